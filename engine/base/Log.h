@@ -1,0 +1,12 @@
+#pragma once
+// Diagnostics on standard error. `logOnce` reports a given key (a path, say) only
+// the first time, so a missing file read every frame does not flood the log.
+
+#include <string_view>
+
+namespace eng {
+
+void log(std::string_view message);
+void logOnce(std::string_view key, std::string_view message);
+
+} // namespace eng

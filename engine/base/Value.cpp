@@ -1,0 +1,180 @@
+#include "engine/base/Value.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace eng {
+
+const Value Value::Null;
+
+namespace {
+const ValueVector emptyVector;
+const ValueMap emptyMap;
+
+double textToDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+int64_t textToInt64(const std::string& text)
+{
+    // A text such as "12.5" or "1e3" still reads as the number it shows.
+    char* end = nullptr;
+    const long long whole = std::strtoll(text.c_str(), &end, 10);
+    if (end && (*end == '.' || *end == 'e' || *end == 'E')) return static_cast<int64_t>(textToDouble(text));
+    return whole;
+}
+} // namespace
+
+Value::Value(bool v) : type_(Type::BOOLEAN), boolean_(v) {}
+Value::Value(int v) : type_(Type::INTEGER), integer_(v) {}
+Value::Value(int64_t v) : type_(Type::INTEGER), integer_(v) {}
+Value::Value(float v) : type_(Type::DOUBLE), double_(v) {}
+Value::Value(double v) : type_(Type::DOUBLE), double_(v) {}
+Value::Value(const char* v) : type_(Type::STRING), string_(new std::string(v)) {}
+Value::Value(std::string v) : type_(Type::STRING), string_(new std::string(std::move(v))) {}
+Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(new ValueVector(std::move(v))) {}
+Value::Value(ValueMap v) : type_(Type::MAP), map_(new ValueMap(std::move(v))) {}
+
+Value::Value(const Value& other) { copyFrom(other); }
+Value::Value(Value&& other) noexcept { moveFrom(std::move(other)); }
+
+Value& Value::operator=(const Value& other)
+{
+    if (this != &other) {
+        Value copy(other);
+        reset();
+        moveFrom(std::move(copy));
+    }
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept
+{
+    if (this != &other) {
+        reset();
+        moveFrom(std::move(other));
+    }
+    return *this;
+}
+
+Value::~Value() { reset(); }
+
+void Value::reset()
+{
+    switch (type_) {
+    case Type::STRING: delete string_; break;
+    case Type::VECTOR: delete vector_; break;
+    case Type::MAP: delete map_; break;
+    default: break;
+    }
+    type_ = Type::NONE;
+}
+
+void Value::copyFrom(const Value& other)
+{
+    type_ = other.type_;
+    switch (type_) {
+    case Type::NONE: break;
+    case Type::BOOLEAN: boolean_ = other.boolean_; break;
+    case Type::INTEGER: integer_ = other.integer_; break;
+    case Type::DOUBLE: double_ = other.double_; break;
+    case Type::STRING: string_ = new std::string(*other.string_); break;
+    case Type::VECTOR: vector_ = new ValueVector(*other.vector_); break;
+    case Type::MAP: map_ = new ValueMap(*other.map_); break;
+    }
+}
+
+void Value::moveFrom(Value&& other) noexcept
+{
+    type_ = other.type_;
+    switch (type_) {
+    case Type::NONE: break;
+    case Type::BOOLEAN: boolean_ = other.boolean_; break;
+    case Type::INTEGER: integer_ = other.integer_; break;
+    case Type::DOUBLE: double_ = other.double_; break;
+    case Type::STRING: string_ = other.string_; break;
+    case Type::VECTOR: vector_ = other.vector_; break;
+    case Type::MAP: map_ = other.map_; break;
+    }
+    other.type_ = Type::NONE;
+}
+
+int Value::asInt() const { return static_cast<int>(asInt64()); }
+
+int64_t Value::asInt64() const
+{
+    switch (type_) {
+    case Type::BOOLEAN: return boolean_ ? 1 : 0;
+    case Type::INTEGER: return integer_;
+    case Type::DOUBLE: return static_cast<int64_t>(double_);
+    case Type::STRING: return textToInt64(*string_);
+    default: return 0;
+    }
+}
+
+double Value::asDouble() const
+{
+    switch (type_) {
+    case Type::BOOLEAN: return boolean_ ? 1.0 : 0.0;
+    case Type::INTEGER: return static_cast<double>(integer_);
+    case Type::DOUBLE: return double_;
+    case Type::STRING: return textToDouble(*string_);
+    default: return 0.0;
+    }
+}
+
+bool Value::asBool() const
+{
+    switch (type_) {
+    case Type::BOOLEAN: return boolean_;
+    case Type::INTEGER: return integer_ != 0;
+    case Type::DOUBLE: return double_ != 0.0;
+    case Type::STRING: return !(string_->empty() || *string_ == "0" || *string_ == "false");
+    default: return false;
+    }
+}
+
+std::string Value::asString() const
+{
+    switch (type_) {
+    case Type::BOOLEAN: return boolean_ ? "true" : "false";
+    case Type::INTEGER: return std::to_string(integer_);
+    case Type::DOUBLE: {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, double_);
+        return std::string(buffer, result.ptr);
+    }
+    case Type::STRING: return *string_;
+    default: return {};
+    }
+}
+
+const ValueVector& Value::asValueVector() const { return type_ == Type::VECTOR ? *vector_ : emptyVector; }
+const ValueMap& Value::asValueMap() const { return type_ == Type::MAP ? *map_ : emptyMap; }
+
+ValueVector& Value::asValueVector()
+{
+    if (type_ != Type::VECTOR) *this = Value(ValueVector{});
+    return *vector_;
+}
+
+ValueMap& Value::asValueMap()
+{
+    if (type_ != Type::MAP) *this = Value(ValueMap{});
+    return *map_;
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (type_ != other.type_) return false;
+    switch (type_) {
+    case Type::NONE: return true;
+    case Type::BOOLEAN: return boolean_ == other.boolean_;
+    case Type::INTEGER: return integer_ == other.integer_;
+    case Type::DOUBLE: return double_ == other.double_;
+    case Type::STRING: return *string_ == *other.string_;
+    case Type::VECTOR: return *vector_ == *other.vector_;
+    case Type::MAP: return *map_ == *other.map_;
+    }
+    return false;
+}
+
+} // namespace eng
