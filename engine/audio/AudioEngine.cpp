@@ -1,0 +1,25 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/audio/SilentAudioEngine.h"
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<AudioEngine>& installed()
+{
+    static std::unique_ptr<AudioEngine> engine = std::make_unique<SilentAudioEngine>();
+    return engine;
+}
+
+} // namespace
+
+AudioEngine& AudioEngine::getInstance() { return *installed(); }
+
+void AudioEngine::install(std::unique_ptr<AudioEngine> engine)
+{
+    if (!engine) engine = std::make_unique<SilentAudioEngine>();
+    installed() = std::move(engine);
+}
+
+} // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// One line of a headless run's script, parsed. Coordinates are design points with
+// the origin at the bottom left; durations are seconds of game time.
+//
+// A `#` at the start of a line, or after a blank, starts a comment, except in
+// `type`, whose text runs to the end of the line as typed.
+
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng::platform {
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait,         // seconds
+        Frames,       // count
+        Tap,          // to
+        Down,         // finger, to
+        Move,         // finger, to
+        Up,           // finger, to
+        Drag,         // from, to, seconds
+        KeyBack,      //
+        Background,   //
+        Foreground,   //
+        AdvanceClock, // seconds (negative sets the clock back)
+        Shot,         // argument: PNG path
+        Dump,         // argument: JSON path
+        Type,         // argument: the text
+        HostPost,     // succeeds
+        Quit,
+    };
+
+    Kind kind = Kind::Quit;
+    // The command as written (comment and outer blanks removed), for the
+    // acknowledgement line.
+    std::string text;
+    double seconds = 0.0;
+    int count = 0;
+    int finger = 0;
+    Vec2 from;
+    Vec2 to;
+    std::string argument;
+    bool succeeds = true;
+};
+
+struct ScriptParseResult {
+    // Empty for a blank or comment line, and when `error` is set.
+    std::optional<ScriptCommand> command;
+    // Why the line was refused; empty when it was understood.
+    std::string error;
+    // The line as written without its comment, for the error line.
+    std::string text;
+};
+
+ScriptParseResult parseScriptLine(std::string_view line);
+
+} // namespace eng::platform

@@ -1,0 +1,137 @@
+#include "engine/platform/ScriptDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace eng::platform {
+
+long long framesForSeconds(double seconds) { return std::llround(seconds * ScriptDriver::FRAMES_PER_SECOND); }
+
+ScriptDriver::ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements)
+    : target_(target), out_(acknowledgements)
+{
+}
+
+bool ScriptDriver::runLine(std::string_view line)
+{
+    if (quit_) return false;
+    const ScriptParseResult parsed = parseScriptLine(line);
+    if (!parsed.error.empty()) {
+        out_ << "error " << parsed.text << ": " << parsed.error << std::endl;
+        return true;
+    }
+    if (!parsed.command) return true;
+
+    const std::string error = execute(*parsed.command);
+    if (error.empty()) {
+        out_ << "ok " << parsed.command->text << std::endl;
+    } else {
+        out_ << "error " << parsed.command->text << ": " << error << std::endl;
+    }
+    return !quit_;
+}
+
+void ScriptDriver::run(std::istream& script)
+{
+    std::string line;
+    while (!quit_ && std::getline(script, line))
+        runLine(line);
+    if (!quit_) {
+        quit_ = true;
+        target_.quit();
+    }
+}
+
+std::string ScriptDriver::execute(const ScriptCommand& command)
+{
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+    case Kind::Wait: runFrames(framesForSeconds(command.seconds)); return {};
+    case Kind::Frames: runFrames(command.count); return {};
+    case Kind::Tap: tap(command.to); return {};
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up: return fingerPhase(command);
+    case Kind::Drag: drag(command.from, command.to, command.seconds); return {};
+    case Kind::KeyBack: target_.backKey(); return {};
+    case Kind::Background: target_.enterBackground(); return {};
+    case Kind::Foreground: target_.enterForeground(); return {};
+    case Kind::AdvanceClock: target_.advanceClock(command.seconds); return {};
+    case Kind::Shot: return target_.saveShot(command.argument);
+    case Kind::Dump: return target_.saveDump(command.argument);
+    case Kind::Type: return target_.typeText(command.argument);
+    case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
+    case Kind::Quit:
+        quit_ = true;
+        target_.quit();
+        return {};
+    }
+    return "unknown command";
+}
+
+std::string ScriptDriver::fingerPhase(const ScriptCommand& command)
+{
+    using Kind = ScriptCommand::Kind;
+    const bool isDown = fingersDown_.count(command.finger) != 0;
+    if (command.kind == Kind::Down) {
+        if (isDown) return "finger " + std::to_string(command.finger) + " is already down";
+        fingersDown_.insert(command.finger);
+        target_.touchDown(command.finger, command.to);
+        return {};
+    }
+    if (!isDown) return "finger " + std::to_string(command.finger) + " is not down";
+    if (command.kind == Kind::Move) {
+        target_.touchMove(command.finger, command.to);
+    } else {
+        fingersDown_.erase(command.finger);
+        target_.touchUp(command.finger, command.to);
+    }
+    return {};
+}
+
+void ScriptDriver::runFrames(long long count)
+{
+    for (long long i = 0; i < count; ++i)
+        target_.runFrame();
+}
+
+int ScriptDriver::freeFinger() const
+{
+    int finger = 0;
+    while (fingersDown_.count(finger) != 0)
+        ++finger;
+    return finger;
+}
+
+// Down, a frame, up, a frame: the frame after the release lets what the tap
+// started show in a following dump or shot.
+void ScriptDriver::tap(Vec2 point)
+{
+    const int finger = freeFinger();
+    target_.touchDown(finger, point);
+    target_.runFrame();
+    target_.touchUp(finger, point);
+    target_.runFrame();
+}
+
+// The finger goes down at the start, moves once per frame along the line and
+// lifts at the end; a zero duration still moves once.
+void ScriptDriver::drag(Vec2 from, Vec2 to, double seconds)
+{
+    const int finger = freeFinger();
+    const long long steps = std::max(1LL, framesForSeconds(seconds));
+    target_.touchDown(finger, from);
+    target_.runFrame();
+    for (long long step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        target_.touchMove(finger, from + (to - from) * t);
+        target_.runFrame();
+    }
+    target_.touchUp(finger, to);
+    target_.runFrame();
+}
+
+} // namespace eng::platform

@@ -1,0 +1,46 @@
+#pragma once
+// Carries out script commands on a target and acknowledges each with one line,
+// `ok COMMAND` or `error COMMAND: REASON`, flushed at once so that a harness
+// reading the output can decide its next command.
+
+#include "engine/platform/ScriptCommand.h"
+#include "engine/platform/ScriptTarget.h"
+
+#include <iosfwd>
+#include <set>
+#include <string_view>
+
+namespace eng::platform {
+
+class ScriptDriver {
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements);
+
+    // Runs one line; false once the run is over (`quit`).
+    bool runLine(std::string_view line);
+    // Runs lines as they arrive until `quit` or the end of the input; the end of
+    // the input counts as `quit`.
+    void run(std::istream& script);
+
+    [[nodiscard]] bool hasQuit() const { return quit_; }
+
+private:
+    std::string execute(const ScriptCommand& command);
+    std::string fingerPhase(const ScriptCommand& command);
+    void runFrames(long long count);
+    void tap(Vec2 point);
+    void drag(Vec2 from, Vec2 to, double seconds);
+    int freeFinger() const;
+
+    ScriptTarget& target_;
+    std::ostream& out_;
+    std::set<int> fingersDown_;
+    bool quit_ = false;
+};
+
+// Whole frames for `seconds` of game time (rounded to the nearest frame).
+long long framesForSeconds(double seconds);
+
+} // namespace eng::platform

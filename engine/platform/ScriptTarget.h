@@ -1,0 +1,39 @@
+#pragma once
+// What a script drives: the headless host implements it on the running game,
+// tests implement it with a recorder. Each call that can fail answers with the
+// reason, or an empty text when it worked.
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace eng::platform {
+
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+
+    // Runs one frame of 1/60 s: game time and the virtual clock move on.
+    virtual void runFrame() = 0;
+
+    virtual void touchDown(int finger, Vec2 designPoint) = 0;
+    virtual void touchMove(int finger, Vec2 designPoint) = 0;
+    virtual void touchUp(int finger, Vec2 designPoint) = 0;
+    virtual void backKey() = 0;
+
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    // The wall clock jumps without frames being run (time spent away).
+    virtual void advanceClock(double seconds) = 0;
+
+    virtual std::string saveShot(const std::string& path) = 0;
+    virtual std::string saveDump(const std::string& path) = 0;
+    // Types into the text field being edited, then ends its editing.
+    virtual std::string typeText(const std::string& text) = 0;
+    // How the host answers the next social post.
+    virtual void queueSocialPostAnswer(bool succeeds) = 0;
+    // The run ends: the game saves as when the window is closed.
+    virtual void quit() = 0;
+};
+
+} // namespace eng::platform

@@ -1,0 +1,199 @@
+#include "engine/platform/ScriptDriver.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+namespace eng::platform {
+namespace {
+
+// Writes every call down as one short line.
+class RecordingTarget final : public ScriptTarget {
+public:
+    std::vector<std::string> calls;
+    int frames = 0;
+    std::string typeError;
+
+    void runFrame() override
+    {
+        ++frames;
+        note("frame");
+    }
+    void touchDown(int finger, Vec2 p) override { note("down", finger, p); }
+    void touchMove(int finger, Vec2 p) override { note("move", finger, p); }
+    void touchUp(int finger, Vec2 p) override { note("up", finger, p); }
+    void backKey() override { note("back"); }
+    void enterBackground() override { note("background"); }
+    void enterForeground() override { note("foreground"); }
+    void advanceClock(double seconds) override { note("clock " + std::to_string(static_cast<int>(seconds))); }
+    std::string saveShot(const std::string& path) override { return note("shot " + path), std::string(); }
+    std::string saveDump(const std::string& path) override { return note("dump " + path), std::string(); }
+    std::string typeText(const std::string& text) override { return note("type [" + text + "]"), typeError; }
+    void queueSocialPostAnswer(bool ok) override { note(ok ? "post ok" : "post fail"); }
+    void quit() override { note("quit"); }
+
+    // Frames collapsed so the interesting calls stand out.
+    [[nodiscard]] std::vector<std::string> withoutFrames() const
+    {
+        std::vector<std::string> result;
+        for (const auto& call : calls) {
+            if (call != "frame") result.push_back(call);
+        }
+        return result;
+    }
+
+private:
+    void note(const std::string& what) { calls.push_back(what); }
+    void note(const char* phase, int finger, Vec2 p)
+    {
+        std::ostringstream line;
+        line << phase << ' ' << finger << ' ' << p.x << ',' << p.y;
+        calls.push_back(line.str());
+    }
+};
+
+struct DriverRun {
+    RecordingTarget target;
+    std::ostringstream out;
+    ScriptDriver driver{target, out};
+
+    std::vector<std::string> acknowledgements() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST(ScriptLine, BlankAndCommentLinesAreSkipped)
+{
+    for (const char* line : {"", "   ", "# a comment", "  # indented comment", "\r"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command.has_value()) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+TEST(ScriptLine, RefusesMalformedCommands)
+{
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command"},
+        {"tap 1", "expects X Y"},
+        {"tap 1 two", "expects X Y"},
+        {"tap 1 2 3", "expects X Y"},
+        {"wait -1", "seconds must not be negative"},
+        {"wait nan", "expects a number of seconds"},
+        {"frames 1.5", "expects a frame count of 0 or more"},
+        {"down x 1 2", "expects ID X Y"},
+        {"drag 0 0 1 1", "expects X1 Y1 X2 Y2 S"},
+        {"key home", "only `key back` is known"},
+        {"shot out.jpg", "the file name must end in .png"},
+        {"dump", "expects one file name"},
+        {"host-post maybe", "expects ok or fail"},
+        {"quit now", "takes no arguments"},
+        {"typewriter", "unknown command"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseScriptLine(c.line);
+        EXPECT_FALSE(parsed.command.has_value()) << c.line;
+        EXPECT_EQ(parsed.error, c.reason) << c.line;
+    }
+}
+
+TEST(ScriptLine, TypeKeepsItsTextWholeAndOtherCommandsLoseTrailingComments)
+{
+    const auto typed = parseScriptLine("type ABC #1 ぴーす\r");
+    ASSERT_TRUE(typed.command);
+    EXPECT_EQ(typed.command->argument, "ABC #1 ぴーす");
+
+    const auto empty = parseScriptLine("type");
+    ASSERT_TRUE(empty.command);
+    EXPECT_EQ(empty.command->argument, "");
+
+    const auto tap = parseScriptLine("  tap 320 568.5   # the start button");
+    ASSERT_TRUE(tap.command);
+    EXPECT_EQ(tap.command->text, "tap 320 568.5");
+    EXPECT_FLOAT_EQ(tap.command->to.y, 568.5f);
+
+    const auto clock = parseScriptLine("advance-clock -3600");
+    ASSERT_TRUE(clock.command);
+    EXPECT_DOUBLE_EQ(clock.command->seconds, -3600.0);
+}
+
+TEST(ScriptDriver, AcknowledgesEveryCommandInOrder)
+{
+    DriverRun run;
+    run.driver.runLine("wait 0.5");
+    run.driver.runLine("bogus");
+    run.driver.runLine("# nothing");
+    run.driver.runLine("dump out.json");
+    EXPECT_EQ(run.acknowledgements(),
+              (std::vector<std::string>{"ok wait 0.5", "error bogus: unknown command", "ok dump out.json"}));
+    EXPECT_EQ(run.target.frames, 30);
+}
+
+TEST(ScriptDriver, TapIsDownAndUpOneFrameApart)
+{
+    DriverRun run;
+    run.driver.runLine("tap 10 20");
+    EXPECT_EQ(run.target.calls, (std::vector<std::string>{"down 0 10,20", "frame", "up 0 10,20", "frame"}));
+}
+
+TEST(ScriptDriver, DragMovesOncePerFrameAlongTheLine)
+{
+    DriverRun run;
+    run.driver.runLine("drag 0 0 100 -50 0.05"); // three frames
+    EXPECT_EQ(run.target.withoutFrames(),
+              (std::vector<std::string>{"down 0 0,0", "move 0 33.3333,-16.6667", "move 0 66.6667,-33.3333",
+                                        "move 0 100,-50", "up 0 100,-50"}));
+    EXPECT_EQ(run.target.frames, 5);
+}
+
+TEST(ScriptDriver, FingersMustGoDownBeforeTheyMoveOrLift)
+{
+    DriverRun run;
+    run.driver.runLine("move 1 5 5");
+    run.driver.runLine("down 1 5 5");
+    run.driver.runLine("down 1 6 6");
+    run.driver.runLine("tap 50 50"); // finger 1 is held, so the tap uses finger 0
+    run.driver.runLine("up 1 7 7");
+    run.driver.runLine("up 1 7 7");
+    EXPECT_EQ(run.acknowledgements(),
+              (std::vector<std::string>{"error move 1 5 5: finger 1 is not down", "ok down 1 5 5",
+                                        "error down 1 6 6: finger 1 is already down", "ok tap 50 50", "ok up 1 7 7",
+                                        "error up 1 7 7: finger 1 is not down"}));
+    EXPECT_EQ(run.target.withoutFrames(),
+              (std::vector<std::string>{"down 1 5,5", "down 0 50,50", "up 0 50,50", "up 1 7,7"}));
+}
+
+TEST(ScriptDriver, TargetFailuresBecomeErrorLines)
+{
+    DriverRun run;
+    run.target.typeError = "no text field is being edited";
+    run.driver.runLine("type hello");
+    EXPECT_EQ(run.acknowledgements(), (std::vector<std::string>{"error type hello: no text field is being edited"}));
+}
+
+TEST(ScriptDriver, ReadsUntilQuitAndTreatsTheEndOfInputAsQuit)
+{
+    DriverRun stopped;
+    std::istringstream script("key back\nquit\nwait 10\n");
+    stopped.driver.run(script);
+    EXPECT_EQ(stopped.target.calls, (std::vector<std::string>{"back", "quit"}));
+    EXPECT_EQ(stopped.acknowledgements(), (std::vector<std::string>{"ok key back", "ok quit"}));
+
+    DriverRun ended;
+    std::istringstream unfinished("background\nadvance-clock 60\nforeground\nhost-post fail");
+    ended.driver.run(unfinished);
+    EXPECT_EQ(ended.target.calls,
+              (std::vector<std::string>{"background", "clock 60", "foreground", "post fail", "quit"}));
+}
+
+} // namespace
+} // namespace eng::platform
