@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the game program:
+//   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
+//         [--seed N] [--start-time EPOCH_MS] [--size WxH]
+// `--script` implies `--headless`; a headless run without a script reads its
+// commands from standard input.
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng::platform {
+
+struct HostOptions {
+    bool headless = false;
+    // Empty or "-" reads standard input.
+    std::string scriptPath;
+    // Empty: the platform's default writable directory.
+    std::string saveDir;
+    // Empty: the resources/ folder beside the program.
+    std::string resourceDir;
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> startTimeMs;
+    // The window size the design resolution is chosen from; unset on the desktop
+    // means "fit the screen".
+    std::optional<Size> windowSize;
+    bool helpWanted = false;
+};
+
+struct HostOptionsResult {
+    HostOptions options;
+    // Set when the command line cannot be understood.
+    std::string error;
+};
+
+HostOptionsResult parseHostOptions(int argc, const char* const* argv);
+const char* hostUsage();
+
+} // namespace eng::platform

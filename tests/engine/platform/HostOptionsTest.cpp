@@ -1,0 +1,60 @@
+#include "engine/platform/HostOptions.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace eng::platform {
+namespace {
+
+HostOptionsResult parse(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "peace");
+    return parseHostOptions(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(HostOptions, ReadsEveryFlag)
+{
+    const auto result = parse({"--headless", "--script", "run.txt", "--save-dir", "/tmp/s", "--resources", "res",
+                               "--seed", "42", "--start-time", "1700000000000", "--size", "640x960"});
+    ASSERT_EQ(result.error, "");
+    const HostOptions& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptPath, "run.txt");
+    EXPECT_EQ(o.saveDir, "/tmp/s");
+    EXPECT_EQ(o.resourceDir, "res");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.startTimeMs, 1700000000000);
+    EXPECT_EQ(o.windowSize, Size(640, 960));
+}
+
+TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
+{
+    const auto result = parse({"--script", "-"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_FALSE(result.options.seed);
+    EXPECT_FALSE(result.options.windowSize);
+    EXPECT_FALSE(parse({}).options.headless);
+}
+
+TEST(HostOptions, RefusesWhatItCannotRead)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--seed"}, "--seed expects a value"},
+        {{"--seed", "-3"}, "--seed expects a whole number"},
+        {{"--start-time", "soon"}, "--start-time expects milliseconds since the epoch"},
+        {{"--size", "640"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
+        {{"--size", "0x960"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
+        {{"--size", "640x960x2"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];
+}
+
+} // namespace
+} // namespace eng::platform
