@@ -1,0 +1,261 @@
+#include "engine/render/SdlRasterizer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/StencilCompose.h"
+#include "engine/scene/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+
+// Offscreen targets of one open stencil group.
+struct SdlRasterizer::StencilLayer {
+    SDL_Texture* mask = nullptr;
+    SDL_Texture* content = nullptr;
+    SDL_Texture* composed = nullptr;
+    int width = 0, height = 0;
+    float threshold = 0.f;
+    bool inverted = false;
+    uint32_t maskFirstQuad = 0;
+    uint32_t maskEndQuad = 0;
+    SDL_Texture* previousTarget = nullptr;
+
+    void destroy()
+    {
+        for (SDL_Texture* texture : {mask, content, composed}) {
+            if (texture) SDL_DestroyTexture(texture);
+        }
+        mask = content = composed = nullptr;
+    }
+};
+
+SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer) : renderer_(renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRasterizer::~SdlRasterizer()
+{
+    for (const Texture* texture : uploaded_) {
+        TextureUpload& slot = texture->upload();
+        if (slot.handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.handle));
+        slot = {};
+    }
+    for (auto& layer : stencils_)
+        layer.destroy();
+    for (auto& layer : spareLayers_)
+        layer.destroy();
+}
+
+SDL_Texture* SdlRasterizer::textureFor(const Texture* texture)
+{
+    TextureUpload& slot = texture->upload();
+    if (slot.owner && slot.owner != this) slot.owner->forget(texture);
+    auto* handle = static_cast<SDL_Texture*>(slot.handle);
+    if (!handle) {
+        handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   texture->getPixelsWide(), texture->getPixelsHigh());
+        if (!handle) {
+            logOnce(texture->getPath() + "#upload", std::string("render: cannot upload texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(handle, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        slot = {handle, 0, this};
+        uploaded_.insert(texture);
+    }
+    if (slot.version != texture->getVersion()) {
+        const Image& image = texture->getImage();
+        SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
+        slot.version = texture->getVersion();
+    }
+    return handle;
+}
+
+void SdlRasterizer::forget(const Texture* texture)
+{
+    TextureUpload& slot = texture->upload();
+    if (slot.owner == this && slot.handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.handle));
+    slot = {};
+    uploaded_.erase(texture);
+}
+
+void SdlRasterizer::draw(const DrawList& list, Color4B clearColor)
+{
+    drawCalls_ = 0;
+    baseTarget_ = SDL_GetRenderTarget(renderer_);
+    appliedClip_ = -2;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+
+    const auto& steps = list.steps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        switch (steps[i].kind) {
+        case DrawStep::Kind::Quads: drawQuads(list, steps[i]); break;
+        case DrawStep::Kind::StencilMask: beginMask(list, steps[i], i); break;
+        case DrawStep::Kind::StencilContent:
+            stencils_.back().maskEndQuad = steps[i].firstQuad;
+            beginContent();
+            break;
+        case DrawStep::Kind::StencilEnd: endStencil(list); break;
+        }
+    }
+    while (!stencils_.empty())
+        endStencil(list); // a group left open draws what it has
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRasterizer::applyClip(const DrawList& list, int clip)
+{
+    if (clip == appliedClip_) return;
+    appliedClip_ = clip;
+    if (clip < 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = list.clips()[static_cast<size_t>(clip)];
+    const int x0 = static_cast<int>(std::floor(r.getMinX()));
+    const int y0 = static_cast<int>(std::floor(r.getMinY()));
+    const int x1 = static_cast<int>(std::ceil(r.getMaxX()));
+    const int y1 = static_cast<int>(std::ceil(r.getMaxY()));
+    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRasterizer::drawQuads(const DrawList& list, const DrawStep& step)
+{
+    if (step.quadCount == 0) return;
+    SDL_Texture* texture = nullptr;
+    const bool geometryOnlyMask = !stencils_.empty() && stencils_.back().threshold >= 1.f &&
+                                  SDL_GetRenderTarget(renderer_) == stencils_.back().mask;
+    if (step.texture && !geometryOnlyMask) {
+        texture = textureFor(step.texture);
+        if (!texture) return;
+    }
+    applyClip(list, step.clip);
+    const size_t indexCount = static_cast<size_t>(step.quadCount) * 6;
+    while (indices_.size() < indexCount) {
+        const int base = static_cast<int>(indices_.size() / 6) * 4;
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    const DrawVertex* first = list.vertices().data() + static_cast<size_t>(step.firstQuad) * 4;
+    const int stride = static_cast<int>(sizeof(DrawVertex));
+    SDL_RenderGeometryRaw(renderer_, texture, &first->x, stride, reinterpret_cast<const SDL_Color*>(&first->color),
+                          stride, &first->u, stride, static_cast<int>(step.quadCount * 4), indices_.data(),
+                          static_cast<int>(indexCount), static_cast<int>(sizeof(int)));
+    ++drawCalls_;
+}
+
+SDL_Texture* SdlRasterizer::currentTarget() const { return SDL_GetRenderTarget(renderer_); }
+
+void SdlRasterizer::beginMask(const DrawList& list, const DrawStep& step, size_t)
+{
+    const int width = static_cast<int>(list.getOutputSize().width);
+    const int height = static_cast<int>(list.getOutputSize().height);
+    StencilLayer layer;
+    if (!spareLayers_.empty()) {
+        layer = spareLayers_.back();
+        spareLayers_.pop_back();
+    }
+    if (layer.width != width || layer.height != height || !layer.mask) {
+        layer.destroy();
+        layer.width = width;
+        layer.height = height;
+        layer.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        layer.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        layer.composed =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (layer.composed) SDL_SetTextureBlendMode(layer.composed, SDL_BLENDMODE_BLEND);
+    }
+    layer.threshold = step.alphaThreshold;
+    layer.inverted = step.inverted;
+    layer.maskFirstQuad = step.firstQuad;
+    layer.maskEndQuad = step.firstQuad;
+    layer.previousTarget = currentTarget();
+    stencils_.push_back(layer);
+    SDL_SetRenderTarget(renderer_, layer.mask);
+    appliedClip_ = -2;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRasterizer::beginContent()
+{
+    SDL_SetRenderTarget(renderer_, stencils_.back().content);
+    appliedClip_ = -2;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRasterizer::endStencil(const DrawList& list)
+{
+    StencilLayer layer = stencils_.back();
+    stencils_.pop_back();
+    if (SDL_GetRenderTarget(renderer_) == layer.mask) beginContent(); // no content marker: nothing to show
+
+    SDL_Rect region{0, 0, layer.width, layer.height};
+    if (!layer.inverted) {
+        const auto& vertices = list.vertices();
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (size_t v = size_t{layer.maskFirstQuad} * 4; v < size_t{layer.maskEndQuad} * 4; ++v) {
+            minX = std::min(minX, vertices[v].x);
+            maxX = std::max(maxX, vertices[v].x);
+            minY = std::min(minY, vertices[v].y);
+            maxY = std::max(maxY, vertices[v].y);
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+        const int x1 = std::min(layer.width, static_cast<int>(std::ceil(maxX)));
+        const int y1 = std::min(layer.height, static_cast<int>(std::ceil(maxY)));
+        region = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    if (region.w > 0 && region.h > 0 && layer.composed) {
+        Image mask(region.w, region.h);
+        Image content(region.w, region.h);
+        SDL_SetRenderTarget(renderer_, layer.mask);
+        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), region.w * 4);
+        SDL_SetRenderTarget(renderer_, layer.content);
+        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, content.rgba.data(), region.w * 4);
+        composeThroughStencil(content, mask, layer.threshold, layer.inverted);
+        SDL_UpdateTexture(layer.composed, &region, content.rgba.data(), region.w * 4);
+    }
+    SDL_SetRenderTarget(renderer_, layer.previousTarget);
+    appliedClip_ = -2;
+    if (region.w > 0 && region.h > 0 && layer.composed) {
+        SDL_RenderCopy(renderer_, layer.composed, &region, &region);
+        ++drawCalls_;
+    }
+    spareLayers_.push_back(layer);
+}
+
+std::optional<Image> SdlRasterizer::readPixels() const
+{
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return std::nullopt;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    Image image(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {
+        log(std::string("render: cannot read the frame: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool SdlRasterizer::savePng(const std::string& path) const
+{
+    const auto image = readPixels();
+    return image && saveImagePng(*image, path);
+}
+
+} // namespace eng

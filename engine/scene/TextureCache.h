@@ -1,0 +1,38 @@
+#pragma once
+// Textures loaded from files, one per resolved path. The cache holds one reference
+// to each; callers that keep a texture beyond the frame retain it themselves.
+
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class Texture;
+
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    // The texture of `filename` (resolved against the resource root), loading it on
+    // first use; null when the file cannot be read. Borrowed from the cache.
+    Texture* addImage(const std::string& filename);
+    [[nodiscard]] Texture* getTextureForKey(const std::string& filename) const;
+
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& filename);
+    // Drops the textures nobody else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    [[nodiscard]] size_t size() const { return textures_.size(); }
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+private:
+    TextureCache() = default;
+    ~TextureCache();
+    std::unordered_map<std::string, Texture*> textures_;
+};
+
+} // namespace eng
