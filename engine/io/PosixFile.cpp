@@ -1,0 +1,157 @@
+#include "engine/io/PosixFile.h"
+
+#include "engine/base/Log.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng::posix_file {
+
+namespace {
+// Closes the descriptor on every path out of a function.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the close itself succeeded (NFS reports late errors here).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A name no other write of this process uses; O_EXCL guards against another
+// process and against a leftover of an earlier crash.
+std::string temporaryNameFor(const std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+Descriptor createTemporary(const std::string& path, std::string& temporaryPath)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporaryPath = temporaryNameFor(path);
+        const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return Descriptor(fd);
+    }
+    return Descriptor(-1);
+}
+
+// The rename is only durable once the directory entry itself reaches the disk.
+void syncDirectory(const std::string& directory)
+{
+    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
+}
+
+bool fail(const std::string& path, const char* step)
+{
+    const std::string reason = std::strerror(errno);
+    logOnce("write:" + path, "cannot write " + path + " (" + step + ": " + reason + ")");
+    return false;
+}
+} // namespace
+
+std::optional<std::string> readWhole(const std::string& path)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+    std::string contents;
+    // One byte more than the size, so the read that finds the end needs no growth.
+    contents.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t filled = 0;
+    for (;;) {
+        // The file may grow while it is read; keep reading until the end.
+        if (filled == contents.size()) contents.resize(contents.size() + 4096);
+        const ssize_t got = ::read(file.get(), contents.data() + filled, contents.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    contents.resize(filled);
+    return contents;
+}
+
+bool replaceAtomically(const std::string& path, const std::string& contents)
+{
+    std::string temporaryPath;
+    Descriptor file = createTemporary(path, temporaryPath);
+    if (!file.valid()) return fail(path, "create temporary file");
+
+    // A replaced file keeps the permissions it had.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(file.get(), old.st_mode & 07777);
+
+    const char* failedStep = nullptr;
+    int error = 0;
+    auto noteFailure = [&](const char* step) {
+        if (failedStep) return;
+        failedStep = step;
+        error = errno;
+    };
+    if (!writeAll(file.get(), contents.data(), contents.size()))
+        noteFailure("write");
+    else if (::fsync(file.get()) != 0)
+        noteFailure("flush");
+    if (!file.close()) noteFailure("close");
+    if (failedStep) {
+        ::unlink(temporaryPath.c_str());
+        errno = error;
+        return fail(path, failedStep);
+    }
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporaryPath.c_str());
+        errno = error;
+        return fail(path, "rename");
+    }
+    syncDirectory(directoryOf(path));
+    return true;
+}
+
+} // namespace eng::posix_file
