@@ -1,7 +1,8 @@
+#include "engine/base/Value.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Value.h"
 
 #include <gtest/gtest.h>
 
