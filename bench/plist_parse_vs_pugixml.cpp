@@ -4,10 +4,13 @@
 #include "engine/io/Plist.h"
 #include "support/Report.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <malloc.h>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 using eng::Value;
 using eng::ValueMap;
@@ -64,6 +67,16 @@ std::string gameTableOfAbout200Kb()
     }
     return eng::plist::serialize(root);
 }
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
 } // namespace
 
 int main()
@@ -72,18 +85,36 @@ int main()
     // for the pages the allocator hands back to the system after each round.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
+
     const std::string document = gameTableOfAbout200Kb();
+    // The two parses take turns, so a busy machine slows both alike; only the
+    // parse is timed, not the freeing of its result.
+    constexpr int kRounds = 200;
+    std::vector<double> ours, pugi;
     size_t entries = 0;
-    const double ours = bench::medianMs([&] { entries += eng::plist::parse(document).size(); }, 60);
-    const double pugi = bench::medianMs(
-        [&] {
-            pugi::xml_document tree;
-            entries += tree.load_buffer(document.data(), document.size()) ? 1 : 0;
-        },
-        60);
-    std::printf("plist of %zu bytes: parse %.3f ms, pugixml load_buffer %.3f ms (%zu)\n", document.size(), ours, pugi,
-                entries);
-    bench::report("plist_parse_ms", ours, "ms", "<=", 1.5 * pugi);
-    bench::report("plist_parse_vs_pugixml", ours / pugi, "x", "<=", 1.5);
+    for (int round = 0; round < kRounds + 5; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        ValueMap map = eng::plist::parse(document);
+        const double oursMs = msSince(start);
+        entries += map.size();
+
+        pugi::xml_document tree;
+        start = std::chrono::steady_clock::now();
+        const bool loaded = static_cast<bool>(tree.load_buffer(document.data(), document.size()));
+        const double pugiMs = msSince(start);
+        if (!loaded || map.empty()) {
+            std::fprintf(stderr, "the benchmark's document did not parse\n");
+            return 1;
+        }
+        if (round < 5) continue; // warm-up
+        ours.push_back(oursMs);
+        pugi.push_back(pugiMs);
+    }
+    const double oursMs = median(ours);
+    const double pugiMs = median(pugi);
+    std::printf("plist of %zu bytes: parse %.3f ms, pugixml load_buffer %.3f ms (%zu entries)\n", document.size(),
+                oursMs, pugiMs, entries / (kRounds + 5));
+    bench::report("plist_parse_ms", oursMs, "ms", "<=", 1.5 * pugiMs);
+    bench::report("plist_parse_vs_pugixml", oursMs / pugiMs, "x", "<=", 1.5);
     return 0;
 }

@@ -45,39 +45,65 @@ std::string textOf(const pugi::xml_node& element)
     return text;
 }
 
-std::string_view trimmed(const char* text)
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The number's text without surrounding whitespace or a leading plus sign.
+std::string_view numberText(const char* text)
 {
-    std::string_view view(text);
-    const auto first = view.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = view.find_last_not_of(" \t\r\n");
-    view = view.substr(first, last - first + 1);
-    if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-    return view;
+    while (isSpace(*text))
+        ++text;
+    if (*text == '+') ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && isSpace(end[-1]))
+        --end;
+    return {text, static_cast<size_t>(end - text)};
 }
 
-double readReal(const char* text)
+double readReal(std::string_view digits)
 {
-    const std::string_view digits = trimmed(text);
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) return std::strtod(std::string(digits).c_str(), nullptr);
     return value;
 }
 
-int64_t readInteger(const char* text)
+int64_t readInteger(std::string_view digits)
 {
-    const std::string_view digits = trimmed(text);
     int64_t value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) return value;
     // "1e3", "12.5" or a number beyond 64 bits: read it as the number it shows.
-    const double real = readReal(text);
+    const double real = readReal(digits);
     if (std::isnan(real)) return 0;
     constexpr double limit = 9223372036854775807.0;
     if (real >= limit) return std::numeric_limits<int64_t>::max();
     if (real <= -limit) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(real);
+}
+
+enum class Kind { Key, String, Integer, Real, True, False, Dict, Array, Other };
+
+// Compares in line: this runs for every element, and the names are a few letters.
+template <size_t N> bool named(const char* name, const char (&expected)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (name[i] != expected[i]) return false;
+    return true;
+}
+
+Kind kindOf(const char* name)
+{
+    switch (name[0]) {
+    case 'k': return named(name, "key") ? Kind::Key : Kind::Other;
+    case 's': return named(name, "string") ? Kind::String : Kind::Other;
+    case 'i': return named(name, "integer") ? Kind::Integer : Kind::Other;
+    case 'r': return named(name, "real") ? Kind::Real : Kind::Other;
+    case 't': return named(name, "true") ? Kind::True : Kind::Other;
+    case 'f': return named(name, "false") ? Kind::False : Kind::Other;
+    case 'd': return named(name, "dict") ? Kind::Dict : Kind::Other;
+    case 'a': return named(name, "array") ? Kind::Array : Kind::Other;
+    default: return Kind::Other;
+    }
 }
 
 size_t countElements(const pugi::xml_node& container)
@@ -88,61 +114,61 @@ size_t countElements(const pugi::xml_node& container)
     return count;
 }
 
-bool readValue(const pugi::xml_node& element, Value& out, int depth);
+bool readValue(const pugi::xml_node& element, Kind kind, Value& out, int depth);
 
 bool readDict(const pugi::xml_node& element, ValueMap& map, int depth)
 {
+    // Rehashing while filling would cost more than one extra pass over the children.
     map.reserve(countElements(element) / 2);
     pugi::xml_node key;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), "key") == 0) {
+        const Kind kind = kindOf(child.name());
+        if (kind == Kind::Key) {
             key = child;
             continue;
         }
-        // A value without a key before it has nowhere to go.
-        if (!key) continue;
-        const pugi::xml_node keyOfValue = std::exchange(key, pugi::xml_node());
-        Value value;
-        if (!readValue(child, value, depth + 1)) return false;
-        if (!value.isNull()) map.insert_or_assign(textOf(keyOfValue), std::move(value));
+        // A value without a key before it has nowhere to go; an unknown kind drops its key.
+        if (!key || kind == Kind::Other) {
+            key = pugi::xml_node();
+            continue;
+        }
+        // Read straight into the map's slot; a repeated key keeps its last value.
+        Value& slot = map[textOf(std::exchange(key, pugi::xml_node()))];
+        slot = Value();
+        if (!readValue(child, kind, slot, depth + 1)) return false;
     }
     return true;
 }
 
 bool readArray(const pugi::xml_node& element, ValueVector& vector, int depth)
 {
-    vector.reserve(countElements(element));
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        Value value;
-        if (!readValue(child, value, depth + 1)) return false;
-        if (!value.isNull()) vector.push_back(std::move(value));
+        const Kind kind = kindOf(child.name());
+        if (kind == Kind::Key || kind == Kind::Other) continue;
+        if (!readValue(child, kind, vector.emplace_back(), depth + 1)) return false;
     }
     return true;
 }
 
 // Fills `out` from one value element. Kinds a game never writes (date, data, or
-// anything unknown) leave it null and are skipped by the container. Returns false
-// only when the document must be refused as a whole.
-bool readValue(const pugi::xml_node& element, Value& out, int depth)
+// anything unknown) are skipped by the containers. Returns false only when the
+// document must be refused as a whole.
+bool readValue(const pugi::xml_node& element, Kind kind, Value& out, int depth)
 {
     if (depth > kMaxDepth) return false;
-    const char* name = element.name();
-    if (std::strcmp(name, "string") == 0)
-        out = Value(textOf(element));
-    else if (std::strcmp(name, "integer") == 0)
-        out = Value(readInteger(element.value()));
-    else if (std::strcmp(name, "real") == 0)
-        out = Value(readReal(element.value()));
-    else if (std::strcmp(name, "true") == 0)
-        out = Value(true);
-    else if (std::strcmp(name, "false") == 0)
-        out = Value(false);
-    else if (std::strcmp(name, "dict") == 0)
-        return readDict(element, out.asValueMap(), depth);
-    else if (std::strcmp(name, "array") == 0)
-        return readArray(element, out.asValueVector(), depth);
+    switch (kind) {
+    case Kind::String: out = Value(textOf(element)); break;
+    case Kind::Integer: out = Value(readInteger(numberText(element.value()))); break;
+    case Kind::Real: out = Value(readReal(numberText(element.value()))); break;
+    case Kind::True: out = Value(true); break;
+    case Kind::False: out = Value(false); break;
+    case Kind::Dict: return readDict(element, out.asValueMap(), depth);
+    case Kind::Array: return readArray(element, out.asValueVector(), depth);
+    case Kind::Key:
+    case Kind::Other: break;
+    }
     return true;
 }
 
@@ -154,7 +180,7 @@ bool readDocument(const pugi::xml_document& document, ValueMap& map)
     pugi::xml_node dict = root.first_child();
     while (dict && dict.type() != pugi::node_element)
         dict = dict.next_sibling();
-    if (!dict || std::strcmp(dict.name(), "dict") != 0) return false;
+    if (!dict || kindOf(dict.name()) != Kind::Dict) return false;
     return readDict(dict, map, 1);
 }
 

@@ -101,6 +101,8 @@ TEST(Plist, ReadsListsWrittenByOtherTools)
 	<key>blob</key><data>AAEC</data>
 	<key>flag</key><false/>
 	<key>list</key><array><integer>1</integer><date>2024-01-01T00:00:00Z</date><integer>2</integer></array>
+	<key>twice</key><array><integer>1</integer></array>
+	<key>twice</key><array><integer>2</integer></array>
 </dict>
 </plist>)");
     EXPECT_EQ(map.at("empty"), Value(""));
@@ -113,6 +115,7 @@ TEST(Plist, ReadsListsWrittenByOtherTools)
     // Kinds the game never writes are left out; everything else still reads.
     EXPECT_EQ(map.count("when") + map.count("blob"), 0u);
     EXPECT_EQ(map.at("list"), Value(ValueVector{Value(1), Value(2)}));
+    EXPECT_EQ(map.at("twice"), Value(ValueVector{Value(2)})); // the last of a repeated key wins
 }
 
 TEST(Plist, BrokenDocumentsReadAsEmptyMaps)
