@@ -18,14 +18,16 @@ public:
     [[nodiscard]] std::string fullPathForFilename(const std::string& filename) const;
 
     // The writable directory (saves, logs), with a trailing slash; created on demand.
-    // Default: $XDG_DATA_HOME/peace/ or ~/.local/share/peace/.
+    // Default: $XDG_DATA_HOME/peace/ or ~/.local/share/peace/; an empty directory
+    // given to setWritablePath goes back to it.
     void setWritablePath(const std::string& directory);
     [[nodiscard]] std::string getWritablePath() const;
 
     [[nodiscard]] bool isFileExist(const std::string& path) const;
     // Whole contents of a file (resolved like fullPathForFilename), or nothing.
     [[nodiscard]] std::optional<std::string> getStringFromFile(const std::string& path) const;
-    // Atomic replace: temporary file in the same directory, flushed, renamed.
+    // Atomic replace: temporary file in the same directory, flushed, renamed. `path`
+    // is used as given (not joined to the resource root); a missing directory fails.
     bool writeStringToFile(const std::string& contents, const std::string& path) const;
 
 private:
