@@ -206,6 +206,15 @@ ValueMap parse(std::string_view xml)
     return mapOf(document, result, "<memory>");
 }
 
+std::optional<ValueMap> parseDocument(std::string_view xml)
+{
+    pugi::xml_document document;
+    const auto result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
+    ValueMap map;
+    if (!result || !readDocument(document, map)) return std::nullopt;
+    return map;
+}
+
 ValueMap readFile(const std::string& path)
 {
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);

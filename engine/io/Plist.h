@@ -6,6 +6,7 @@
 
 #include "engine/base/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace eng::plist {
 // The root dictionary of the document, or an empty map.
 ValueMap parse(std::string_view xml);
 ValueMap readFile(const std::string& path);
+// The root dictionary, or nothing when the text is not a whole property list
+// (callers that must tell a broken file from an empty one, such as the save store).
+std::optional<ValueMap> parseDocument(std::string_view xml);
 
 // The complete document: XML declaration, PLIST 1.0 document type, a `plist`
 // element of version "1.0" holding one `dict`. Reals carry 17 significant digits.

@@ -1,0 +1,127 @@
+// The raid history ring, the scene backup around a replayed story, and the
+// statistics texts of the status menu.
+
+#include "app/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+
+#include <cstdio>
+#include <ctime>
+
+using namespace savekeys;
+
+namespace {
+
+constexpr int kHistorySlots = 5;
+
+std::tm localTime(int secondsSinceEpoch)
+{
+    const std::time_t time = secondsSinceEpoch;
+    std::tm parts{};
+    localtime_r(&time, &parts);
+    return parts;
+}
+
+} // namespace
+
+void ResoucesManager::addEnemyHistory(int timeSec, int result, double damage)
+{
+    if (result == -1) {
+        store().saveInt(kHistoryCounter, 0);
+        return;
+    }
+    const int slot = store().loadInt(kHistoryCounter) % kHistorySlots;
+    store().saveInt(keys().historyTime(slot), timeSec);
+    store().saveInt(keys().historyResult(slot), result);
+    store().saveDouble(keys().historyDamage(slot), damage);
+    store().saveInt(kHistoryCounter, slot + 1);
+}
+
+int ResoucesManager::historySlot(int row) const
+{
+    // The slot after the newest one holds the oldest raid.
+    const int slot = (row + store().loadInt(kHistoryCounter)) % kHistorySlots;
+    return slot < 0 ? slot + kHistorySlots : slot;
+}
+
+std::string ResoucesManager::getMenuEnemyHistory(int row) const
+{
+    const int time = store().loadInt(keys().historyTime(historySlot(row)));
+    if (time == 0) return {};
+    const std::tm parts = localTime(time);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+                  parts.tm_min);
+    return text;
+}
+
+std::string ResoucesManager::getMenuEnemyHistoryDamage(int row) const
+{
+    const int slot = historySlot(row);
+    if (store().loadInt(keys().historyTime(slot)) == 0) return {};
+    return GameManager::insComma(static_cast<long long>(store().loadDouble(keys().historyDamage(slot))));
+}
+
+std::string ResoucesManager::getMenuEnemyHistoryResult(int row) const
+{
+    const int slot = historySlot(row);
+    if (store().loadInt(keys().historyTime(slot)) == 0) return {};
+    switch (store().loadInt(keys().historyResult(slot))) {
+    case 0: return "---";
+    case 1: return "王子が守った!";
+    case 2: return "撃退した!!";
+    default: return "---";
+    }
+}
+
+void ResoucesManager::backupScene()
+{
+    store().saveInt(kBackupArea, getNowAreaNumber());
+    store().saveInt(kBackupMode, getGameMode());
+    store().saveDouble(kBackupFortHp, getAreaFortHp());
+    store().saveInt(kBackupAreaLevel, getAreaLevel(1));
+}
+
+void ResoucesManager::resoreScene()
+{
+    setNowAreaNumber(store().loadInt(kBackupArea));
+    setGameMode(store().loadInt(kBackupMode));
+    setAreaFortHp(store().loadDouble(kBackupFortHp));
+    setAreaLevel(1, store().loadInt(kBackupAreaLevel));
+}
+
+std::string ResoucesManager::getMenuPeaceBirthday() const
+{
+    const std::tm parts = localTime(store().loadInt(kBirthday));
+    char text[64];
+    std::snprintf(text, sizeof text, "%d年%d月%d日", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    return text;
+}
+
+std::string ResoucesManager::getMenuPeaceComp() const
+{
+    int caught = 0;
+    for (int rare = 1; rare <= 24; ++rare)
+        caught += getRareFind(rare) != 0 ? 1 : 0;
+    // One twenty-fourth per character, in single precision as the menu has always shown it.
+    const int percent = static_cast<int>(static_cast<float>(caught) * 4.1666665f);
+    return std::to_string(percent) + "％";
+}
+
+std::string ResoucesManager::getMenuPeaceCount() const
+{
+    return GameManager::insComma(static_cast<long long>(getPeaceTotal())) + getTextPeopleUnit();
+}
+
+std::string ResoucesManager::countText(const char* key) const
+{
+    return GameManager::insComma(static_cast<long long>(store().loadInt(key))) + getTextNumberOfTimeUnit();
+}
+
+std::string ResoucesManager::getMenuEnemyCount() const { return countText(kEnemyIn); }
+std::string ResoucesManager::getMenuEnemyPeaceCount() const { return countText(kEnemyAttack); }
+std::string ResoucesManager::getMenuEnemyAttckCount() const { return countText(kEnemyDown); }
+std::string ResoucesManager::getMenuPrinceCount() const { return countText(kEnemyProtect); }
+std::string ResoucesManager::getMenuFortCount() const { return countText(kAttackCount); }
+std::string ResoucesManager::getMenuSndCount() const { return countText(kSnsCount); }

@@ -1,0 +1,142 @@
+#include "state/StorageManager.h"
+
+#include "engine/io/FileUtils.h"
+#include "state/SaveFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+template <class T, class Convert> void fill(T& map, const eng::ValueMap& stored, Convert convert)
+{
+    map.clear();
+    map.reserve(stored.size());
+    for (const auto& [key, value] : stored)
+        map.emplace(key, convert(value));
+}
+
+template <class T, class Wrap> eng::ValueMap toValueMap(const T& map, Wrap wrap)
+{
+    eng::ValueMap result;
+    result.reserve(map.size());
+    for (const auto& [key, value] : map)
+        result.emplace(key, wrap(value));
+    return result;
+}
+
+// Writes the map when it is dirty; it stays dirty when the write fails.
+template <class T, class Wrap> void saveIfDirty(bool& dirty, const T& map, const std::string& path, Wrap wrap)
+{
+    if (!dirty) return;
+    if (savefile::write(path, toValueMap(map, wrap))) dirty = false;
+}
+
+} // namespace
+
+StorageManager* StorageManager::getInstance()
+{
+    static StorageManager* instance = [] {
+        auto* store = new StorageManager(eng::FileUtils::getInstance().getWritablePath());
+        store->load();
+        return store;
+    }();
+    return instance;
+}
+
+namespace {
+std::string withTrailingSlash(std::string directory)
+{
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    return directory;
+}
+} // namespace
+
+StorageManager::StorageManager(std::string directory) : directory_(withTrailingSlash(std::move(directory))) {}
+
+StorageManager::~StorageManager() = default;
+
+void StorageManager::setDirectory(std::string directory)
+{
+    directory_ = withTrailingSlash(std::move(directory));
+    load();
+}
+
+void StorageManager::load()
+{
+    intDirty_ = doubleDirty_ = boolDirty_ = stringDirty_ = false;
+    fill(ints_, savefile::read(pathOf(kIntFile)), [](const eng::Value& v) { return v.asInt(); });
+    fill(doubles_, savefile::read(pathOf(kDoubleFile)), [](const eng::Value& v) { return v.asDouble(); });
+    fill(bools_, savefile::read(pathOf(kBoolFile)), [](const eng::Value& v) { return v.asBool(); });
+    fill(strings_, savefile::read(pathOf(kStringFile)), [](const eng::Value& v) { return v.asString(); });
+    ++intBoolRevision_;
+}
+
+void StorageManager::save()
+{
+    saveIfDirty(intDirty_, ints_, pathOf(kIntFile), [](int32_t v) { return eng::Value(v); });
+    saveIfDirty(doubleDirty_, doubles_, pathOf(kDoubleFile), [](double v) { return eng::Value(v); });
+    saveIfDirty(boolDirty_, bools_, pathOf(kBoolFile), [](bool v) { return eng::Value(v); });
+    saveIfDirty(stringDirty_, strings_, pathOf(kStringFile), [](const std::string& v) { return eng::Value(v); });
+}
+
+template <class T> void StorageManager::put(Map<T>& map, std::string_view key, T value)
+{
+    if (auto found = map.find(key); found != map.end()) {
+        found->second = std::move(value);
+    } else {
+        map.emplace(std::string(key), std::move(value));
+    }
+}
+
+template <class T> T StorageManager::find(const Map<T>& map, std::string_view key, T absent)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? absent : found->second;
+}
+
+void StorageManager::saveInt(std::string_view key, int32_t value)
+{
+    put(ints_, key, value);
+    intDirty_ = true;
+    ++intBoolRevision_;
+}
+
+int32_t StorageManager::loadInt(std::string_view key) const { return find<int32_t>(ints_, key, 0); }
+
+void StorageManager::saveDouble(std::string_view key, double value)
+{
+    put(doubles_, key, value);
+    doubleDirty_ = true;
+}
+
+double StorageManager::loadDouble(std::string_view key) const { return find(doubles_, key, 0.0); }
+
+void StorageManager::saveBool(std::string_view key, bool value)
+{
+    put(bools_, key, value);
+    boolDirty_ = true;
+    ++intBoolRevision_;
+}
+
+bool StorageManager::loadBool(std::string_view key) const { return find(bools_, key, false); }
+
+void StorageManager::saveString(std::string_view key, const std::string& value)
+{
+    put(strings_, key, value);
+    stringDirty_ = true;
+}
+
+std::string StorageManager::loadString(std::string_view key) const
+{
+    const auto found = strings_.find(key);
+    return found == strings_.end() ? std::string() : found->second;
+}
+
+void StorageManager::saveLongLong(std::string_view key, long long value) { saveString(key, std::to_string(value)); }
+
+long long StorageManager::loadLongLong(std::string_view key) const
+{
+    // Decimal with an optional sign; the conversion stops at the first non-digit.
+    const auto found = strings_.find(key);
+    return found == strings_.end() ? 0 : std::strtoll(found->second.c_str(), nullptr, 10);
+}
