@@ -1,0 +1,380 @@
+#include "engine/event/EventDispatcher.h"
+
+#include "engine/platform/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+
+namespace {
+
+// Keeps a list sorted by fixed priority; equal priorities in order of registration.
+void insertByPriority(std::vector<EventListener*>& list, EventListener* listener)
+{
+    const auto at = std::upper_bound(list.begin(), list.end(), listener, [](const auto* x, const auto* y) {
+        return x->getFixedPriority() < y->getFixedPriority();
+    });
+    list.insert(at, listener);
+}
+
+// Runs a dispatch and applies the changes that listeners made meanwhile once the
+// outermost dispatch ends.
+class DispatchScope {
+public:
+    DispatchScope(int& depth, std::function<void()> flush) : depth_(depth), flush_(std::move(flush)) { ++depth_; }
+    ~DispatchScope()
+    {
+        if (--depth_ == 0) flush_();
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    int& depth_;
+    std::function<void()> flush_;
+};
+
+} // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher()
+{
+    for (auto& [id, active] : touches_)
+        for (EventListener* listener : active.claimants)
+            listener->release();
+    touches_.clear();
+    removeAllEventListeners();
+    flushPending();
+}
+
+// --- Registration ------------------------------------------------------------
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
+{
+    assert(listener && node && "a node-bound listener needs a listener and a node");
+    assert(!listener->registered_ && "listener registered twice");
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    registerListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
+{
+    assert(listener && "addEventListenerWithFixedPriority of a null listener");
+    assert(!listener->registered_ && "listener registered twice");
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority;
+    registerListener(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             EventListenerCustom::Callback callback, int priority)
+{
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(callback));
+    addEventListenerWithFixedPriority(listener, priority);
+    return listener;
+}
+
+void EventDispatcher::registerListener(EventListener* listener)
+{
+    listener->retain();
+    listener->registered_ = true;
+    listener->paused_ = false;
+    listener->order_ = ++registrationCounter_;
+    if (dispatchDepth_ > 0) {
+        pendingAdds_.push_back(listener);
+    } else {
+        insertListener(listener);
+    }
+}
+
+void EventDispatcher::insertListener(EventListener* listener)
+{
+    if (listener->node_) byNode_[listener->node_].push_back(listener);
+    switch (listener->type_) {
+    case EventListener::Type::TOUCH_ONE_BY_ONE:
+        if (!listener->node_) insertByPriority(touchFixed_, listener);
+        break;
+    case EventListener::Type::KEYBOARD:
+        if (!listener->node_) insertByPriority(keyboardFixed_, listener);
+        break;
+    case EventListener::Type::CUSTOM:
+        insertByPriority(custom_[static_cast<EventListenerCustom*>(listener)->getEventName()], listener);
+        break;
+    }
+}
+
+void EventDispatcher::eraseListener(EventListener* listener)
+{
+    if (listener->node_) {
+        if (auto it = byNode_.find(listener->node_); it != byNode_.end()) {
+            std::erase(it->second, listener);
+            if (it->second.empty()) byNode_.erase(it);
+        }
+    }
+    switch (listener->type_) {
+    case EventListener::Type::TOUCH_ONE_BY_ONE: std::erase(touchFixed_, listener); break;
+    case EventListener::Type::KEYBOARD: std::erase(keyboardFixed_, listener); break;
+    case EventListener::Type::CUSTOM:
+        if (auto it = custom_.find(static_cast<EventListenerCustom*>(listener)->getEventName()); it != custom_.end()) {
+            std::erase(it->second, listener);
+            if (it->second.empty()) custom_.erase(it);
+        }
+        break;
+    }
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener)
+{
+    if (!listener || !listener->registered_) return;
+    listener->registered_ = false;
+    if (dispatchDepth_ > 0) {
+        pendingRemovals_.push_back(listener);
+        return;
+    }
+    std::erase(pendingAdds_, listener);
+    eraseListener(listener);
+    listener->node_ = nullptr;
+    listener->release();
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node)
+{
+    std::vector<EventListener*> listeners;
+    if (const auto it = byNode_.find(node); it != byNode_.end()) listeners = it->second;
+    for (EventListener* pending : pendingAdds_)
+        if (pending->node_ == node) listeners.push_back(pending);
+    for (EventListener* listener : listeners)
+        removeEventListener(listener);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
+{
+    std::vector<EventListener*> listeners;
+    if (const auto it = custom_.find(eventName); it != custom_.end()) listeners = it->second;
+    for (EventListener* pending : pendingAdds_)
+        if (pending->type_ == EventListener::Type::CUSTOM &&
+            static_cast<EventListenerCustom*>(pending)->getEventName() == eventName)
+            listeners.push_back(pending);
+    for (EventListener* listener : listeners)
+        removeEventListener(listener);
+}
+
+void EventDispatcher::removeAllEventListeners()
+{
+    std::vector<EventListener*> listeners(touchFixed_);
+    listeners.insert(listeners.end(), keyboardFixed_.begin(), keyboardFixed_.end());
+    for (const auto& [name, list] : custom_)
+        for (EventListener* listener : list)
+            if (!listener->node_) listeners.push_back(listener);
+    for (const auto& [node, list] : byNode_)
+        listeners.insert(listeners.end(), list.begin(), list.end());
+    listeners.insert(listeners.end(), pendingAdds_.begin(), pendingAdds_.end());
+    for (EventListener* listener : listeners)
+        removeEventListener(listener);
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node)
+{
+    if (const auto it = byNode_.find(node); it != byNode_.end())
+        for (EventListener* listener : it->second)
+            listener->paused_ = true;
+    for (EventListener* pending : pendingAdds_)
+        if (pending->node_ == node) pending->paused_ = true;
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node)
+{
+    if (const auto it = byNode_.find(node); it != byNode_.end())
+        for (EventListener* listener : it->second)
+            listener->paused_ = false;
+    for (EventListener* pending : pendingAdds_)
+        if (pending->node_ == node) pending->paused_ = false;
+}
+
+void EventDispatcher::flushPending()
+{
+    // Removals first release what was taken out; additions that were removed again
+    // before the flush are skipped (and released with the removals).
+    std::vector<EventListener*> removals;
+    removals.swap(pendingRemovals_);
+    std::vector<EventListener*> additions;
+    additions.swap(pendingAdds_);
+    for (EventListener* listener : additions)
+        if (listener->registered_) insertListener(listener);
+    for (EventListener* listener : removals) {
+        eraseListener(listener);
+        listener->node_ = nullptr;
+        listener->release();
+    }
+}
+
+// --- Ordering ----------------------------------------------------------------
+
+bool EventDispatcher::canHear(const EventListener* listener) const
+{
+    // A listener stays registered only while its node lives, so the node may be
+    // read once the registration is checked.
+    if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
+    return !listener->node_ || listener->node_->isRunning();
+}
+
+Node* EventDispatcher::currentRoot() const
+{
+    if (sceneRoot_) return sceneRoot_;
+    return Director::getInstance()->getRunningScene();
+}
+
+void EventDispatcher::collectNodesInDrawingOrder(Node* node, std::vector<Node*>& out) const
+{
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectNodesInDrawingOrder(children[i], out);
+    if (byNode_.contains(node)) out.push_back(node);
+    for (; i < children.size(); ++i)
+        collectNodesInDrawingOrder(children[i], out);
+}
+
+template <class F>
+void EventDispatcher::forEachInOrder(EventListener::Type type, const std::vector<EventListener*>& fixed, F visit)
+{
+    std::size_t firstPositive = 0;
+    while (firstPositive < fixed.size() && fixed[firstPositive]->fixedPriority_ < 0)
+        ++firstPositive;
+    for (std::size_t i = 0; i < firstPositive; ++i)
+        if (canHear(fixed[i]) && !visit(fixed[i])) return;
+
+    std::vector<Node*> nodes;
+    if (Node* root = currentRoot(); root && !byNode_.empty()) collectNodesInDrawingOrder(root, nodes);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const auto it = byNode_.find(*node);
+        if (it == byNode_.end()) continue;
+        const std::vector<EventListener*>& listeners = it->second;
+        for (std::size_t i = 0; i < listeners.size(); ++i)
+            if (listeners[i]->type_ == type && canHear(listeners[i]) && !visit(listeners[i])) return;
+    }
+
+    for (std::size_t i = firstPositive; i < fixed.size(); ++i)
+        if (canHear(fixed[i]) && !visit(fixed[i])) return;
+}
+
+// --- Touches -----------------------------------------------------------------
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 designPoint)
+{
+    DispatchScope scope(dispatchDepth_, [this] { flushPending(); });
+    if (phase == TouchPhase::Began) {
+        touchBegan(id, designPoint);
+    } else {
+        touchFollowUp(phase, id, designPoint);
+    }
+}
+
+void EventDispatcher::touchBegan(int id, Vec2 point)
+{
+    // A finger that went down again without lifting first: end the old touch.
+    if (touches_.contains(id)) touchFollowUp(TouchPhase::Cancelled, id, touches_.at(id).touch.getLocation());
+    if (!acceptingNewTouches_) return;
+
+    ActiveTouch active{Touch(id, point, viewHeight_), {}};
+    Event event(Event::Type::TOUCH);
+    forEachInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, touchFixed_, [&](EventListener* listener) {
+        auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+        if (!touchListener->onTouchBegan) return true;
+        event.setCurrentTarget(listener->node_);
+        touchListener->retain();
+        const bool claimed = touchListener->onTouchBegan(&active.touch, &event);
+        if (claimed) {
+            active.claimants.push_back(touchListener); // keeps the reference taken above
+        } else {
+            touchListener->release();
+        }
+        if (event.isStopped()) return false;
+        return !(claimed && touchListener->isSwallowTouches());
+    });
+    if (active.claimants.empty()) return;
+    touches_[id] = std::move(active);
+}
+
+void EventDispatcher::touchFollowUp(TouchPhase phase, int id, Vec2 point)
+{
+    const auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    // Taken out first: a handler may start a new touch under the same id.
+    ActiveTouch active = std::move(it->second);
+    const bool finished = phase != TouchPhase::Moved;
+    if (finished) touches_.erase(it);
+    active.touch.moveTo(point);
+
+    Event event(Event::Type::TOUCH);
+    for (EventListener* listener : active.claimants) {
+        auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+        if (!event.isStopped() && canHear(listener)) {
+            event.setCurrentTarget(listener->node_);
+            const auto& handler = phase == TouchPhase::Moved   ? touchListener->onTouchMoved
+                                  : phase == TouchPhase::Ended ? touchListener->onTouchEnded
+                                                               : touchListener->onTouchCancelled;
+            if (handler) handler(&active.touch, &event);
+        }
+    }
+    if (finished) {
+        for (EventListener* listener : active.claimants)
+            listener->release();
+        return;
+    }
+    const auto again = touches_.find(id);
+    if (again != touches_.end()) {
+        // A handler began a new touch with this id meanwhile; the old one ends here.
+        for (EventListener* listener : active.claimants)
+            listener->release();
+        return;
+    }
+    touches_[id] = std::move(active);
+}
+
+// --- Keys and custom events --------------------------------------------------
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed)
+{
+    DispatchScope scope(dispatchDepth_, [this] { flushPending(); });
+    EventKeyboard event(code, pressed);
+    forEachInOrder(EventListener::Type::KEYBOARD, keyboardFixed_, [&](EventListener* listener) {
+        auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
+        const auto& handler = pressed ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+        if (handler) {
+            event.setCurrentTarget(listener->node_);
+            handler(code, &event);
+        }
+        return !event.isStopped();
+    });
+}
+
+void EventDispatcher::dispatchBackKey()
+{
+    dispatchKey(KeyCode::KEY_BACK, true);
+    dispatchKey(KeyCode::KEY_BACK, false);
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, EventPayload payload)
+{
+    const auto it = custom_.find(eventName);
+    if (it == custom_.end()) return;
+    DispatchScope scope(dispatchDepth_, [this] { flushPending(); });
+    EventCustom event(eventName, std::move(payload));
+    // The list keeps its shape until the outermost dispatch ends.
+    const std::vector<EventListener*>& listeners = it->second;
+    for (std::size_t i = 0; i < listeners.size() && !event.isStopped(); ++i) {
+        auto* custom = static_cast<EventListenerCustom*>(listeners[i]);
+        if (!canHear(custom) || !custom->onEvent) continue;
+        event.setCurrentTarget(custom->node_);
+        custom->onEvent(&event);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,102 @@
+#pragma once
+// Delivers input and custom events to listeners, synchronously.
+//
+// Order: listeners with a negative fixed priority (lowest first), then those bound
+// to nodes (front-most first, in reverse drawing order of the running scene), then
+// those with a fixed priority of 0 or more (lowest first); ties in order of
+// registration. Listeners may be added and removed at any time, also the one being
+// called: a removed listener hears nothing more at once, an added one takes part
+// from the next dispatch that starts after the current one has ended.
+//
+// The dispatcher retains registered listeners. It does not own their nodes: a node
+// removes its listeners when it goes away.
+
+#include "engine/base/Geometry.h"
+#include "engine/event/Event.h"
+#include "engine/event/EventListener.h"
+#include "engine/event/EventPayload.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // --- Registration ----------------------------------------------------------
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // A custom listener with a fixed priority (1 unless given); the returned listener
+    // is what `removeEventListener` takes.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName, EventListenerCustom::Callback callback,
+                                                int priority = 1);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeCustomEventListeners(const std::string& eventName);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node);
+    void resumeEventListenersForTarget(Node* node);
+
+    // --- Input -----------------------------------------------------------------
+    // One phase of finger `id` at a design point (origin bottom-left).
+    void dispatchTouch(TouchPhase phase, int id, Vec2 designPoint);
+    void dispatchKey(KeyCode code, bool pressed);
+    // The hardware back key, pressed and released.
+    void dispatchBackKey();
+    void dispatchCustomEvent(const std::string& eventName, EventPayload payload = {});
+
+    // The design height, to turn locations into view coordinates (y down).
+    void setViewHeight(float height) { viewHeight_ = height; }
+    // While off, new touches are ignored; fingers already down finish normally.
+    void setAcceptingNewTouches(bool accepting) { acceptingNewTouches_ = accepting; }
+    // The root whose drawing order ranks node-bound listeners; the director's
+    // running scene unless set (tests).
+    void setSceneRoot(Node* root) { sceneRoot_ = root; }
+
+private:
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<EventListener*> claimants; // retained
+    };
+
+    void registerListener(EventListener* listener);
+    void insertListener(EventListener* listener);
+    void eraseListener(EventListener* listener);
+    void flushPending();
+    [[nodiscard]] bool canHear(const EventListener* listener) const;
+    [[nodiscard]] Node* currentRoot() const;
+    void collectNodesInDrawingOrder(Node* node, std::vector<Node*>& out) const;
+    // Calls `visit` for each eligible listener of `type`, in dispatch order, until it
+    // returns false.
+    template <class F> void forEachInOrder(EventListener::Type type, const std::vector<EventListener*>& fixed, F visit);
+
+    void touchBegan(int id, Vec2 point);
+    void touchFollowUp(TouchPhase phase, int id, Vec2 point);
+
+    std::vector<EventListener*> touchFixed_;
+    std::vector<EventListener*> keyboardFixed_;
+    std::unordered_map<std::string, std::vector<EventListener*>> custom_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
+
+    int dispatchDepth_ = 0;
+    std::vector<EventListener*> pendingAdds_;
+    std::vector<EventListener*> pendingRemovals_;
+    uint64_t registrationCounter_ = 0;
+
+    std::unordered_map<int, ActiveTouch> touches_;
+    float viewHeight_ = 1136.f;
+    bool acceptingNewTouches_ = true;
+    Node* sceneRoot_ = nullptr;
+};
+
+} // namespace eng

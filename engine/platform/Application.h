@@ -1,0 +1,27 @@
+#pragma once
+// The game's side of the application lifecycle. The game derives its delegate from
+// this and creates one instance; the host (desktop or headless) finds it through
+// `getInstance` and calls the hooks as the operating system reports the changes.
+
+namespace eng {
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one instance, or null before the game made it.
+    static Application* getInstance();
+
+    // The host is ready (window or headless loop, director): build the first scene.
+    // Returning false ends the program.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // The game went out of sight (window minimised, app switched away).
+    virtual void applicationDidEnterBackground() = 0;
+    // The game is about to come back.
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+} // namespace eng
