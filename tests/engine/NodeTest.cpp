@@ -13,10 +13,17 @@ using namespace eng;
 
 namespace {
 
-// Records the order in which nodes draw and the world transform each one got.
+// A draw target that takes nothing; the nodes below log their own drawing.
 struct Recorder : RenderContext {
     void beginFrame() override {}
     void endFrame() override {}
+    void drawQuad(const Texture*, const QuadCorners&, Color4B) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginStencil(float, bool) override {}
+    void beginStencilContent() override {}
+    void endStencil() override {}
+    [[nodiscard]] bool isVisible(const Rect&) const override { return true; }
 };
 
 class NamedNode : public Node {
