@@ -175,7 +175,7 @@ TEST_F(SaveModel, TheRaidRingKeepsTheLastFiveRaidsOldestFirst)
     EXPECT_EQ(StorageManager::getInstance()->loadInt(savekeys::kHistoryCounter), 2);
     for (int row = 0; row < 5; ++row) {
         const int raid = row + 3;
-        char time[16];
+        char time[32];
         std::snprintf(time, sizeof time, "01/01 %02d:01", raid);
         EXPECT_EQ(rm->getMenuEnemyHistory(row), time) << row;
         EXPECT_EQ(rm->getMenuEnemyHistoryDamage(row), GameManager::insComma(static_cast<long long>(raid * 1000)));
