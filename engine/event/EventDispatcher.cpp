@@ -309,7 +309,7 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int id, Vec2 point)
     // Taken out first: a handler may start a new touch under the same id.
     ActiveTouch active = std::move(it->second);
     const bool finished = phase != TouchPhase::Moved;
-    if (finished) touches_.erase(it);
+    touches_.erase(it);
     active.touch.moveTo(point);
 
     Event event(Event::Type::TOUCH);

@@ -3,6 +3,8 @@
 // this and creates one instance; the host (desktop or headless) finds it through
 // `getInstance` and calls the hooks as the operating system reports the changes.
 
+#include "engine/base/Value.h"
+
 namespace eng {
 
 class Application {
@@ -22,6 +24,11 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     // The game is about to come back.
     virtual void applicationWillEnterForeground() = 0;
+    // The window is being closed or the scripted run quits: save what must survive.
+    virtual void applicationWillTerminate() {}
+    // What a headless `dump` shows of the saved state: maps under "int", "double",
+    // "bool" and "string" (the game's store); empty by default.
+    [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }
 };
 
 } // namespace eng

@@ -1,0 +1,17 @@
+#include "engine/ui/WebView.h"
+
+#include "engine/base/CreateFunc.h"
+#include "engine/platform/UrlLauncher.h"
+
+namespace eng::ui {
+
+WebView* WebView::create() { return create_func<WebView>::create(); }
+
+bool WebView::loadURL(const std::string& address)
+{
+    if (!platform::UrlLauncher::current().open(address)) return false;
+    url_ = address;
+    return true;
+}
+
+} // namespace eng::ui
