@@ -1,0 +1,1 @@
+"""Drawing templates of the game's storybook look, written as SVG."""
