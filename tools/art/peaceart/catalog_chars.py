@@ -70,6 +70,9 @@ def _mirror(expr):
                     g(circle(128, 204, 7, fill=OUTLINE), circle(172, 204, 7, fill=OUTLINE)),
                     path("M134,256 q16,-12 32,0", fill="none", **stroke(5)),
                     path("M206,150 q10,14 0,22 q-10,-8 0,-22z", fill="#bfe4fb", **stroke(3))),
+        "stern": (path("M114,180 l26,8 M186,180 l-26,8", fill="none", **stroke(5)),
+                  g(circle(128, 206, 7, fill=OUTLINE), circle(172, 206, 7, fill=OUTLINE)),
+                  path("M136,252 h28", fill="none", **stroke(5))),
     }[expr]
     sparkles = "".join(polygon(star_points(x, y, 12, 3, 4), fill="#ffffff") for x, y in ((96, 140), (200, 290)))
     return g(ellipse(150, 410, 90, 10, fill="#000", opacity=0.12),
@@ -109,7 +112,8 @@ def portraits(character):
                     ("wail", "up")]
             return [_fig(f"face_witch_{i:02d}.png", humans.witch(e, p)) for i, (e, p) in enumerate(spec, 1)]
         if character == "mirror":
-            return [_fig(f"face_mirror_{i:02d}.png", _mirror(e)) for i, e in enumerate(("normal", "cheer", "worried"), 1)]
+            return [_fig(f"face_mirror_{i:02d}.png", _mirror(e)) for i, e in
+                    enumerate(("normal", "cheer", "worried", "stern"), 1)]
         spec = [("", False), ("happy", True), ("sad", False), ("determined", False)]
         return [(f"face_elder_{i:02d}.png", 300, 390, doc(300, 390, _elder(m, up), view=PEOPLE_BOX))
                 for i, (m, up) in enumerate(spec, 1)]
