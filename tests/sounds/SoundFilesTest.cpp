@@ -128,14 +128,15 @@ TEST_F(BuiltSounds, MusicLoopsWithoutASeam)
         std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
         const float loudStep = steps[steps.size() * 999 / 1000];
         EXPECT_LE(std::fabs(left.front() - left.back()), loudStep) << path;
-        // The first and last twentieth of a second are not silent: no gap at the seam.
-        const std::size_t edge = sound->rate / 20;
-        double head = 0.0, tail = 0.0;
+        // Encoder padding would put a few milliseconds of digital silence at either end;
+        // the loop's own sound carries on through the seam instead.
+        const std::size_t edge = sound->rate / 200;
+        float head = 0.f, tail = 0.f;
         for (std::size_t i = 0; i < edge; ++i) {
-            head += std::fabs(left[i]);
-            tail += std::fabs(left[left.size() - 1 - i]);
+            head = std::max(head, std::fabs(left[i]));
+            tail = std::max(tail, std::fabs(left[left.size() - 1 - i]));
         }
-        EXPECT_GT(head / edge, 0.003) << path << " starts with a gap";
-        EXPECT_GT(tail / edge, 0.003) << path << " ends with a gap";
+        EXPECT_GT(head, 0.002f) << path << " starts with a gap";
+        EXPECT_GT(tail, 0.002f) << path << " ends with a gap";
     }
 }
