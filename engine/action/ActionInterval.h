@@ -18,6 +18,8 @@ public:
     void step(float dt) override;
     [[nodiscard]] bool isDone() const override;
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
+    // The same at full precision (what repeats carry over between loops).
+    [[nodiscard]] double getElapsedSeconds() const { return elapsed_; }
 
 protected:
     ActionInterval() = default;
