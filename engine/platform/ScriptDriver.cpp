@@ -31,6 +31,8 @@ bool ScriptDriver::runLine(std::string_view line)
     } else {
         out_ << "error " << parsed.command->text << ": " << error << std::endl;
     }
+    // The game may end itself (its exit flow saves on its own).
+    if (target_.hasGameEnded()) quit_ = true;
     return !quit_;
 }
 

@@ -34,6 +34,8 @@ public:
     virtual void queueSocialPostAnswer(bool succeeds) = 0;
     // The run ends: the game saves as when the window is closed.
     virtual void quit() = 0;
+    // The game ended the run by itself (its exit flow); no further command runs.
+    [[nodiscard]] virtual bool hasGameEnded() const { return false; }
 };
 
 } // namespace eng::platform

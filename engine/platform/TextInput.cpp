@@ -5,7 +5,7 @@ namespace eng::platform {
 namespace {
 
 class NoTextInput final : public TextInput {
-public:
+protected:
     void start(const Rect&) override {}
     void stop() override {}
 };
@@ -16,6 +16,12 @@ std::unique_ptr<TextInput>& installed()
     return input;
 }
 
+TextInputReceiver*& attached()
+{
+    static TextInputReceiver* receiver = nullptr;
+    return receiver;
+}
+
 } // namespace
 
 TextInput& TextInput::current() { return *installed(); }
@@ -23,7 +29,27 @@ TextInput& TextInput::current() { return *installed(); }
 void TextInput::install(std::unique_ptr<TextInput> input)
 {
     if (!input) input = std::make_unique<NoTextInput>();
+    if (attached()) installed()->stop();
     installed() = std::move(input);
+    if (attached()) installed()->start(Rect());
+}
+
+TextInputReceiver* TextInput::receiver() { return attached(); }
+
+void TextInput::attach(TextInputReceiver* receiver, const Rect& screenRect)
+{
+    if (attached() == receiver) return;
+    if (TextInputReceiver* previous = attached()) previous->closeKeyboard();
+    // The previous receiver detached itself; make sure even if it did not.
+    attached() = receiver;
+    if (receiver) installed()->start(screenRect);
+}
+
+void TextInput::detach(TextInputReceiver* receiver)
+{
+    if (!receiver || attached() != receiver) return;
+    attached() = nullptr;
+    installed()->stop();
 }
 
 } // namespace eng::platform

@@ -5,6 +5,9 @@
 
 namespace eng::ui::metrics {
 
+// Titles of buttons given no font of their own use the font the resources ship.
+inline constexpr const char* DEFAULT_FONT_FILE = "fonts/FGRetroGothic.ttf";
+
 // A touch that moves farther than this from where it began is a drag, and a drag
 // never counts as a tap.
 inline constexpr float TAP_SLOP = 12.f;

@@ -3,6 +3,7 @@
 // their animations play.
 
 #include "engine/event/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -14,6 +15,7 @@ class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
         Director::getInstance()->reset();
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);

@@ -1,0 +1,316 @@
+#include "engine/platform/DesktopHost.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/TextInput.h"
+#include "engine/platform/UrlLauncher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRasterizer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng::platform {
+
+namespace {
+
+constexpr float SCREEN_MARGIN = 0.92f;
+constexpr Uint32 FRAME_MILLISECONDS = 16;
+constexpr float LONGEST_FRAME_SECONDS = 0.25f;
+constexpr int MOUSE_FINGER = 0;
+
+// The window in pixels, as the director and the draw list see it.
+struct WindowMapping {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    [[nodiscard]] Size outputPixels() const
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+    [[nodiscard]] Vec2 pixelsPerWindowUnit() const
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const Size output = outputPixels();
+        if (width <= 0 || height <= 0) return {1.f, 1.f};
+        return {output.width / static_cast<float>(width), output.height / static_cast<float>(height)};
+    }
+    [[nodiscard]] Vec2 designFromWindow(float x, float y) const
+    {
+        const Vec2 scale = pixelsPerWindowUnit();
+        return Director::getInstance()->convertToDesign({x * scale.x, y * scale.y});
+    }
+};
+
+// SDL's text input, with the IME's window placed under the field.
+class SdlTextInput final : public TextInput {
+public:
+    explicit SdlTextInput(const WindowMapping& mapping) : mapping_(mapping) {}
+
+protected:
+    void start(const Rect& designRect) override
+    {
+        const Director* director = Director::getInstance();
+        const Rect& viewport = director->getViewport();
+        const Size design = director->getDesignResolutionSize();
+        const Vec2 unit = mapping_.pixelsPerWindowUnit();
+        const float scale = director->getContentScale();
+        SDL_Rect rect;
+        rect.x = static_cast<int>((viewport.origin.x + designRect.origin.x * scale) / unit.x);
+        rect.y = static_cast<int>((viewport.origin.y + (design.height - designRect.getMaxY()) * scale) / unit.y);
+        rect.w = static_cast<int>(designRect.size.width * scale / unit.x);
+        rect.h = static_cast<int>(designRect.size.height * scale / unit.y);
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
+    }
+    void stop() override { SDL_StopTextInput(); }
+
+private:
+    const WindowMapping& mapping_;
+};
+
+class DesktopLoop {
+public:
+    DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer)
+        : application_(application), mapping_(mapping), rasterizer_(rasterizer)
+    {
+    }
+
+    void run()
+    {
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!quitting_ && !Director::getInstance()->isEnding()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                handle(event);
+            if (quitting_) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float dt = std::min(LONGEST_FRAME_SECONDS, static_cast<float>(now - last) /
+                                                                 static_cast<float>(SDL_GetPerformanceFrequency()));
+            last = now;
+            if (inBackground_) {
+                SDL_Delay(FRAME_MILLISECONDS * 3);
+                continue;
+            }
+            frame(dt);
+            const Uint64 spent = (SDL_GetPerformanceCounter() - now) * 1000 / SDL_GetPerformanceFrequency();
+            if (spent < FRAME_MILLISECONDS) SDL_Delay(static_cast<Uint32>(FRAME_MILLISECONDS - spent));
+        }
+        if (quitting_) application_.applicationWillTerminate();
+    }
+
+private:
+    void frame(float dt)
+    {
+        Director* director = Director::getInstance();
+        const Size output = mapping_.outputPixels();
+        if (!(output == director->getFrameSize())) director->setFrameSize(output.width, output.height);
+        director->getEventDispatcher()->setViewHeight(director->getDesignResolutionSize().height);
+        drawList_.setView(DrawList::showAllView(director->getDesignResolutionSize(), output), output);
+        director->setRenderContext(&drawList_);
+        director->drawScene(dt);
+        rasterizer_.draw(drawList_);
+        SDL_RenderPresent(mapping_.renderer);
+    }
+
+    void touch(TouchPhase phase, int finger, Vec2 point)
+    {
+        Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, finger, point);
+    }
+
+    int fingerFor(SDL_FingerID id)
+    {
+        const auto found = fingers_.find(id);
+        if (found != fingers_.end()) return found->second;
+        int next = MOUSE_FINGER + 1;
+        for (const auto& [sdlId, finger] : fingers_)
+            next = std::max(next, finger + 1);
+        fingers_[id] = next;
+        return next;
+    }
+
+    void handleFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase)
+    {
+        const Size output = mapping_.outputPixels();
+        const Vec2 point =
+            Director::getInstance()->convertToDesign({finger.x * output.width, finger.y * output.height});
+        const int id = fingerFor(finger.fingerId);
+        touch(phase, id, point);
+        if (phase == TouchPhase::Ended) fingers_.erase(finger.fingerId);
+    }
+
+    void handleKey(const SDL_KeyboardEvent& key)
+    {
+        TextInputReceiver* field = TextInput::receiver();
+        const SDL_Keycode code = key.keysym.sym;
+        if (key.type == SDL_KEYDOWN && field && !field->isComposing()) {
+            if (code == SDLK_BACKSPACE) field->deleteBackward();
+            if (code == SDLK_RETURN || code == SDLK_KP_ENTER) field->pressReturn();
+        }
+        if (key.type != SDL_KEYUP || (code != SDLK_ESCAPE && code != SDLK_AC_BACK)) return;
+        // While typing, Escape only puts the keyboard away.
+        if (field) {
+            field->closeKeyboard();
+            return;
+        }
+        Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+    }
+
+    void enterBackground()
+    {
+        if (inBackground_) return;
+        inBackground_ = true;
+        application_.applicationDidEnterBackground();
+    }
+
+    void enterForeground()
+    {
+        if (!inBackground_) return;
+        inBackground_ = false;
+        application_.applicationWillEnterForeground();
+    }
+
+    void handleWindow(const SDL_WindowEvent& window)
+    {
+        if (window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+        if (window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+    }
+
+    void handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT: quitting_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+        case SDL_APP_WILLENTERFOREGROUND: enterForeground(); break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+            touch(mouseDown_ ? TouchPhase::Began : TouchPhase::Ended, MOUSE_FINGER,
+                  mapping_.designFromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            touch(TouchPhase::Moved, MOUSE_FINGER,
+                  mapping_.designFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::Began); break;
+        case SDL_FINGERMOTION: handleFinger(event.tfinger, TouchPhase::Moved); break;
+        case SDL_FINGERUP: handleFinger(event.tfinger, TouchPhase::Ended); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(event.key); break;
+        case SDL_TEXTINPUT:
+            if (TextInputReceiver* field = TextInput::receiver()) field->insertText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.edit.text);
+            break;
+        default: break;
+        }
+    }
+
+    Application& application_;
+    WindowMapping mapping_;
+    SdlRasterizer& rasterizer_;
+    DrawList drawList_;
+    std::unordered_map<SDL_FingerID, int> fingers_;
+    bool mouseDown_ = false;
+    bool inBackground_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace
+
+Size portraitWindowSize(Size design, Size usableScreen)
+{
+    if (design.width <= 0.f || design.height <= 0.f) return design;
+    float height = std::min(design.height, usableScreen.height * SCREEN_MARGIN);
+    float width = height * design.width / design.height;
+    if (width > usableScreen.width * SCREEN_MARGIN) {
+        width = usableScreen.width * SCREEN_MARGIN;
+        height = width * design.height / design.width;
+    }
+    return {std::max(1.f, std::floor(width)), std::max(1.f, std::floor(height))};
+}
+
+DesktopHost::DesktopHost(Application& application, const HostOptions& options)
+    : application_(application), options_(options)
+{
+}
+
+int DesktopHost::run()
+{
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log(std::string("peace: cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Rect usable{0, 0, 640, 1136};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1200};
+    const Size size = options_.windowSize.value_or(
+        portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
+
+    WindowMapping mapping;
+    mapping.window =
+        SDL_CreateWindow("peace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mapping.window) {
+        log(std::string("peace: cannot open a window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!mapping.renderer) mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!mapping.renderer) {
+        log(std::string("peace: cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(mapping.window);
+        SDL_Quit();
+        return 1;
+    }
+    // SDL starts with text input on; the keyboard opens only for a text field.
+    SDL_StopTextInput();
+
+    std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
+    if (audio) AudioEngine::install(std::move(audio));
+    UrlLauncher::install(std::make_unique<SystemBrowserLauncher>());
+    TextInput::install(std::make_unique<SdlTextInput>(mapping));
+
+    int status = 0;
+    {
+        SdlRasterizer rasterizer(mapping.renderer);
+        const Size output = mapping.outputPixels();
+        Director::getInstance()->setFrameSize(output.width, output.height);
+        if (application_.applicationDidFinishLaunching()) {
+            DesktopLoop(application_, mapping, rasterizer).run();
+        } else {
+            log("peace: the game did not start");
+            status = 1;
+        }
+        // Scenes go before the textures' uploads and the renderer they live in.
+        Director::getInstance()->setRenderContext(nullptr);
+        Director::getInstance()->reset();
+    }
+    TextInput::install(nullptr);
+    AudioEngine::getInstance().end();
+    SDL_DestroyRenderer(mapping.renderer);
+    SDL_DestroyWindow(mapping.window);
+    SDL_Quit();
+    return status;
+}
+
+} // namespace eng::platform

@@ -1,0 +1,161 @@
+#include "engine/platform/HeadlessHost.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioEngine.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/io/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/SceneDump.h"
+#include "engine/platform/ScriptDriver.h"
+#include "engine/platform/SocialPostAnswers.h"
+#include "engine/platform/TextInput.h"
+#include "engine/platform/UrlLauncher.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/scene/Scene.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace eng::platform {
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / ScriptDriver::FRAMES_PER_SECOND;
+
+} // namespace
+
+HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
+    : application_(application), options_(options)
+{
+    clock_ = std::make_shared<VirtualClock>(options.startTimeMs ? *options.startTimeMs : RealClock().nowMs());
+    Clock::install(clock_);
+    AudioEngine::install(std::make_unique<SilentAudioEngine>());
+    UrlLauncher::install(std::make_unique<RecordingUrlLauncher>());
+    SocialPostAnswers::getInstance().clear();
+    const Size window = options.windowSize.value_or(Size(640.f, 1136.f));
+    Director::getInstance()->setFrameSize(window.width, window.height);
+    Director::getInstance()->setRenderContext(&drawList_);
+}
+
+HeadlessHost::~HeadlessHost()
+{
+    Director::getInstance()->setRenderContext(nullptr);
+    Clock::install(nullptr);
+}
+
+int HeadlessHost::run()
+{
+    if (!application_.applicationDidFinishLaunching()) {
+        std::cerr << "peace: the game did not start\n";
+        return 1;
+    }
+    ScriptDriver driver(*this, std::cout);
+    if (options_.scriptPath.empty() || options_.scriptPath == "-") {
+        driver.run(std::cin);
+    } else {
+        std::ifstream script(options_.scriptPath);
+        if (!script) {
+            std::cerr << "peace: cannot read the script " << options_.scriptPath << "\n";
+            return 1;
+        }
+        driver.run(script);
+    }
+    return 0;
+}
+
+void HeadlessHost::updateView()
+{
+    Director* director = Director::getInstance();
+    const Size output = director->getFrameSize();
+    drawList_.setView(DrawList::showAllView(director->getDesignResolutionSize(), output), output);
+    director->getEventDispatcher()->setViewHeight(director->getDesignResolutionSize().height);
+}
+
+void HeadlessHost::runFrame()
+{
+    if (quit_ || hasGameEnded()) return;
+    clock_->advance(FRAME_SECONDS);
+    updateView();
+    Director::getInstance()->drawScene(static_cast<float>(FRAME_SECONDS));
+    frameBuilt_ = true;
+}
+
+void HeadlessHost::touchDown(int finger, Vec2 point)
+{
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(TouchPhase::Began, finger, point);
+}
+
+void HeadlessHost::touchMove(int finger, Vec2 point)
+{
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(TouchPhase::Moved, finger, point);
+}
+
+void HeadlessHost::touchUp(int finger, Vec2 point)
+{
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(TouchPhase::Ended, finger, point);
+}
+
+void HeadlessHost::backKey() { Director::getInstance()->getEventDispatcher()->dispatchBackKey(); }
+
+void HeadlessHost::enterBackground() { application_.applicationDidEnterBackground(); }
+
+void HeadlessHost::enterForeground() { application_.applicationWillEnterForeground(); }
+
+void HeadlessHost::advanceClock(double seconds) { clock_->advance(seconds); }
+
+std::string HeadlessHost::saveShot(const std::string& path)
+{
+    Director* director = Director::getInstance();
+    if (!frameBuilt_) {
+        // Nothing has been drawn yet: walk the scene as it stands.
+        updateView();
+        drawList_.beginFrame();
+        if (Scene* scene = director->getRunningScene()) scene->visit(drawList_, AffineTransform::IDENTITY);
+        drawList_.endFrame();
+    }
+    const Size output = director->getFrameSize();
+    const int width = static_cast<int>(output.width);
+    const int height = static_cast<int>(output.height);
+    if (!canvas_ || canvas_->width() != width || canvas_->height() != height) {
+        canvas_ = OffscreenCanvas::create(width, height);
+        if (!canvas_) return "cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height);
+    }
+    canvas_->draw(drawList_);
+    if (!canvas_->savePng(path)) return "cannot write " + path;
+    return {};
+}
+
+std::string HeadlessHost::saveDump(const std::string& path)
+{
+    const std::string json = sceneDumpJson(Director::getInstance()->getRunningScene(), application_.storeSnapshot(),
+                                           Clock::current().nowMs());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << json << '\n';
+    out.close();
+    if (!out) return "cannot write " + path;
+    return {};
+}
+
+std::string HeadlessHost::typeText(const std::string& text)
+{
+    TextInputReceiver* field = TextInput::receiver();
+    if (!field) return "no text field is being edited";
+    field->insertText(text);
+    field->closeKeyboard();
+    return {};
+}
+
+void HeadlessHost::queueSocialPostAnswer(bool succeeds) { SocialPostAnswers::getInstance().queue(succeeds); }
+
+void HeadlessHost::quit()
+{
+    if (quit_) return;
+    quit_ = true;
+    if (!hasGameEnded()) application_.applicationWillTerminate();
+}
+
+bool HeadlessHost::hasGameEnded() const { return Director::getInstance()->isEnding(); }
+
+} // namespace eng::platform

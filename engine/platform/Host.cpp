@@ -1,0 +1,61 @@
+#include "engine/platform/Host.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/Random.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/platform/HostOptions.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+namespace eng::platform {
+
+namespace {
+
+// The resources/ folder beside the running program.
+std::string resourcesBesideProgram()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "resources/";
+    return (program.parent_path() / "resources").string() + "/";
+}
+
+void setUpFilesAndRandomness(const HostOptions& options)
+{
+    FileUtils& files = FileUtils::getInstance();
+    files.setResourceRoot(options.resourceDir.empty() ? resourcesBesideProgram() : options.resourceDir);
+    if (!options.saveDir.empty()) files.setWritablePath(options.saveDir);
+    if (options.seed) {
+        Random::getInstance().seed(*options.seed);
+    } else {
+        Random::getInstance().useSystemSource();
+    }
+}
+
+} // namespace
+
+int runHost(int argc, char** argv, Application& application)
+{
+    const HostOptionsResult parsed = parseHostOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << "peace: " << parsed.error << "\n" << hostUsage();
+        return 2;
+    }
+    if (parsed.options.helpWanted) {
+        std::cout << hostUsage();
+        return 0;
+    }
+    try {
+        setUpFilesAndRandomness(parsed.options);
+        if (parsed.options.headless) return HeadlessHost(application, parsed.options).run();
+        return DesktopHost(application, parsed.options).run();
+    } catch (const std::exception& failure) {
+        std::cerr << "peace: " << failure.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace eng::platform

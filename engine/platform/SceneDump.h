@@ -1,0 +1,32 @@
+#pragma once
+// The headless `dump`: the scene tree and the store as one JSON object,
+// {"scene": NODE, "store": {"int": {…}, "double": {…}, "bool": {…}, "string": {…}},
+//  "time_ms": N}
+// where NODE is {"class", "name", "tag", "visible" (own flag), "shown" (it and every
+// ancestor visible), "opacity" (displayed), "rect" ([x, y, w, h] world bounds in
+// design points), "z", "children" (in drawing order)}, plus "text" for labels and
+// text fields and "enabled" and "bright" for buttons.
+
+#include "engine/base/Value.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace eng::platform {
+
+class JsonWriter;
+
+// The C++ class of `node` without namespaces, e.g. "Sprite", "TalkLayer".
+std::string classNameOf(const Node& node);
+
+void writeNode(JsonWriter& json, const Node& node, bool parentShown);
+
+// `store` holds the maps under "int", "double", "bool" and "string" (missing ones
+// are written empty); a null scene is written as null.
+std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs);
+
+} // namespace eng::platform
