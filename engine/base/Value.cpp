@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <new>
 
 namespace eng {
 
@@ -28,8 +29,8 @@ Value::Value(int v) : type_(Type::INTEGER), integer_(v) {}
 Value::Value(int64_t v) : type_(Type::INTEGER), integer_(v) {}
 Value::Value(float v) : type_(Type::DOUBLE), double_(v) {}
 Value::Value(double v) : type_(Type::DOUBLE), double_(v) {}
-Value::Value(const char* v) : type_(Type::STRING), string_(new std::string(v)) {}
-Value::Value(std::string v) : type_(Type::STRING), string_(new std::string(std::move(v))) {}
+Value::Value(const char* v) : type_(Type::STRING) { new (&string_) std::string(v); }
+Value::Value(std::string v) : type_(Type::STRING) { new (&string_) std::string(std::move(v)); }
 Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(new ValueVector(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::MAP), map_(new ValueMap(std::move(v))) {}
 
@@ -60,7 +61,7 @@ Value::~Value() { reset(); }
 void Value::reset()
 {
     switch (type_) {
-    case Type::STRING: delete string_; break;
+    case Type::STRING: string_.~basic_string(); break;
     case Type::VECTOR: delete vector_; break;
     case Type::MAP: delete map_; break;
     default: break;
@@ -76,7 +77,7 @@ void Value::copyFrom(const Value& other)
     case Type::BOOLEAN: boolean_ = other.boolean_; break;
     case Type::INTEGER: integer_ = other.integer_; break;
     case Type::DOUBLE: double_ = other.double_; break;
-    case Type::STRING: string_ = new std::string(*other.string_); break;
+    case Type::STRING: new (&string_) std::string(other.string_); break;
     case Type::VECTOR: vector_ = new ValueVector(*other.vector_); break;
     case Type::MAP: map_ = new ValueMap(*other.map_); break;
     }
@@ -90,7 +91,10 @@ void Value::moveFrom(Value&& other) noexcept
     case Type::BOOLEAN: boolean_ = other.boolean_; break;
     case Type::INTEGER: integer_ = other.integer_; break;
     case Type::DOUBLE: double_ = other.double_; break;
-    case Type::STRING: string_ = other.string_; break;
+    case Type::STRING:
+        new (&string_) std::string(std::move(other.string_));
+        other.string_.~basic_string();
+        break;
     case Type::VECTOR: vector_ = other.vector_; break;
     case Type::MAP: map_ = other.map_; break;
     }
@@ -105,7 +109,7 @@ int64_t Value::asInt64() const
     case Type::BOOLEAN: return boolean_ ? 1 : 0;
     case Type::INTEGER: return integer_;
     case Type::DOUBLE: return static_cast<int64_t>(double_);
-    case Type::STRING: return textToInt64(*string_);
+    case Type::STRING: return textToInt64(string_);
     default: return 0;
     }
 }
@@ -116,7 +120,7 @@ double Value::asDouble() const
     case Type::BOOLEAN: return boolean_ ? 1.0 : 0.0;
     case Type::INTEGER: return static_cast<double>(integer_);
     case Type::DOUBLE: return double_;
-    case Type::STRING: return textToDouble(*string_);
+    case Type::STRING: return textToDouble(string_);
     default: return 0.0;
     }
 }
@@ -127,7 +131,7 @@ bool Value::asBool() const
     case Type::BOOLEAN: return boolean_;
     case Type::INTEGER: return integer_ != 0;
     case Type::DOUBLE: return double_ != 0.0;
-    case Type::STRING: return !(string_->empty() || *string_ == "0" || *string_ == "false");
+    case Type::STRING: return !(string_.empty() || string_ == "0" || string_ == "false");
     default: return false;
     }
 }
@@ -142,7 +146,7 @@ std::string Value::asString() const
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, double_);
         return std::string(buffer, result.ptr);
     }
-    case Type::STRING: return *string_;
+    case Type::STRING: return string_;
     default: return {};
     }
 }
@@ -170,7 +174,7 @@ bool Value::operator==(const Value& other) const
     case Type::BOOLEAN: return boolean_ == other.boolean_;
     case Type::INTEGER: return integer_ == other.integer_;
     case Type::DOUBLE: return double_ == other.double_;
-    case Type::STRING: return *string_ == *other.string_;
+    case Type::STRING: return string_ == other.string_;
     case Type::VECTOR: return *vector_ == *other.vector_;
     case Type::MAP: return *map_ == *other.map_;
     }

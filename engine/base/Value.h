@@ -22,7 +22,7 @@ public:
 
     static const Value Null;
 
-    Value() = default;
+    Value() : boolean_(false) {}
     explicit Value(bool v);
     explicit Value(int v);
     explicit Value(int64_t v);
@@ -73,7 +73,7 @@ private:
         bool boolean_;
         int64_t integer_;
         double double_;
-        std::string* string_;
+        std::string string_; // held in place: a text costs no extra allocation
         ValueVector* vector_;
         ValueMap* map_;
     };

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PlistFastReader.h"
+#include "engine/io/PlistNumbers.h"
 #include "engine/io/PosixFile.h"
 
 #include <algorithm>
@@ -16,6 +18,10 @@
 #include <vector>
 
 namespace eng::plist {
+
+using detail::numberText;
+using detail::readInteger;
+using detail::readReal;
 
 namespace {
 // Deeper nesting than this is no game data but a broken or hostile file; refusing
@@ -43,42 +49,6 @@ std::string textOf(const pugi::xml_node& element)
     for (pugi::xml_node piece = element.first_child(); piece; piece = piece.next_sibling())
         if (isText(piece)) text += piece.value();
     return text;
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// The number's text without surrounding whitespace or a leading plus sign.
-std::string_view numberText(const char* text)
-{
-    while (isSpace(*text))
-        ++text;
-    if (*text == '+') ++text;
-    const char* end = text + std::strlen(text);
-    while (end > text && isSpace(end[-1]))
-        --end;
-    return {text, static_cast<size_t>(end - text)};
-}
-
-double readReal(std::string_view digits)
-{
-    double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return std::strtod(std::string(digits).c_str(), nullptr);
-    return value;
-}
-
-int64_t readInteger(std::string_view digits)
-{
-    int64_t value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) return value;
-    // "1e3", "12.5" or a number beyond 64 bits: read it as the number it shows.
-    const double real = readReal(digits);
-    if (std::isnan(real)) return 0;
-    constexpr double limit = 9223372036854775807.0;
-    if (real >= limit) return std::numeric_limits<int64_t>::max();
-    if (real <= -limit) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(real);
 }
 
 enum class Kind { Key, String, Integer, Real, True, False, Dict, Array, Other };
@@ -160,8 +130,8 @@ bool readValue(const pugi::xml_node& element, Kind kind, Value& out, int depth)
     if (depth > kMaxDepth) return false;
     switch (kind) {
     case Kind::String: out = Value(textOf(element)); break;
-    case Kind::Integer: out = Value(readInteger(numberText(element.value()))); break;
-    case Kind::Real: out = Value(readReal(numberText(element.value()))); break;
+    case Kind::Integer: out = Value(readInteger(numberText(std::string_view(element.value())))); break;
+    case Kind::Real: out = Value(readReal(numberText(std::string_view(element.value())))); break;
     case Kind::True: out = Value(true); break;
     case Kind::False: out = Value(false); break;
     case Kind::Dict: return readDict(element, out.asValueMap(), depth);
@@ -201,6 +171,12 @@ ValueMap mapOf(const pugi::xml_document& document, const pugi::xml_parse_result&
 
 ValueMap parse(std::string_view xml)
 {
+    if (auto plain = detail::readPlainForm(xml)) return std::move(*plain);
+    return detail::parseWithDom(xml);
+}
+
+ValueMap detail::parseWithDom(std::string_view xml)
+{
     pugi::xml_document document;
     const auto result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
     return mapOf(document, result, "<memory>");
@@ -208,6 +184,7 @@ ValueMap parse(std::string_view xml)
 
 std::optional<ValueMap> parseDocument(std::string_view xml)
 {
+    if (auto plain = detail::readPlainForm(xml)) return plain;
     pugi::xml_document document;
     const auto result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
     ValueMap map;
@@ -223,6 +200,7 @@ ValueMap readFile(const std::string& path)
         logOnce(fullPath, "missing property list " + fullPath);
         return {};
     }
+    if (auto plain = detail::readPlainForm(*contents)) return std::move(*plain);
     // Parsed in the buffer just read: no second copy of the file.
     pugi::xml_document document;
     const auto result =

@@ -1,0 +1,47 @@
+#include "engine/io/PlistNumbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace eng::plist::detail {
+
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+} // namespace
+
+std::string_view numberText(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+double readReal(std::string_view digits)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) return std::strtod(std::string(digits).c_str(), nullptr);
+    return value;
+}
+
+int64_t readInteger(std::string_view digits)
+{
+    int64_t value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc() && result.ptr == digits.data() + digits.size()) return value;
+    // "1e3", "12.5" or a number beyond 64 bits: read it as the number it shows.
+    const double real = readReal(digits);
+    if (std::isnan(real)) return 0;
+    constexpr double limit = 9223372036854775807.0;
+    if (real >= limit) return std::numeric_limits<int64_t>::max();
+    if (real <= -limit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(real);
+}
+
+} // namespace eng::plist::detail

@@ -1,0 +1,82 @@
+#include "engine/io/PlistFastReader.h"
+
+#include "engine/io/Plist.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using eng::Value;
+using eng::ValueMap;
+using eng::ValueVector;
+namespace plist = eng::plist;
+namespace detail = eng::plist::detail;
+
+namespace {
+std::string document(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n" +
+           body + "\n</plist>\n";
+}
+
+ValueMap sample()
+{
+    ValueMap row{{"text", Value("「ようこそ」&<b>")}, {"command", Value("")}};
+    return ValueMap{{"n", Value(int64_t{1} << 40)},
+                    {"r", Value(0.1)},
+                    {"t", Value(true)},
+                    {"f", Value(false)},
+                    {"s", Value("   ")},
+                    {"rows", Value(ValueVector{Value(row), Value(ValueMap{})})},
+                    {"empty", Value(ValueVector{})},
+                    {"nested", Value(ValueMap{{"x", Value(-3)}})}};
+}
+} // namespace
+
+// Our own files and other tools' plain lists take the quick road and read exactly as
+// the full parser reads them.
+TEST(PlistFastReader, ReadsPlainListsLikeTheFullParser)
+{
+    const std::string cases[] = {
+        plist::serialize(sample()),
+        document("<dict><key>a</key><integer> +12 </integer><key>b</key><real>2.5E2</real>"
+                 "<key>c</key><integer>1e3</integer><key>d</key><string/><key>e</key><true/></dict>"),
+        document("<dict>\n\t<key>&#x65E5;&#26412;</key>\n\t<string>&amp;&lt;&gt;&quot;&apos;</string>\n</dict>"),
+        document("<dict><key>twice</key><integer>1</integer><key>twice</key><integer>2</integer></dict>"),
+        document("<dict/>"),
+    };
+    for (const std::string& text : cases) {
+        const auto quick = detail::readPlainForm(text);
+        ASSERT_TRUE(quick.has_value()) << text;
+        EXPECT_EQ(*quick, detail::parseWithDom(text)) << text;
+    }
+    EXPECT_EQ(*detail::readPlainForm(plist::serialize(sample())), sample());
+}
+
+// Anything unusual is declined, so the full parser's rules decide.
+TEST(PlistFastReader, DeclinesWhatItDoesNotKnow)
+{
+    const std::string cases[] = {
+        document("<!-- note --><dict/>"),
+        document("<dict><key>a</key><string>x<![CDATA[y]]></string></dict>"),
+        document("<dict><key>a</key><date>2024-01-01T00:00:00Z</date></dict>"),
+        document("<dict><key>a</key>\r\n<string>x</string></dict>"),
+        document("<dict><integer>1</integer></dict>"),
+        document("<dict><key>a</key><string>&unknown;</string></dict>"),
+        document("<array/>"),
+        "<plist><dict><key>a</key><integer>1</integer>",
+        "",
+        "not xml at all",
+    };
+    for (const std::string& text : cases)
+        EXPECT_FALSE(detail::readPlainForm(text).has_value()) << text;
+}
+
+TEST(PlistFastReader, EveryTruncationIsDeclined)
+{
+    const std::string whole = plist::serialize(sample());
+    const size_t end = whole.rfind("</plist>");
+    for (size_t length = 0; length < end; ++length)
+        ASSERT_FALSE(detail::readPlainForm(std::string_view(whole).substr(0, length)).has_value()) << length;
+}
