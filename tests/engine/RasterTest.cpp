@@ -188,3 +188,20 @@ TEST(StencilComposeTest, ThresholdDecidesWhichPixelsPass)
         }
     }
 }
+
+TEST_F(RasterTest, CapturedFramesSaveAsPng)
+{
+    list.drawQuad(nullptr, square(0, 0, 50), {0, 0, 255, 255}); // bottom-left quarter
+    list.endFrame();
+    auto canvas = OffscreenCanvas::create(100, 100);
+    ASSERT_TRUE(canvas);
+    canvas->draw(list);
+    const std::string path = testing::TempDir() + "raster_capture.png";
+    ASSERT_TRUE(canvas->savePng(path));
+    const auto loaded = loadImageFile(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 100);
+    EXPECT_EQ(at(*loaded, 25, 75).b, 255); // y down: the bottom half
+    EXPECT_EQ(at(*loaded, 25, 25).b, 0);
+    EXPECT_FALSE(canvas->savePng("/no/such/dir/shot.png"));
+}

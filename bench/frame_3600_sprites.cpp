@@ -1,0 +1,252 @@
+// A full field: 3,600 animated sprites of one sheet on 12 pages of a page view (one
+// page on screen, the others off it), plus 150 glyphs of text. Figures:
+//   frame_3600_sprites        one frame of update + draw-list build (median)
+//   raster_vs_raw_sdl         the software rasteriser on that frame at 640 x 1136,
+//                             against SDL_RenderGeometry called directly with the
+//                             same quads, textures and batches
+//   peak_memory_3600_sprites  the process's peak resident memory
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture.h"
+#include "engine/ui/PageView.h"
+#include "support/Report.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+constexpr float kWidth = 640.f;
+constexpr float kHeight = 1136.f;
+constexpr int kPages = 12;
+constexpr int kSpritesPerPage = 300;
+const char* kFont = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+
+// A 512 x 512 sheet of 8 x 8 frames of 64 x 64: a figure whose colour and height
+// change from frame to frame.
+std::vector<SpriteFrame*> makeSheet()
+{
+    Image image(512, 512);
+    for (int frame = 0; frame < 64; ++frame) {
+        const int fx = (frame % 8) * 64, fy = (frame / 8) * 64;
+        const int top = 8 + frame % 8;
+        for (int y = top; y < 60; ++y) {
+            for (int x = 16; x < 48; ++x) {
+                uint8_t* p = image.pixel(fx + x, fy + y);
+                p[0] = static_cast<uint8_t>(80 + frame * 2);
+                p[1] = static_cast<uint8_t>(200 - frame);
+                p[2] = static_cast<uint8_t>(40 + y);
+                p[3] = 255;
+            }
+        }
+    }
+    Texture* sheet = Texture::createWithImage(std::move(image));
+    std::vector<SpriteFrame*> frames;
+    for (int frame = 0; frame < 64; ++frame) {
+        SpriteFrame* f =
+            SpriteFrame::createWithTexture(sheet, Rect(float((frame % 8) * 64), float((frame / 8) * 64), 64.f, 64.f));
+        f->retain();
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+// A walker that steps through four frames every 0.15 s, as the field's people do.
+long updates = 0;
+class Walker : public Sprite {
+public:
+    static Walker* create(const std::vector<SpriteFrame*>* frames, int first, float phase)
+    {
+        auto* walker = new Walker();
+        walker->frames_ = frames;
+        walker->first_ = first;
+        walker->elapsed_ = phase;
+        walker->initWithSpriteFrame((*frames)[static_cast<size_t>(first)]);
+        walker->autorelease();
+        return walker;
+    }
+    void onEnter() override
+    {
+        Sprite::onEnter();
+        scheduleUpdate();
+    }
+    void update(float dt) override
+    {
+        elapsed_ += dt;
+        ++updates;
+        const int step = static_cast<int>(elapsed_ / 0.15f) % 4;
+        if (step != shown_) {
+            shown_ = step;
+            setSpriteFrame((*frames_)[static_cast<size_t>(first_ + step)]);
+        }
+    }
+
+private:
+    const std::vector<SpriteFrame*>* frames_ = nullptr;
+    int first_ = 0;
+    int shown_ = -1;
+    float elapsed_ = 0.f;
+};
+
+double peakMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+Scene* buildField(const std::vector<SpriteFrame*>& frames)
+{
+    Scene* scene = Scene::create();
+    auto* pages = ui::PageView::create();
+    pages->setContentSize({kWidth, kHeight});
+    for (int page = 0; page < kPages; ++page) {
+        Layer* layer = Layer::create();
+        ClippingRectangleNode* clip = ClippingRectangleNode::create(Rect(0, 0, kWidth, kHeight));
+        layer->addChild(clip);
+        for (int i = 0; i < kSpritesPerPage; ++i) {
+            const int first = ((page + i) % 16) * 4;
+            Walker* walker = Walker::create(&frames, first, float(i) * 0.01f);
+            walker->setPosition(float(20 + (i * 37) % 600), float(40 + (i * 53) % 900));
+            walker->setScale(0.6f + float(i % 5) * 0.1f);
+            walker->setFlippedX(i % 2 == 0);
+            clip->addChild(walker);
+        }
+        pages->addPage(layer);
+    }
+    scene->addChild(pages);
+
+    std::string text;
+    const std::u32string sample = U"むかしむかし、あるところに小さな国がありました。";
+    while (decodeUtf8(text).size() < 150)
+        text += encodeUtf8(sample);
+    text = encodeUtf8(decodeUtf8(text).substr(0, 150));
+    Label* label = Label::createWithTTF(TTFConfig(kFont, 28), text, TextHAlignment::LEFT, 520);
+    if (label) {
+        label->setPosition(kWidth / 2, 200);
+        label->setTextColor({87, 62, 28, 255});
+        scene->addChild(label);
+    }
+    return scene;
+}
+
+// The same batches drawn by SDL directly: converted once, submitted as they are.
+struct RawBatches {
+    struct Batch {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Batch> batches;
+    std::vector<SDL_Texture*> owned;
+
+    RawBatches(SDL_Renderer* renderer, const DrawList& list)
+    {
+        std::vector<std::pair<const Texture*, SDL_Texture*>> made;
+        for (const DrawStep& step : list.steps()) {
+            if (step.kind != DrawStep::Kind::Quads) continue;
+            Batch batch{nullptr, {}, {}};
+            if (step.texture) {
+                SDL_Texture* texture = nullptr;
+                for (auto& [source, uploaded] : made) {
+                    if (source == step.texture) texture = uploaded;
+                }
+                if (!texture) {
+                    const Image& image = step.texture->getImage();
+                    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                                image.height);
+                    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    made.emplace_back(step.texture, texture);
+                    owned.push_back(texture);
+                }
+                batch.texture = texture;
+            }
+            for (uint32_t q = 0; q < step.quadCount; ++q) {
+                const int base = static_cast<int>(batch.vertices.size());
+                for (int corner = 0; corner < 4; ++corner) {
+                    const DrawVertex& v = list.vertices()[(step.firstQuad + q) * 4 + static_cast<uint32_t>(corner)];
+                    batch.vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+                }
+                batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            batches.push_back(std::move(batch));
+        }
+    }
+    ~RawBatches()
+    {
+        for (SDL_Texture* texture : owned)
+            SDL_DestroyTexture(texture);
+    }
+    void draw(SDL_Renderer* renderer) const
+    {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Batch& batch : batches) {
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+        }
+    }
+};
+
+} // namespace
+
+int main()
+{
+    Director* director = Director::getInstance();
+    director->setDesignResolutionSize(kWidth, kHeight);
+    director->setFrameSize(kWidth, kHeight);
+    DrawList list;
+    list.setView(DrawList::showAllView({kWidth, kHeight}, {kWidth, kHeight}), {kWidth, kHeight});
+    director->setRenderContext(&list);
+
+    const std::vector<SpriteFrame*> frames = makeSheet();
+    director->runWithScene(buildField(frames));
+    for (int i = 0; i < 30; ++i)
+        director->drawScene(1.f / 60.f); // settle, fill the glyph pages
+
+    const double frameMs = bench::medianMs([&] { director->drawScene(1.f / 60.f); }, 600, 30);
+    bench::report("frame_3600_sprites", frameMs, "ms", "<=", 1.0);
+    std::fprintf(stderr, "frame: %zu quads in %zu batches, %ld updates\n", list.quadCount(), list.batchCount(),
+                 updates);
+
+    auto canvas = OffscreenCanvas::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    if (!canvas) return 1;
+    SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
+    const RawBatches raw(renderer, list);
+    // Interleaved rounds so both see the same machine state.
+    std::vector<double> ours, direct;
+    for (int round = 0; round < 5; ++round) {
+        ours.push_back(bench::medianMs([&] { canvas->rasterizer().draw(list); }, 20, 2));
+        direct.push_back(bench::medianMs([&] { raw.draw(renderer); }, 20, 2));
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(direct.begin(), direct.end());
+    std::fprintf(stderr, "raster: ours %.3f ms, raw %.3f ms\n", ours[2], direct[2]);
+    bench::report("raster_vs_raw_sdl", ours[2] / direct[2], "ratio", "<=", 1.25);
+
+    bench::report("peak_memory_3600_sprites", peakMemoryMb(), "MB", "<=", 150.0);
+
+    director->reset();
+    for (SpriteFrame* frame : frames)
+        frame->release();
+    AutoreleasePool::current().drain();
+    return 0;
+}
