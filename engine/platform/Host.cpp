@@ -23,11 +23,19 @@ std::string resourcesBesideProgram()
     return (program.parent_path() / "resources").string() + "/";
 }
 
+std::string absolute(const std::string& directory)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(directory, error);
+    return error ? directory : path.string();
+}
+
 void setUpFilesAndRandomness(const HostOptions& options)
 {
     FileUtils& files = FileUtils::getInstance();
-    files.setResourceRoot(options.resourceDir.empty() ? resourcesBesideProgram() : options.resourceDir);
-    if (!options.saveDir.empty()) files.setWritablePath(options.saveDir);
+    // Absolute, so that paths built from the root never get the root a second time.
+    files.setResourceRoot(options.resourceDir.empty() ? resourcesBesideProgram() : absolute(options.resourceDir));
+    if (!options.saveDir.empty()) files.setWritablePath(absolute(options.saveDir));
     if (options.seed) {
         Random::getInstance().seed(*options.seed);
     } else {
