@@ -5,6 +5,8 @@
 //                             against SDL_RenderGeometry called directly with the
 //                             same quads, textures and batches
 //   peak_memory_3600_sprites  the process's peak resident memory
+#include "engine/action/Animation.h"
+#include "engine/action/CompositeActions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
@@ -66,42 +68,6 @@ std::vector<SpriteFrame*> makeSheet()
 }
 
 // A walker that steps through four frames every 0.15 s, as the field's people do.
-long updates = 0;
-class Walker : public Sprite {
-public:
-    static Walker* create(const std::vector<SpriteFrame*>* frames, int first, float phase)
-    {
-        auto* walker = new Walker();
-        walker->frames_ = frames;
-        walker->first_ = first;
-        walker->elapsed_ = phase;
-        walker->initWithSpriteFrame((*frames)[static_cast<size_t>(first)]);
-        walker->autorelease();
-        return walker;
-    }
-    void onEnter() override
-    {
-        Sprite::onEnter();
-        scheduleUpdate();
-    }
-    void update(float dt) override
-    {
-        elapsed_ += dt;
-        ++updates;
-        const int step = static_cast<int>(elapsed_ / 0.15f) % 4;
-        if (step != shown_) {
-            shown_ = step;
-            setSpriteFrame((*frames_)[static_cast<size_t>(first_ + step)]);
-        }
-    }
-
-private:
-    const std::vector<SpriteFrame*>* frames_ = nullptr;
-    int first_ = 0;
-    int shown_ = -1;
-    float elapsed_ = 0.f;
-};
-
 double peakMemoryMb()
 {
     std::ifstream status("/proc/self/status");
@@ -114,6 +80,12 @@ double peakMemoryMb()
 
 Scene* buildField(const std::vector<SpriteFrame*>& frames)
 {
+    // Sixteen walking cycles of four frames, 0.15 s each, as the field's people have.
+    std::vector<Animation*> walks;
+    for (size_t cycle = 0; cycle < 16; ++cycle) {
+        walks.push_back(Animation::createWithFrames(
+            {frames[cycle * 4], frames[cycle * 4 + 1], frames[cycle * 4 + 2], frames[cycle * 4 + 3]}, 0.15f));
+    }
     Scene* scene = Scene::create();
     auto* pages = ui::PageView::create();
     pages->setContentSize({kWidth, kHeight});
@@ -122,8 +94,9 @@ Scene* buildField(const std::vector<SpriteFrame*>& frames)
         ClippingRectangleNode* clip = ClippingRectangleNode::create(Rect(0, 0, kWidth, kHeight));
         layer->addChild(clip);
         for (int i = 0; i < kSpritesPerPage; ++i) {
-            const int first = ((page + i) % 16) * 4;
-            Walker* walker = Walker::create(&frames, first, float(i) * 0.01f);
+            const size_t cycle = static_cast<size_t>((page + i) % 16);
+            Sprite* walker = Sprite::createWithSpriteFrame(frames[cycle * 4]);
+            walker->runAction(RepeatForever::create(Animate::create(walks[cycle])));
             walker->setPosition(float(20 + (i * 37) % 600), float(40 + (i * 53) % 900));
             walker->setScale(0.6f + float(i % 5) * 0.1f);
             walker->setFlippedX(i % 2 == 0);
@@ -224,8 +197,7 @@ int main()
 
     const double frameMs = bench::medianMs([&] { director->drawScene(1.f / 60.f); }, 600, 30);
     bench::report("frame_3600_sprites", frameMs, "ms", "<=", 1.0);
-    std::fprintf(stderr, "frame: %zu quads in %zu batches, %ld updates\n", list.quadCount(), list.batchCount(),
-                 updates);
+    std::fprintf(stderr, "frame: %zu quads in %zu batches\n", list.quadCount(), list.batchCount());
 
     auto canvas = OffscreenCanvas::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
     if (!canvas) return 1;

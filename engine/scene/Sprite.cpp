@@ -160,6 +160,10 @@ void Sprite::applyFrame(SpriteFrame* frame)
     updateQuad();
 }
 
+void Sprite::setAnimationFrame(Ref* frame) { setSpriteFrame(dynamic_cast<SpriteFrame*>(frame)); }
+
+Ref* Sprite::getAnimationFrame() const { return frame_; }
+
 void Sprite::setFlippedX(bool flipped)
 {
     if (flippedX_ == flipped) return;

@@ -4,8 +4,10 @@
 // or the frame keeps the node (its place, actions and children stay). Mirroring with
 // the flip flags keeps the content size and the anchor.
 //
-// The sprite retains its texture and the frame it shows.
+// The sprite retains its texture and the frame it shows. As a frame-animation target
+// it takes SpriteFrame handles, so Animate plays sheet frames on it.
 
+#include "engine/action/Animation.h"
 #include "engine/render/RenderContext.h"
 #include "engine/scene/Node.h"
 
@@ -16,7 +18,7 @@ namespace eng {
 class SpriteFrame;
 class Texture;
 
-class Sprite : public Node {
+class Sprite : public Node, public AnimationFrameTarget {
 public:
     // An untextured sprite (give it a rectangle with setTextureRect and a colour).
     static Sprite* create();
@@ -63,6 +65,10 @@ public:
     void setFlippedY(bool flipped);
     [[nodiscard]] bool isFlippedX() const { return flippedX_; }
     [[nodiscard]] bool isFlippedY() const { return flippedY_; }
+
+    // Frame animation: `frame` must be a SpriteFrame (anything else is ignored).
+    void setAnimationFrame(Ref* frame) override;
+    [[nodiscard]] Ref* getAnimationFrame() const override;
 
     void draw(RenderContext& context, const AffineTransform& nodeToWorld) override;
 

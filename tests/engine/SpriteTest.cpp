@@ -3,6 +3,7 @@
 // changing frames in place.
 #include "engine/scene/Sprite.h"
 
+#include "engine/action/Animation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
@@ -187,4 +188,22 @@ TEST_F(SpriteTest, ColourAndCascadedOpacityReachTheQuad)
     list.beginFrame();
     parent->visit(list, AffineTransform::IDENTITY);
     EXPECT_EQ(list.quadCount(), 0u);
+}
+
+TEST_F(SpriteTest, AnimateShowsSheetFramesInTurn)
+{
+    Texture* texture = Texture::createWithImage(solid(16, 16, {255, 255, 255, 255}));
+    SpriteFrame* first = SpriteFrame::createWithTexture(texture, Rect(0, 0, 8, 8));
+    SpriteFrame* second = SpriteFrame::createWithTexture(texture, Rect(8, 0, 8, 16));
+    Sprite* sprite = Sprite::createWithSpriteFrame(first);
+    Animation* animation = Animation::createWithFrames({first, second}, 0.3f);
+    Animate* animate = Animate::create(animation);
+    animate->startWithTarget(sprite);
+    animate->step(0.f);
+    EXPECT_TRUE(sprite->isFrameDisplayed(first));
+    animate->step(0.4f);
+    EXPECT_TRUE(sprite->isFrameDisplayed(second));
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 16));
+    sprite->setAnimationFrame(texture); // not a frame: ignored
+    EXPECT_TRUE(sprite->isFrameDisplayed(second));
 }
