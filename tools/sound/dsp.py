@@ -8,10 +8,6 @@ import numpy as np
 SAMPLE_RATE = 44100
 
 
-def seconds(n):
-    return n / SAMPLE_RATE
-
-
 def samples(sec):
     return max(1, int(round(sec * SAMPLE_RATE)))
 

@@ -194,10 +194,14 @@ def piano(f, n_on, rng):
     return (additive(f, partials, n) + hammer) * envelope(n_on, n, 0.003, 0.3)
 
 
-def musicbox(f, n_on, rng):
+def struck(f, partials, attack=0.001):
+    """A struck bar, tine or bell: its partials ring out from a click-free strike."""
     n = len(f)
-    tone = additive(f, [(1, 1.0, 1.6), (2, 0.25, 0.5), (3.0, 0.12, 0.25), (5.4, 0.08, 0.06)], n)
-    return tone * np.minimum(np.arange(n) / samples(0.001), 1.0)
+    return additive(f, partials, n) * np.minimum(np.arange(n) / samples(attack), 1.0)
+
+
+def musicbox(f, n_on, rng):
+    return struck(f, [(1, 1.0, 1.6), (2, 0.25, 0.5), (3.0, 0.12, 0.25), (5.4, 0.08, 0.06)])
 
 
 def celesta(f, n_on, rng):
@@ -207,21 +211,15 @@ def celesta(f, n_on, rng):
 
 
 def glock(f, n_on, rng):
-    n = len(f)
-    tone = additive(f, [(1, 1.0, 1.2), (2.76, 0.35, 0.4), (5.4, 0.15, 0.15), (8.93, 0.06, 0.06)], n)
-    return tone * np.minimum(np.arange(n) / samples(0.001), 1.0)
+    return struck(f, [(1, 1.0, 1.2), (2.76, 0.35, 0.4), (5.4, 0.15, 0.15), (8.93, 0.06, 0.06)])
 
 
 def kalimba(f, n_on, rng):
-    n = len(f)
-    tone = additive(f, [(1, 1.0, 0.7), (5.9, 0.3, 0.04), (2.0, 0.1, 0.2)], n)
-    return tone * np.minimum(np.arange(n) / samples(0.001), 1.0)
+    return struck(f, [(1, 1.0, 0.7), (5.9, 0.3, 0.04), (2.0, 0.1, 0.2)])
 
 
 def marimba(f, n_on, rng):
-    n = len(f)
-    tone = additive(f, [(1, 1.0, 0.45), (4.0, 0.3, 0.06), (9.9, 0.06, 0.015)], n)
-    return tone * np.minimum(np.arange(n) / samples(0.0015), 1.0)
+    return struck(f, [(1, 1.0, 0.45), (4.0, 0.3, 0.06), (9.9, 0.06, 0.015)], 0.0015)
 
 
 def steelpan(f, n_on, rng):
@@ -231,9 +229,8 @@ def steelpan(f, n_on, rng):
 
 
 def bell(f, n_on, rng):
-    n = len(f)
     partials = [(0.5, 0.5, 2.5), (1, 1.0, 1.8), (1.19, 0.4, 1.2), (1.5, 0.3, 1.0), (2, 0.35, 0.8), (2.74, 0.2, 0.5)]
-    return additive(f, partials, n) * np.minimum(np.arange(n) / samples(0.002), 1.0)
+    return struck(f, partials, 0.002)
 
 
 def timpani(f, n_on, rng):

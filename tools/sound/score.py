@@ -21,6 +21,8 @@ CHORD_SHAPES = {
     "add9": (0, 4, 7, 14),
     "5": (0, 7),
 }
+VOICE_OPTIONS = {"vol", "pan", "oct", "tr", "gate", "human", "mode", "style", "step", "center"}
+MODES = {"notes", "drums", "chords"}
 HEADER_KEYS = {"kind", "tempo", "meter", "swing", "reverb", "room", "brightness", "level", "title"}
 PITCH_RE = re.compile(r"^([a-g])(#|b)?(-?\d)$")
 CHORD_RE = re.compile(r"^([A-G])(#|b)?(maj7|m7|m6|sus2|sus4|dim|aug|add9|m|7|6|5)?(?:/([A-G])(#|b)?)?$")
@@ -49,10 +51,6 @@ class Voice:
     events: list = field(default_factory=list)
     length: Fraction = Fraction(0)
     line: int = 0
-
-    def option(self, key, default):
-        value = self.options.get(key, default)
-        return type(default)(value) if default is not None else value
 
 
 @dataclass
@@ -189,6 +187,9 @@ def parse_score(path):
             if len(words) < 3:
                 raise ScoreError(f"{path}:{number}: voice needs a name and an instrument")
             options = dict(word.split("=", 1) for word in words[3:] if "=" in word)
+            unknown = [word for word in words[3:] if word.split("=", 1)[0] not in VOICE_OPTIONS or "=" not in word]
+            if unknown or options.get("mode", "notes") not in MODES:
+                raise ScoreError(f"{path}:{number}: unknown voice option '{(unknown or [options['mode']])[0]}'")
             voices.append(Voice(words[1], words[2], options, line=number))
             bodies.append([])
         elif not raw[0].isspace() and words[0] in HEADER_KEYS:
