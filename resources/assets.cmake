@@ -10,7 +10,8 @@ set(ART_TOOL ${CMAKE_SOURCE_DIR}/tools/art/build.py)
 set(ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
 set(ART_WORK ${CMAKE_BINARY_DIR}/art-work)
 file(GLOB ART_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tools/art/build.py ${CMAKE_SOURCE_DIR}/tools/art/peaceart/*.py ${ART_DIR}/*.toml)
+  ${CMAKE_SOURCE_DIR}/tools/art/build.py ${CMAKE_SOURCE_DIR}/tools/art/peaceart/*.py ${ART_DIR}/*.toml
+  ${CMAKE_CURRENT_SOURCE_DIR}/lists/db_stage_parameter.plist)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_SOURCES})
 
 execute_process(

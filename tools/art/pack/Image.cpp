@@ -1,10 +1,9 @@
 #include "Image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstring>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace pack {
 
@@ -13,16 +12,14 @@ Rect Image::opaqueBounds() const
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (alphaAt(x, y) == 0)
-                continue;
+            if (alphaAt(x, y) == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0)
-        return {0, 0, 1, 1};
+    if (right < 0) return {0, 0, 1, 1};
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -39,8 +36,7 @@ std::optional<Image> loadPng(const std::string& path)
 {
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (pixels == nullptr)
-        return std::nullopt;
+    if (pixels == nullptr) return std::nullopt;
     Image image;
     image.width = w;
     image.height = h;

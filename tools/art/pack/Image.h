@@ -17,7 +17,10 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> rgba; // row-major, top row first
 
-    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const
+    {
+        return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
+    }
     // The smallest rectangle holding every pixel that is not fully transparent;
     // a fully transparent image keeps a 1 x 1 rectangle in its top-left corner.
     [[nodiscard]] Rect opaqueBounds() const;

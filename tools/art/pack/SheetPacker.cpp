@@ -1,8 +1,7 @@
 #include "SheetPacker.h"
 
-#include <stb_rect_pack.h>
-
 #include <algorithm>
+#include <stb_rect_pack.h>
 
 namespace pack {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 // total - length becomes even.
 void evenSpan(int& start, int& length, int total)
 {
-    if ((total - length) % 2 == 0)
-        return;
+    if ((total - length) % 2 == 0) return;
     if (start + length < total)
         ++length;
     else {
@@ -33,8 +31,7 @@ bool tryPack(std::vector<Frame>& frames, int padding, int width, int height)
     stbrp_context context;
     stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
     stbrp_setup_heuristic(&context, STBRP_HEURISTIC_Skyline_BL_sortHeight);
-    if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 0)
-        return false;
+    if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 0) return false;
     for (const auto& rect : rects) {
         auto& frame = frames[static_cast<size_t>(rect.id)];
         frame.placed = {rect.x + padding, rect.y + padding, frame.trimmed.w, frame.trimmed.h};
@@ -61,8 +58,7 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames, int padding, int maxSi
     }
     for (int width = 64; width <= maxSide; width *= 2) {
         for (int height = std::max(64, width / 2); height <= std::min(maxSide, width * 2); height *= 2) {
-            if (static_cast<long long>(width) * height < area || !tryPack(frames, padding, width, height))
-                continue;
+            if (static_cast<long long>(width) * height < area || !tryPack(frames, padding, width, height)) continue;
             int usedHeight = 0;
             for (const auto& frame : frames)
                 usedHeight = std::max(usedHeight, frame.placed.y + frame.placed.h + padding);

@@ -14,8 +14,8 @@ namespace pack {
 struct Frame {
     std::string name;
     Image source;
-    Rect trimmed;  // the kept part, in the source's pixels (top-left origin)
-    Rect placed;   // where the kept part went in the sheet
+    Rect trimmed; // the kept part, in the source's pixels (top-left origin)
+    Rect placed;  // where the kept part went in the sheet
 };
 
 struct Sheet {

@@ -1,7 +1,6 @@
 #include "SheetWriter.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 namespace pack {

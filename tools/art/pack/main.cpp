@@ -29,8 +29,7 @@ bool readFrames(const std::string& listPath, std::vector<pack::Frame>& frames)
     std::set<std::string> names;
     std::string line;
     while (std::getline(list, line)) {
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         const auto tab = line.find('\t');
         if (tab == std::string::npos) {
             std::cerr << "peace_pack: " << listPath << ": line without a tab: " << line << "\n";
@@ -70,8 +69,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<pack::Frame> frames;
-    if (!readFrames(argv[1], frames))
-        return 1;
+    if (!readFrames(argv[1], frames)) return 1;
     const std::filesystem::path pngPath = argv[2];
     auto sheet = pack::packSheet(std::move(frames), kPadding, kMaxSide);
     if (!sheet) {

@@ -3,6 +3,7 @@ of pictures, built by one step of the resource build."""
 
 from __future__ import annotations
 
+import plistlib
 import tomllib
 from dataclasses import dataclass
 from pathlib import Path
@@ -25,6 +26,13 @@ def load_data(art_dir: Path) -> dict:
                              ("areas", "areas.toml", "area")):
         with open(art_dir / file, "rb") as f:
             data[key] = tomllib.load(f)[table]
+    # The rare characters' names, for the post images, from the data table when it exists.
+    stage = art_dir.parent / "lists" / "db_stage_parameter.plist"
+    data["rare_names"] = {}
+    if stage.exists():
+        with open(stage, "rb") as f:
+            rares = plistlib.load(f).get("rare_chara", {})
+        data["rare_names"] = {int(k.split("_")[1]): v.get("name", "") for k, v in rares.items()}
     return data
 
 
