@@ -2,7 +2,6 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Touch.h"
-#include "engine/render/RenderContext.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/WidgetMetrics.h"
 
@@ -238,16 +237,7 @@ void PageView::update(float dt)
 
 void PageView::visit(RenderContext& context, const AffineTransform& parentToWorld)
 {
-    if (!isVisible()) return;
-    if (!clipping_) {
-        Node::visit(context, parentToWorld);
-        return;
-    }
-    const Size size = getContentSize();
-    const AffineTransform world = getNodeToParentTransform().then(parentToWorld);
-    context.pushClip(world.applyToRect(Rect(0.f, 0.f, size.width, size.height)));
-    Node::visit(context, parentToWorld);
-    context.popClip();
+    visitClippedToContent(*this, context, parentToWorld, clipping_);
 }
 
 } // namespace eng::ui

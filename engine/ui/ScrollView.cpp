@@ -2,7 +2,6 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Touch.h"
-#include "engine/render/RenderContext.h"
 #include "engine/ui/WidgetMetrics.h"
 
 #include <algorithm>
@@ -257,16 +256,7 @@ void ScrollView::stepAnimation(float dt)
 
 void ScrollView::visit(RenderContext& context, const AffineTransform& parentToWorld)
 {
-    if (!isVisible()) return;
-    if (!clipping_) {
-        Node::visit(context, parentToWorld);
-        return;
-    }
-    const Size view = getViewSize();
-    const AffineTransform world = getNodeToParentTransform().then(parentToWorld);
-    context.pushClip(world.applyToRect(Rect(0.f, 0.f, view.width, view.height)));
-    Node::visit(context, parentToWorld);
-    context.popClip();
+    visitClippedToContent(*this, context, parentToWorld, clipping_);
 }
 
 } // namespace eng::ui

@@ -2,6 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/WidgetMetrics.h"
 
@@ -58,6 +59,20 @@ bool hitsContent(const Node* node, Vec2 worldPoint)
 {
     const Size size = node->getContentSize();
     return Rect(0.f, 0.f, size.width, size.height).containsPoint(node->convertToNodeSpace(worldPoint));
+}
+
+void visitClippedToContent(Node& node, RenderContext& context, const AffineTransform& parentToWorld, bool clip)
+{
+    if (!node.isVisible()) return;
+    if (!clip) {
+        node.Node::visit(context, parentToWorld);
+        return;
+    }
+    const Size size = node.getContentSize();
+    const AffineTransform world = node.getNodeToParentTransform().then(parentToWorld);
+    context.pushClip(world.applyToRect(Rect(0.f, 0.f, size.width, size.height)));
+    node.Node::visit(context, parentToWorld);
+    context.popClip();
 }
 
 } // namespace eng::ui

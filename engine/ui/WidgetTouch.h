@@ -8,6 +8,8 @@
 #include <functional>
 
 namespace eng {
+class RenderContext;
+struct AffineTransform;
 class EventListener;
 class Node;
 class Touch;
@@ -48,6 +50,9 @@ bool isShownOnScreen(const Node* node);
 bool isInsideDraggedWidget(const Node* node, const Touch& touch);
 // False when a scrolling ancestor of `node` hides `worldPoint` (it is clipped away).
 bool isWorldPointReachable(const Node* node, Vec2 worldPoint);
+// Visits `node` the plain way, cut to its own content rectangle when `clip` is set
+// (scroll and page views, which show only what lies in their window).
+void visitClippedToContent(Node& node, RenderContext& context, const AffineTransform& parentToWorld, bool clip);
 // Whether `worldPoint` falls on the node's content rectangle (rotation, scale and
 // mirroring included).
 bool hitsContent(const Node* node, Vec2 worldPoint);
