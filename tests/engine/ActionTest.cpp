@@ -11,13 +11,15 @@ namespace {
 
 class ActionTest : public EngineFixture {};
 
-// Stands in for a sprite: shows opaque frame handles and remembers them.
+// Stands in for a sprite: shows opaque frame handles (holding the current one, as a
+// sprite holds its frame) and remembers them.
 class FrameNode : public Node, public AnimationFrameTarget {
 public:
     static FrameNode* create() { return create_func<FrameNode>::create(); }
+    ~FrameNode() override { assignRetained(current, static_cast<Ref*>(nullptr)); }
     void setAnimationFrame(Ref* frame) override
     {
-        current = frame;
+        assignRetained(current, frame);
         shown.push_back(frame);
     }
     [[nodiscard]] Ref* getAnimationFrame() const override { return current; }
@@ -168,6 +170,7 @@ TEST_F(ActionTest, AnimateShowsFramesInTurnAndRestoresTheOriginal)
     sprite->setAnimationFrame(idle);
     sprite->shown.clear();
     Animation* animation = Animation::createWithFrames({a, b}, 0.1f);
+    animation->retain(); // used again after the frames drain the pool
     animation->setRestoreOriginalFrame(true);
     sprite->runAction(Repeat::create(Animate::create(animation), 3));
     frames(36); // 0.6 s
@@ -179,6 +182,7 @@ TEST_F(ActionTest, AnimateShowsFramesInTurnAndRestoresTheOriginal)
     plain->runAction(Animate::create(animation));
     frames(13);
     EXPECT_EQ(plain->getNumberOfRunningActions(), 0u);
+    animation->release();
 }
 
 TEST_F(ActionTest, ActionsWaitForTheNodeToEnterAndStopWhenRemoved)

@@ -57,8 +57,9 @@ TEST_F(SchedulerTest, TimersKeepIntervalRepeatAndDelayAndFireInOrderOfDueTime)
 {
     int x = 0, y = 0;
     std::vector<float> calls;
+    const double start = scheduler().getElapsedSeconds();
     scheduler().schedule(&x, "counted", 0.5f, 2, 1.f, false,
-                         [&](float) { calls.push_back(static_cast<float>(scheduler().getElapsedSeconds())); });
+                         [&](float) { calls.push_back(static_cast<float>(scheduler().getElapsedSeconds() - start)); });
     frames(40, 0.1f);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_NEAR(calls[0], 1.0f, 1e-4f);
