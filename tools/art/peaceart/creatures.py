@@ -164,12 +164,30 @@ def _body_shape(kind, c):
         return g(path("M80,200 q48,-10 96,0 l6,100 q-54,12 -108,0z", fill="#fff6e6", **s))
     if kind == "star":
         return polygon(star_points(128, 230, 86, 48), fill=c, **s)
+    if kind in ("kid", "mermaid"):
+        return path("M86,200 q42,-16 84,0 q26,50 30,96 q-72,16 -144,0 q4,-46 30,-96z", fill=c, **s)
+    if kind == "snowman":
+        return circle(128, 246, 66, fill="#ffffff", **s)
+    if kind == "golem":
+        return path("M60,200 q-10,-30 30,-40 q40,-10 76,0 q40,10 34,40 q20,60 -10,96 q-60,20 -120,0 "
+                    "q-30,-40 -10,-96z", fill=c, **s)
+    if kind == "candy":
+        return g(polygon([(56, 236), (14, 204), (14, 268)], fill=shade(c, 1.3), **s),
+                 polygon([(200, 236), (242, 204), (242, 268)], fill=shade(c, 1.3), **s),
+                 ellipse(128, 236, 76, 64, fill=c, **s),
+                 *(path(f"M{x},180 q20,56 0,112", fill="none", **stroke(10, "#ffffff"), opacity=0.7)
+                   for x in (96, 140)))
+    if kind == "ginger":
+        return path("M70,190 q-30,-6 -34,18 q0,22 34,18 l4,40 l-20,36 q0,18 22,12 l32,-34 l32,34 q22,6 22,-12 "
+                    "l-20,-36 l4,-40 q34,4 34,-18 q-4,-24 -34,-18z", fill=c, **s)
     return ellipse(128, 240, 72, 64, fill=c, **s)
 
 
 def critter(desc: dict, frame: int = 1) -> str:
     """A rare character from its description; frame 2 is the happy hop."""
-    c = desc["color"]
+    if desc.get("body") == "peace":
+        return _peace_rare(desc, frame)
+    c = desc.get("color", "#fff6e6")
     belly = desc.get("belly", shade(c, 1.5))
     inner = desc.get("inner", "#f7b6c8")
     eye = desc.get("eye", "#3b2a1f")
@@ -200,17 +218,30 @@ def critter(desc: dict, frame: int = 1) -> str:
             fig.append(g(path(d, fill=wc, **stroke(4), opacity=0.95), transform="translate(0,-16)"))
         else:
             fig.append(path(d, fill=wc, **stroke(4), opacity=0.95))
-    for x in (96, 160):
-        fig.append(ellipse(x, 300, 22, 12, fill=shade(c, 0.85), **stroke(4)))
+    if kind == "mermaid":
+        tail_colour = desc.get("tailcolor", "#7fd3c0")
+        fig.append(path("M92,280 q36,30 72,0 q10,20 40,30 q-30,10 -46,-2 q-20,16 -40,16 q-20,0 -40,-16 "
+                        "q-16,12 -46,2 q30,-10 40,-30z", fill=tail_colour, **stroke(4)))
+    elif kind not in ("ginger", "candy"):
+        for x in (96, 160):
+            fig.append(ellipse(x, 300, 22, 12, fill=shade(c, 0.85), **stroke(4)))
+    if kind in ("kid", "mermaid"):
+        fig.append(_kid_hair_back(desc.get("hairstyle", "bob"), desc.get("hair", "#8a5a34")))
     fig.append(_body_shape(kind, c))
-    if kind not in ("ghost", "star", "mushroom"):
+    if kind not in ("ghost", "star", "mushroom", "kid", "mermaid", "snowman", "golem", "candy", "ginger"):
         fig.append(ellipse(128, 250, 44, 40, fill=belly))
+    if kind == "golem":
+        fig.append(g(*(circle(x, y, r, fill=shade(c, 0.85)) for x, y, r in ((96, 250, 12), (156, 270, 9),
+                                                                            (150, 224, 7)))))
+    if desc.get("pattern") == "stripes":
+        fig.append(g(*(path(f"M{60 + i * 4},{y} q68,14 {136 - i * 8},0", fill="none", **stroke(14, "#4a3a2e"))
+                       for i, y in enumerate((224, 256))), opacity=0.9))
     if desc.get("spines"):
         fig.append(path(" ".join(f"M{128 + 90 * math.cos(a)},{132 + 86 * math.sin(a)} l{20 * math.cos(a)},"
                                  f"{20 * math.sin(a)}" for a in [math.radians(v) for v in range(160, 381, 20)]),
                         fill="none", **stroke(12, shade(c, 0.7))))
     arms_up = frame == 2
-    for side in (-1, 1):
+    for side in (-1, 1) if kind not in ("ginger", "candy") else ():
         if arms_up:
             d = f"M{128 + side * 60},{220} q{side * 20},-20 {side * 30},-50"
         else:
@@ -229,6 +260,28 @@ def critter(desc: dict, frame: int = 1) -> str:
     elif kind in ("ghost", "star"):
         head = ""
         face_y = 212 if kind == "ghost" else 230
+    elif kind in ("kid", "mermaid"):
+        hair = desc.get("hair", "#8a5a34")
+        head = g(circle(128, 132, 70, fill=desc.get("skin", "#ffe0c8"), **stroke(5)),
+                 _kid_hair_front(desc.get("hairstyle", "bob"), hair))
+        face_y = 146
+    elif kind == "snowman":
+        head = g(circle(128, 136, 62, fill="#ffffff", **stroke(5)))
+        face_y = 140
+    elif kind == "ginger":
+        head = g(circle(128, 130, 64, fill=c, **stroke(5)),
+                 path("M82,108 q46,-40 92,0", fill="none", **stroke(5, "#ffffff")),
+                 *(circle(128, y, 7, fill=col, **stroke(2)) for y, col in ((214, "#e5484d"), (244, "#7cc38a"))))
+        face_y = 136
+    elif kind == "golem":
+        head = g(path("M62,140 q-6,-70 66,-76 q72,6 66,76 q-4,40 -66,44 q-62,-4 -66,-44z", fill=shade(c, 1.08),
+                      **stroke(5)),
+                 path("M90,96 l14,12 l-6,14 M170,118 l-14,8", fill="none", **stroke(3, shade(c, 0.6))),
+                 circle(168, 90, 10, fill="#7cc38a", opacity=0.8))
+        face_y = 140
+    elif kind == "peace":
+        head = ""
+        face_y = 0
     else:
         head = g(_ears(ears, c, inner), circle(128, 132, 76, fill=c, **stroke(5)))
         face_y = 140
@@ -250,12 +303,18 @@ def critter(desc: dict, frame: int = 1) -> str:
     elif snout == "muzzle":
         fig.append(ellipse(128, fy + 28, 30, 20, fill=belly, **stroke(3)))
         fig.append(ellipse(128, fy + 18, 9, 6, fill="#3b2a1f"))
+    elif snout == "carrot":
+        fig.append(polygon([(128, fy + 12), (164, fy + 20), (128, fy + 28)], fill="#f0904a", **stroke(3)))
     elif snout == "pig":
         fig.append(ellipse(128, fy + 26, 20, 14, fill=shade(c, 0.9), **stroke(4)))
         fig.append(g(circle(121, fy + 26, 3, fill=OUTLINE), circle(135, fy + 26, 3, fill=OUTLINE)))
     else:
         fig.append(ellipse(128, fy + 18, 6, 4, fill=desc.get("nose", "#e07a7a")))
-    if frame == 2:
+    if desc.get("sleepy") and frame == 1:
+        fig.append(path(f"M96,{fy - 4} q12,12 24,0 M136,{fy - 4} q12,12 24,0", fill="none", **stroke(5)))
+        fig.append(g(*(text_z(x, y, sz) for x, y, sz in ((196, 70, 26), (220, 44, 20)))))
+        fig.append(path(f"M120,{fy + 30} q8,6 16,0", fill="none", **stroke(3.5)))
+    elif frame == 2:
         fig.append(path(f"M96,{fy} q12,-14 24,0 M136,{fy} q12,-14 24,0", fill="none", **stroke(5)))
         fig.append(path(f"M116,{fy + 34} q12,14 24,0z", fill="#d86a6a", **stroke(3)))
     else:
@@ -267,9 +326,11 @@ def critter(desc: dict, frame: int = 1) -> str:
                          path(f"M124,{fy} h8", **stroke(4))))
         if snout not in ("beak", "pig"):
             fig.append(path(f"M118,{fy + 30} q5,6 10,0 q5,6 10,0", fill="none", **stroke(3.5)))
-    fig.append(g(ellipse(84, fy + 22, 13, 8, fill=BLUSH, opacity=0.8), ellipse(172, fy + 22, 13, 8, fill=BLUSH,
-                                                                              opacity=0.8)))
-    fig.append(accessory(desc.get("acc", ""), desc.get("acccolor", "#e5484d"), kind))
+    cheek = 20 if desc.get("cheeks") else 13
+    fig.append(g(ellipse(84, fy + 22, cheek, cheek * 0.6, fill=desc.get("cheekcolor", BLUSH), opacity=0.85),
+                 ellipse(172, fy + 22, cheek, cheek * 0.6, fill=desc.get("cheekcolor", BLUSH), opacity=0.85)))
+    for acc in ([desc["acc"]] if isinstance(desc.get("acc"), str) else desc.get("acc", [])):
+        fig.append(accessory(acc, desc.get("acccolor", "#e5484d"), kind))
     if frame == 2:
         fig.append(g(*(polygon(star_points(x, y, 12, 4, 4), fill="#ffe58a", **stroke(2)) for x, y in
                        ((34, 80), (226, 70), (220, 190)))))
@@ -311,6 +372,42 @@ def accessory(name, color, kind):
                     fill="#fff6e6", **s)
     if name == "wand":
         return g(path("M200,200 l30,-60", **stroke(6)), polygon(star_points(232, 136, 16, 7), fill="#ffe58a", **s))
+    if name == "lamp":
+        return g(circle(128, 272, 44, fill="#fff6a0", opacity=0.35), circle(128, 272, 26, fill="#ffe96b", **s),
+                 circle(120, 264, 8, fill="#ffffff", opacity=0.8))
+    if name == "pinwheel":
+        blades = "".join(path(f"M128,{top - 30} l0,-34 q24,6 0,34z", fill=col, **stroke(3),
+                              transform=f"rotate({a},128,{top - 30})")
+                         for a, col in ((0, "#f2709a"), (90, "#7fb3e6"), (180, "#f2c94a"), (270, "#7cc38a")))
+        return g(path(f"M128,{top - 30} v30", **stroke(5)), blades, circle(128, top - 30, 5, fill="#fff", **s))
+    if name == "crook":
+        return g(path("M212,300 v-150 q0,-30 -22,-30 q-18,0 -18,18", fill="none", **stroke(12)),
+                 path("M212,300 v-150 q0,-30 -22,-30 q-18,0 -18,18", fill="none", **stroke(6, "#c98a4a")))
+    if name == "flowercrown":
+        return g(*(circle(76 + i * 17, top + 22 - abs(i - 3) * 3, 10, fill=col, **stroke(2.5)) for i, col in
+                   enumerate(("#f58fb0", "#ffd86b", "#ffffff", "#f58fb0", "#c3a8e6", "#ffd86b", "#f58fb0"))))
+    if name == "witchhat":
+        return g(ellipse(128, top + 10, 76, 14, fill="#3b2a5c", **s),
+                 path(f"M84,{top + 8} q20,-50 30,-90 q30,-16 50,6 q-20,-4 -24,20 q-4,40 24,64z", fill="#3b2a5c",
+                      **s),
+                 path(f"M86,{top} q42,-10 84,0", fill="none", **stroke(7, "#f6c95a")))
+    if name == "broom":
+        return g(path("M30,300 l190,-170", **stroke(10)), path("M30,300 l190,-170", **stroke(5, "#c98a4a")),
+                 path("M40,290 l-30,20 l10,14 l30,-24z", fill="#f2c94a", **s))
+    if name == "shellbra":
+        return g(circle(104, 226, 14, fill="#f9b8cf", **stroke(3)), circle(152, 226, 14, fill="#f9b8cf", **stroke(3)))
+    if name == "rose":
+        return g(circle(166, top + 8, 14, fill="#e5484d", **stroke(3)),
+                 path(f"M160,{top + 6} q6,-8 12,0", fill="none", **stroke(2.5)))
+    if name == "nightcap":
+        return g(path(f"M78,{top + 16} q20,-60 90,-52 q30,6 44,36 q-50,-20 -60,16z", fill="#7fb3e6", **s),
+                 circle(212, top, 10, fill="#ffffff", **s))
+    if name == "trail":
+        return g(*(path(f"M{40 - i * 10},{200 + i * 30} q-20,10 -36,0", fill="none",
+                         **stroke(10 - i * 2, "#ffe58a")) for i in range(3)))
+    if name == "bean":
+        return g(path("M200,270 q30,-20 30,-60 q-24,10 -30,60z", fill="#7cc38a", **s),
+                 *(circle(212 + d, 236 + d * 2, 5, fill="#b4e39a") for d in (-6, 0, 6)))
     if name == "acorn":
         return g(ellipse(60, 250, 16, 20, fill="#c98a4a", **s), path("M44,242 q16,-16 32,0z", fill="#7a5032", **s))
     return ""
@@ -318,3 +415,45 @@ def accessory(name, color, kind):
 
 def bomb_doc(w, h):
     return doc(w, h, bomb_drawing(50, 58, 1.2), view=(100, 100))
+
+
+def text_z(x, y, size):
+    from .svg import text
+    return text(x, y, "z", size=size, fill="#7fb3e6")
+
+
+def _kid_hair_back(style, hair):
+    s = stroke(5)
+    if style == "long":
+        return path("M52,140 q-10,-96 76,-96 q86,0 76,96 l10,110 q-86,20 -172,0z", fill=hair, **s)
+    if style == "pigtails":
+        return g(circle(52, 150, 26, fill=hair, **s), circle(204, 150, 26, fill=hair, **s))
+    return path("M56,150 q-8,-90 72,-92 q80,2 72,92 q-10,24 -30,20 h-84 q-20,4 -30,-20z", fill=hair, **s)
+
+
+def _kid_hair_front(style, hair):
+    s = stroke(5)
+    if style == "short":
+        return path("M60,120 q10,-70 68,-70 q58,0 68,70 q-30,-30 -60,-28 l-8,18 l-10,-18 q-30,0 -58,28z",
+                    fill=hair, **s)
+    return path("M60,130 q14,-76 68,-76 q54,0 68,76 q-26,-28 -52,-34 q-18,20 -60,24 q8,-12 6,-24 q-20,12 -30,34z",
+                fill=hair, **s)
+
+
+def _peace_rare(desc, frame):
+    from .people import person
+    kind = {"cap": desc.get("cap", "#e8604c"), "coat": desc.get("color", "#7aa7d8"), "beard": desc.get("beard", ""),
+            "tip": desc.get("tip", 8)}
+    mood = "happy" if frame == 2 or not desc.get("sleepy") else "sad"
+    pose = "cheer" if frame == 2 else "stand"
+    body = [ellipse(128, 312, 70, 8, fill="#000", opacity=0.13),
+            g(person(kind, pose, mood), transform=f"translate(8,{8 - (12 if frame == 2 else 0)}) scale(2.4)")]
+    if desc.get("cheeks"):
+        y = 72 * 2.4 + 8 - (12 if frame == 2 else 0)
+        body.append(g(ellipse(128 - 26, y + 4, 15, 10, fill="#f2606a", opacity=0.8),
+                      ellipse(128 + 26, y + 4, 15, 10, fill="#f2606a", opacity=0.8)))
+    if desc.get("sleepy") and frame == 1:
+        body.append(g(text_z(200, 60, 30), text_z(226, 34, 22)))
+        body.append(g(ellipse(60, 290, 36, 18, fill="#ffffff", **stroke(4)),
+                      path("M34,290 q26,-10 52,0", fill="none", **stroke(2, "#c9d6e8"))))
+    return "".join(body)

@@ -62,6 +62,29 @@ def tree(kind, x, y, s, colour):
                       **stroke(3)),
                  *(circle(x + dx * s, y + dy * s, 7 * s, fill="#ffffff") for dx, dy in ((-22, -80), (14, -94),
                                                                                        (30, -70))))
+    if kind == "lollipop":
+        return g(path(f"M{x},{y} v{-70 * s}", **stroke(8 * s, OUTLINE)), path(f"M{x},{y} v{-70 * s}",
+                                                                             **stroke(5 * s, "#ffffff")),
+                 circle(x, y - 96 * s, 30 * s, fill=colour, **stroke(3)),
+                 path(f"M{x},{y - 96 * s} m-18,0 a18,18 0 1,1 18,18 a10,10 0 1,1 -10,-10", fill="none",
+                      **stroke(5 * s, "#ffffff")))
+    if kind == "cactus":
+        return g(path(f"M{x},{y} v{-80 * s} M{x},{y - 40 * s} h{-22 * s} v{-22 * s} M{x},{y - 54 * s} h{22 * s} "
+                      f"v{-20 * s}", fill="none", **stroke(26 * s, OUTLINE)),
+                 path(f"M{x},{y} v{-80 * s} M{x},{y - 40 * s} h{-22 * s} v{-22 * s} M{x},{y - 54 * s} h{22 * s} "
+                      f"v{-20 * s}", fill="none", **stroke(19 * s, colour)),
+                 circle(x, y - 92 * s, 6 * s, fill="#f58fb0", **stroke(2)))
+    if kind == "crystal":
+        return g(crystal(x, y, s * 1.6, colour), crystal(x + 24 * s, y + 4, s, shade(colour, 1.2)))
+    if kind == "thorn":
+        return g(path(blob(x, y - 40 * s, 44 * s, 36 * s, 8, 0.22, x * 0.02), fill=colour, **stroke(3)),
+                 path(f"M{x - 30 * s},{y - 20 * s} q20,-50 60,-40 M{x - 20 * s},{y - 60 * s} q30,20 50,-10",
+                      fill="none", **stroke(4 * s, shade(colour, 0.6))),
+                 *(circle(x + dx * s, y + dy * s, 7 * s, fill="#e5484d", **stroke(2)) for dx, dy in
+                   ((-20, -56), (18, -34), (6, -70))))
+    if kind == "cloudtree":
+        return g(path(f"M{x},{y} v{-50 * s}", **stroke(8 * s, "#c9a1c9")),
+                 path(blob(x, y - 76 * s, 46 * s, 32 * s, 8, 0.28, x * 0.03), fill=colour, **stroke(3, "#b9c6e6")))
     if kind == "dead":
         return g(path(f"M{x},{y} v{-70 * s} M{x},{y - 40 * s} l{-26 * s},{-26 * s} M{x},{y - 56 * s} "
                       f"l{24 * s},{-30 * s} M{x},{y - 70 * s} l{-10 * s},{-24 * s}", fill="none",
@@ -137,6 +160,28 @@ def house(x, y, s, roof):
              rect(x - 8 * s, y - 28 * s, 16 * s, 28 * s, rx=6 * s, fill="#b98352", **stroke(2.5)))
 
 
+def windmill(x, y, s):
+    blades = "".join(path(f"M{x},{y - 110 * s} l{-12 * s},{-80 * s} h{24 * s}z", fill="#fff3dd", **stroke(3),
+                          transform=f"rotate({a},{x},{y - 110 * s})") for a in (20, 110, 200, 290))
+    return g(polygon([(x - 34 * s, y), (x - 22 * s, y - 110 * s), (x + 22 * s, y - 110 * s), (x + 34 * s, y)],
+                     fill="#f0e6da", **stroke(4)),
+             polygon([(x - 28 * s, y - 108 * s), (x, y - 140 * s), (x + 28 * s, y - 108 * s)], fill="#c8453f",
+                     **stroke(4)),
+             rect(x - 10 * s, y - 30 * s, 20 * s, 30 * s, rx=8 * s, fill="#b98352", **stroke(3)),
+             blades, circle(x, y - 110 * s, 7 * s, fill="#b98352", **stroke(3)))
+
+
+def candy_house(x, y, s):
+    return g(rect(x - 50 * s, y - 70 * s, 100 * s, 70 * s, rx=8 * s, fill="#c98a4a", **stroke(4)),
+             path(f"M{x - 60 * s},{y - 66 * s} q{60 * s},{-70 * s} {120 * s},0z", fill="#f9b8cf", **stroke(4)),
+             *(circle(x + dx * s, y - 80 * s, 6 * s, fill=c, **stroke(2)) for dx, c in
+               ((-30, "#7fb3e6"), (0, "#ffe58a"), (30, "#7cc38a"))),
+             rect(x - 14 * s, y - 40 * s, 28 * s, 40 * s, rx=12 * s, fill="#f6efe6", **stroke(3)),
+             path(f"M{x - 50 * s},{y - 52 * s} q{12 * s},{10 * s} {25 * s},0 q{12 * s},{10 * s} {25 * s},0 "
+                  f"q{12 * s},{10 * s} {25 * s},0 q{12 * s},{10 * s} {25 * s},0", fill="none",
+                  **stroke(5 * s, "#ffffff")))
+
+
 def pond(x, y, rx, ry):
     return g(ellipse(x, y, rx, ry, fill="#8fcdf0", **stroke(4)),
              ellipse(x - rx * 0.3, y - ry * 0.3, rx * 0.3, ry * 0.18, fill="#ffffff", opacity=0.5))
@@ -191,6 +236,25 @@ def background(area: dict, seed: int):
                 parts.append(crystal(x, y, s * 0.8, rnd.choice(("#c3a8e6", "#9fd3f0", "#f5a8c6"))))
             elif prop == "snowmen":
                 parts.append(snowman(x, y, s * 0.8))
+    if "windmill" in props:
+        parts.append(windmill(500, 260, 1.0))
+        parts.append(windmill(130, 190, 0.6))
+    if "candyhouse" in props:
+        parts.append(candy_house(130, 260, 1.0))
+        parts.append(candy_house(520, 200, 0.75))
+    if "dunes" in props:
+        parts.append(hills(w, 420, shade(area["near"], 1.12), 40, seed + 5, bottom=560))
+    if "clouds" in props:
+        for x, y, r in ((80, 260, 70), (560, 300, 80), (300, 420, 60), (120, 620, 90), (560, 700, 100)):
+            parts.append(path(blob(x, y, r, r * 0.45, 8, 0.3, x * 0.01), fill="#ffffff", opacity=0.85))
+    if "thorns" in props:
+        parts.append(path("M0,200 q80,-40 160,0 q80,40 160,0 q80,-40 160,0 q80,40 160,0", fill="none",
+                          **stroke(10, "#3f6a4a")))
+    if "lanterns" in props:
+        for x in (140, 320, 500):
+            parts.append(g(path(f"M{x},210 v-50", **stroke(4)), rect(x - 10, 150, 20, 26, rx=6, fill="#ffd45c",
+                                                                     **stroke(3)),
+                           circle(x, 163, 26, fill="#ffd45c", opacity=0.25)))
     if "cottage" in props:
         parts.append(cottage(120, 300, 1.1))
     if "houses" in props:
