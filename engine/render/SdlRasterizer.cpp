@@ -230,7 +230,9 @@ void SdlRasterizer::endStencil(const DrawList& list)
         SDL_UpdateTexture(layer.composed, &region, content.rgba.data(), region.w * 4);
     }
     SDL_SetRenderTarget(renderer_, layer.previousTarget);
-    appliedClip_ = -2;
+    // The content was cut by its own clips already; the copy goes through unclipped.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = -1;
     if (region.w > 0 && region.h > 0 && layer.composed) {
         SDL_RenderCopy(renderer_, layer.composed, &region, &region);
         ++drawCalls_;

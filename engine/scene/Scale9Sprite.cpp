@@ -16,7 +16,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& filename)
 
 Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& rect, const Rect& capInsets)
 {
-    return create_func<Scale9Sprite>::create(Sprite::create(filename, rect), capInsets);
+    Sprite* picture = rect.size == Size::ZERO ? Sprite::create(filename) : Sprite::create(filename, rect);
+    return create_func<Scale9Sprite>::create(picture, capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)

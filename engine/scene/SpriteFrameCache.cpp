@@ -124,7 +124,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string
     Texture* texture = TextureCache::getInstance().addImage(texturePath);
     if (!texture) return false;
 
-    std::vector<std::string>& names = framesOfFile_[plistPath];
+    auto& added = framesOfFile_[plistPath];
     for (const auto& [name, value] : frames.asValueMap()) {
         SpriteFrame* frame = value.getType() == Value::Type::MAP ? frameFromDict(texture, value.asValueMap()) : nullptr;
         if (!frame) {
@@ -132,7 +132,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string
             continue;
         }
         addSpriteFrame(frame, name);
-        names.push_back(name);
+        added.emplace_back(name, frame);
     }
     return true;
 }
@@ -165,8 +165,10 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 {
     const auto file = framesOfFile_.find(FileUtils::getInstance().fullPathForFilename(plist));
     if (file == framesOfFile_.end()) return;
-    for (const std::string& name : file->second)
-        removeSpriteFrameByName(name);
+    for (const auto& [name, frame] : file->second) {
+        const auto found = frames_.find(name);
+        if (found != frames_.end() && found->second == frame) removeSpriteFrameByName(name);
+    }
     framesOfFile_.erase(file);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -50,7 +51,9 @@ private:
     bool loadSheet(const std::string& plistPath, const std::string& texturePath);
 
     std::unordered_map<std::string, SpriteFrame*> frames_;
-    std::unordered_map<std::string, std::vector<std::string>> framesOfFile_;
+    // The frames each sheet added (compared, not retained: a later sheet may have
+    // replaced a name, and its frame is not this sheet's to remove).
+    std::unordered_map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>> framesOfFile_;
 };
 
 // Parsers of the list's geometry texts; nothing when the text is not of the form.

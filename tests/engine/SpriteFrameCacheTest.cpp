@@ -97,11 +97,14 @@ TEST_F(SpriteFrameCacheTest, RemovesTheFramesOfOneFile)
     SpriteFrame* own =
         SpriteFrame::createWithTexture(cache.getSpriteFrameByName("walk_01.png")->getTexture(), Rect(0, 0, 1, 1));
     cache.addSpriteFrame(own, "mine.png");
+    SpriteFrame* replacement = SpriteFrame::createWithTexture(own->getTexture(), Rect(1, 1, 2, 2));
+    cache.addSpriteFrame(replacement, "walk_02.png"); // someone else's frame now
 
     cache.removeSpriteFramesFromFile((dir / "people.plist").string());
     EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded((dir / "people.plist").string()));
     EXPECT_EQ(cache.getSpriteFrameByName("walk_01.png"), nullptr);
     EXPECT_EQ(cache.getSpriteFrameByName("mine.png"), own);
+    EXPECT_EQ(cache.getSpriteFrameByName("walk_02.png"), replacement);
 }
 
 TEST_F(SpriteFrameCacheTest, UnreadableSheetsLoadNothing)
