@@ -1,6 +1,9 @@
 // The drawing node kinds in a scene walk: batching of a sheet's sprites, clipping by
 // rectangle and by stencil (the silhouette of a picture), bar gauges, nine-slices.
+#include "engine/action/Animation.h"
+#include "engine/action/CompositeActions.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/ClippingNode.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
@@ -205,4 +209,27 @@ TEST_F(DrawNodesTest, NineSlicesKeepTheirCapsWhenStretched)
     EXPECT_FLOAT_EQ(height(3), 82.f);
     EXPECT_FLOAT_EQ(height(6), 4.f);
     EXPECT_FLOAT_EQ(list.vertices()[1].x - list.vertices()[0].x, 1.f);
+}
+
+TEST_F(DrawNodesTest, TheStencilPlaysItsAnimationWhileTheClippingNodeRuns)
+{
+    Texture* sheet = discTexture();
+    SpriteFrame* first = SpriteFrame::createWithTexture(sheet, Rect(0, 0, 8, 16));
+    SpriteFrame* second = SpriteFrame::createWithTexture(sheet, Rect(8, 0, 8, 16));
+    Sprite* picture = Sprite::createWithSpriteFrame(first);
+    picture->runAction(RepeatForever::create(Animate::create(Animation::createWithFrames({first, second}, 0.3f))));
+    ClippingNode* clip = ClippingNode::create(picture);
+
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    scene->addChild(clip);
+    director->runWithScene(scene);
+    EXPECT_TRUE(picture->isRunning());
+    for (int frame = 0; frame < 24; ++frame)
+        director->drawScene(1.f / 60.f); // 0.4 s
+    EXPECT_TRUE(picture->isFrameDisplayed(second));
+
+    clip->removeFromParent();
+    EXPECT_FALSE(picture->isRunning());
+    director->reset();
 }
