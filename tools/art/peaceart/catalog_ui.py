@@ -16,7 +16,7 @@ def _frame(name, w, h, svg):
 
 def _menu_button(key, label, colour):
     w, h = 124, 176
-    size = min(24, int(108 / len(label)))
+    size = min(24, int(96 / len(label)))
     return doc(w, h,
                rect(6, 14, w - 12, h - 18, rx=26, fill=shade(colour, 0.65)),
                rect(6, 6, w - 12, h - 20, rx=26, fill=colour, **stroke()),
@@ -60,7 +60,7 @@ def _time_frame():
     w, h = 210, 68
     return doc(w, h, rect(3, 3, w - 6, h - 6, rx=30, fill="#fff3dd", **stroke()),
                rect(10, 8, w - 20, 20, rx=10, fill="#ffffff", opacity=0.5),
-               icons.clock_icon(36, h / 2, 20), text(76, h / 2 + 8, "のこり", size=20, fill=OUTLINE))
+               icons.clock_icon(34, h / 2, 18), text(84, h / 2 + 7, "のこり", size=18, fill=OUTLINE))
 
 
 def _colle_button(n, descs, caught):

@@ -329,26 +329,64 @@ def fort(area: dict, state: int, seed: int):
 
 # ---------------------------------------------------------------- the balcony (640 x 250)
 
-def balcony(area: dict):
+def _balusters(style, stone):
+    """The row of posts under the rail, by style."""
+    out = []
+    for i, x in enumerate(range(40, 640, 56)):
+        if style == "wood":
+            out.append(rect(x - 8, 70, 16, 62, rx=3, fill=stone, **stroke(4)))
+        elif style == "candy":
+            out.append(g(rect(x - 9, 70, 18, 62, rx=9, fill="#ffffff", **stroke(4)),
+                         *(path(f"M{x - 9},{y} l18,-10", **stroke(5, "#f2709a")) for y in (86, 104, 122))))
+        elif style == "ice":
+            out.append(polygon([(x - 12, 132), (x - 6, 70), (x + 6, 70), (x + 12, 132)], fill=stone,
+                               opacity=0.9, **stroke(3, "#8fb8d8")))
+        elif style == "iron":
+            out.append(g(path(f"M{x},70 v62", **stroke(6, "#3a3250")),
+                         path(f"M{x - 14},100 q14,-20 28,0 q-14,20 -28,0z", fill="none", **stroke(4, "#3a3250"))))
+        else:
+            out.append(path(f"M{x - 12},70 q-8,30 0,60 q12,8 24,0 q8,-30 0,-60z", fill=stone, **stroke(4)))
+    return "".join(out)
+
+
+def balcony(area: dict, seed: int = 1):
     w, h = 640, 250
     stone = area["balcony"]
     plant = area["plant"]
-    posts = "".join(g(path(f"M{x - 12},70 q-8,30 0,60 q12,8 24,0 q8,-30 0,-60z", fill=stone, **stroke(4)))
-                    for x in range(40, 640, 56))
+    style = area.get("rail", "stone")
+    rnd = random.Random(seed)
+    floor = [rect(0, 130, w, h - 130, fill=shade(stone, 0.9), **stroke(4)),
+             rect(0, 130, w, 20, fill=shade(stone, 0.75))]
+    for row, y in enumerate(range(160, h, 34)):
+        for x in range(-40 + (row % 2) * 40, w, 80):
+            floor.append(rect(x, y, 78, 32, rx=4, fill=shade(stone, 0.95 - 0.04 * (row % 2)),
+                              stroke=shade(stone, 0.75), stroke_width=2))
+    rail_colour = {"wood": "#b98352", "iron": "#4a4060", "candy": "#f9b8cf"}.get(style, stone)
+    rail = [rect(-10, 56, w + 20, 22, rx=8, fill=rail_colour, **stroke(4)),
+            rect(-10, 56, w + 20, 8, rx=4, fill="#ffffff", opacity=0.4)]
     pots = "".join(g(path(f"M{x - 26},26 h52 l-8,40 h-36z", fill="#e0895a", **stroke(4)),
-                     path(blob(x, 14, 30, 18, 7, 0.2), fill="#6fb45a", **stroke(3)),
+                     path(blob(x, 14, 30, 18, 7, 0.2, x * 0.1), fill="#6fb45a", **stroke(3)),
                      *(circle(x + dx, 8 + dy, 6, fill=plant, **stroke(2)) for dx, dy in ((-12, 0), (8, -6), (14, 8))))
                    for x in (60, 580))
-    snow = path("M0,62 q160,-16 320,0 q160,16 320,0 v10 h-640z", fill="#ffffff") if "snowmen" in area.get("props",
-                                                                                                        []) else ""
-    return doc(w, h,
-               rect(0, 130, w, h - 130, fill=shade(stone, 0.9), **stroke(4)),
-               rect(0, 130, w, 20, fill=shade(stone, 0.75)),
-               posts,
-               rect(-10, 56, w + 20, 22, rx=8, fill=stone, **stroke(4)),
-               rect(-10, 56, w + 20, 8, rx=4, fill="#ffffff", opacity=0.4),
-               pots, snow,
-               *(path(f"M{x},170 q20,-12 40,0", fill="none", **stroke(3, shade(stone, 0.7))) for x in range(20, 640, 90)))
+    vines = ""
+    if style in ("stone", "wood"):
+        vines = path("M100,70 q30,30 70,10 q40,-20 80,10 M390,70 q40,30 80,6 q30,-16 60,10", fill="none",
+                     **stroke(4, "#6fb45a"))
+        vines += "".join(circle(x, y, 5, fill=plant, **stroke(1.5)) for x, y in
+                         ((130, 82), (210, 76), (430, 84), (500, 80)))
+    extra = ""
+    if style == "ice":
+        extra = path("M-10,56 q160,-16 330,0 q160,16 330,0 v10 h-660z", fill="#ffffff") + "".join(
+            path(f"M{x},78 l6,18 l6,-18z", fill="#dff0fb", **stroke(2, "#8fb8d8")) for x in range(30, 640, 70))
+    if style == "iron":
+        extra = "".join(g(circle(x, 40, 22, fill="#ffd45c", opacity=0.25), rect(x - 8, 30, 16, 22, rx=5,
+                                                                             fill="#ffd45c", **stroke(3)))
+                        for x in (200, 440))
+    if style == "royal":
+        extra = "".join(polygon(star_points(x, 67, 7, 3), fill="#ffe58a", **stroke(2)) for x in range(30, 640, 60))
+    petals = "".join(ellipse(rnd.randint(20, 620), rnd.randint(170, 240), 5, 3, fill=plant, opacity=0.7)
+                     for _ in range(6))
+    return doc(w, h, *floor, petals, _balusters(style, stone), *rail, vines, pots, extra)
 
 
 # ---------------------------------------------------------------- the splash
@@ -423,7 +461,7 @@ def area_pictures(first, last):
             out.append((f"Images/background/bg_area{n:02d}.png", 640, 816, background(area, 100 + n)))
             for state in (1, 2, 3):
                 out.append((f"Images/background/fort_{n:02d}_{state:02d}.png", 640, 320, fort(area, state, 200 + n)))
-            out.append((f"Images/background/balcony_{n:02d}.png", 640, 250, balcony(area)))
+            out.append((f"Images/background/balcony_{n:02d}.png", 640, 250, balcony(area, 300 + n)))
         return out
     return build
 
