@@ -10,6 +10,7 @@
 // overwrite the player's only copy.
 
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // 64-bit times, kept as decimal text in the string map.
     void saveLongLong(std::string_view key, long long value);
     [[nodiscard]] long long loadLongLong(std::string_view key) const;
+
+    // All four maps, under "int", "double", "bool" and "string" (headless dumps).
+    [[nodiscard]] eng::ValueMap snapshot() const;
 
     // Points the store at another directory and loads it there (tests, tools).
     void setDirectory(std::string directory);

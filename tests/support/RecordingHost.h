@@ -1,0 +1,37 @@
+#pragma once
+// A host bridge that remembers what the game reported, for tests of analytics and
+// ad set-up. Install it with NativeLink::setHost; the fixture's analytics rows
+// carry their own number as the value, so `events` lists the rows reported.
+
+#include "services/NativeHost.h"
+#include "services/NativeLink.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+class RecordingHost : public NativeHost {
+public:
+    void sendEvent(const std::string&, const std::string&, const std::string&, const std::string& value) override
+    {
+        events.push_back(std::stoi(value));
+    }
+    void initAd() override { ++adInits; }
+    void initGoogleAnalytics() override { ++analyticsInits; }
+
+    std::vector<int> events;
+    int adInits = 0;
+    int analyticsInits = 0;
+};
+
+// Installs a fresh recorder and returns it (the link keeps it alive).
+inline std::shared_ptr<RecordingHost> installRecordingHost()
+{
+    auto host = std::make_shared<RecordingHost>();
+    NativeLink::setHost(host);
+    return host;
+}
+
+} // namespace fixture
