@@ -1,28 +1,78 @@
 #include "app/AppDelegate.h"
 
+#include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/NativeLink.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+#include "state/StorageManager.h"
+
+namespace {
+
+// Analytics event rows of the lifecycle.
+constexpr int kGatBackFromBackground = 3;
+constexpr int kGatForeground = 4;
+// The interstitial kind of launches and returns.
+constexpr int kAdKindLaunch = 1;
+
+// A run that ended in the background (or this one coming back) is reported once.
+void reportReturnFromBackground()
+{
+    auto* res = ResoucesManager::getInstance();
+    if (!res->isWillEnterBackground()) return;
+    res->sendGatEvent(kGatBackFromBackground);
+    res->offWillEnterBackground();
+}
+
+} // namespace
+
+eng::Size AppDelegate::chooseDesignResolution(const eng::Size& windowSize)
+{
+    const float aspect = windowSize.height > 0.f ? windowSize.width / windowSize.height : 0.f;
+    if (!NativeLink::isiPad() && aspect > 0.666f) return {640.f, 960.f};
+    return {640.f, 1136.f};
+}
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size window = director->getFrameSize();
-    // Windows wider than 2 : 3 get the shorter design.
-    const bool wide = window.height > 0.f && window.width / window.height > 0.666f;
-    director->setDesignResolutionSize(640.f, wide ? 960.f : 1136.f);
-    director->runWithScene(eng::Scene::create());
+    auto* director = eng::Director::getInstance();
+    const eng::Size design = chooseDesignResolution(director->getFrameSize());
+    director->setDesignResolutionSize(design.width, design.height);
+
+    NativeLink::initGoogleAnalytics();
+    director->runWithScene(TopScene::createScene());
+    SoundManager::getInstance()->preload();
+
+    reportReturnFromBackground();
+    auto* res = ResoucesManager::getInstance();
+    // The main scene credits the time away on its first frame.
+    res->onWillEnterForeground();
+    res->reqAdInter(kAdKindLaunch);
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground()
 {
     eng::Director::getInstance()->pause();
-    eng::AudioEngine::getInstance().pauseAll();
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    ResoucesManager::getInstance()->onWillEnterBackground();
+    StorageManager::getInstance()->save();
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
     eng::Director::getInstance()->resume();
-    eng::AudioEngine::getInstance().resumeAll();
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    auto* res = ResoucesManager::getInstance();
+    res->reqAdInter(kAdKindLaunch);
+    reportReturnFromBackground();
+    res->onWillEnterForeground();
+    res->sendGatEvent(kGatForeground);
+    SoundManager::getInstance()->preload();
 }
+
+void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->save(); }
+
+eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

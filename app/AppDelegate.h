@@ -1,8 +1,9 @@
 #pragma once
-// Placeholder application until the game frame arrives: picks the design
-// resolution from the window and runs an empty scene, so the program starts in a
-// window and headless. The game's own delegate replaces this file.
+// The game's answers to the application lifecycle: the design resolution and the
+// splash at launch, the markers and the save when the game leaves the screen and
+// comes back, and the save when the window closes.
 
+#include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
 
 class AppDelegate final : public eng::Application {
@@ -10,4 +11,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillTerminate() override;
+    [[nodiscard]] eng::ValueMap storeSnapshot() const override;
+
+    // 640 × 960 for windows wider than 2 : 3 (tablets aside), else the tall 640 × 1136.
+    static eng::Size chooseDesignResolution(const eng::Size& windowSize);
 };

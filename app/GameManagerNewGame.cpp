@@ -1,0 +1,135 @@
+// The start of a save: the shared sprite sheets, the complete new game on the very
+// first start, and the reset of the time bases when play begins after the opening.
+
+#include "app/GameManager.h"
+#include "app/TextuerManager.h"
+#include "services/AdManager.h"
+#include "state/ResoucesManager.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+
+namespace {
+
+// Loaded once at start and kept for the whole run.
+constexpr const char* kCommonSheets[] = {
+    "Images/tex_ui_main.plist",
+    "Images/tex_ui_other.plist",
+    "Images/character/tex_enemy_01.plist",
+    "Images/character/tex_guard_01.plist",
+    "Images/character/tex_chara_peace.plist",
+    "Images/character/tex_chara_peace_s.plist",
+    "Images/character/tex_chara_collect.plist",
+};
+
+// Analytics event rows.
+constexpr int kGatNewSave = 1;
+constexpr int kGatSaveFound = 2;
+
+constexpr int kLastArea = 13;
+constexpr int kRareCount = 24;
+constexpr int kItemCount = 3;
+constexpr int kGameFlagCount = 16;
+constexpr int kSeededHistoryEntries = 6;
+
+void writeProgressCounters(ResoucesManager& res, long long now)
+{
+    res.setVitalityTime(now);
+    res.setVitalityGage(res.getVitalityGageMax());
+    res.setMotivationTime(now);
+    res.setMotivationGage(0);
+    res.setPeaceTime(now);
+    res.setPeaceCount(res.getInitPeaceCount());
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, res.getInitPeaceCount());
+}
+
+void writeCollectionAndAreas(ResoucesManager& res)
+{
+    res.initSaveRare();
+    res.initTwitterTime();
+    for (int rare = 1; rare <= kRareCount; ++rare)
+        res.setRareFind(rare, 0);
+    for (int area = 0; area <= kLastArea; ++area) {
+        res.setAreaLevel(area, 1);
+        res.setAreaClearFlag(area, false);
+        res.setAreaEventFlag(area, false);
+    }
+    for (int item = 1; item <= kItemCount; ++item)
+        res.setItemCount(item, 0);
+    for (int item = 1; item <= kItemCount; ++item)
+        res.setItemUse(item, 0);
+}
+
+void writeEnemyAndStatistics(ResoucesManager& res, long long now)
+{
+    res.setEnemyTime(now);
+    res.setEnemyStatus(0);
+    res.setEnemyAttackCount(0.0);
+    res.setEnemyAttackCountTotal(0.0);
+    res.setAreaFortHp(res.getAreaFortHpMax(1));
+    for (int flag = 0; flag < kGameFlagCount; ++flag)
+        res.setGameFlag(flag, 0);
+    res.setGameMode(0);
+    StorageManager::getInstance()->saveInt(savekeys::kBirthday, GameManager::nowTimeSec());
+    res.setEnemyIn(0);
+    res.setEnemyAttack(0);
+    res.setEnemyDown(0);
+    res.setEnemyProtect(0);
+    res.setAttackCount(0);
+    res.setSnsCount(0);
+    // The history shows its five newest rows; the last seed marks "no raid yet".
+    for (int i = 0; i < kSeededHistoryEntries; ++i)
+        res.addEnemyHistory(0, 0, 0.0);
+    res.addEnemyHistory(0, -1, 0.0);
+}
+
+// The very first start, written in a fixed order (one time base for everything).
+void writeNewGame()
+{
+    auto& res = *ResoucesManager::getInstance();
+    auto* store = StorageManager::getInstance();
+    const long long now = GameManager::getTime();
+
+    store->saveBool(savekeys::kSaveInitialised, true);
+    res.setNowAreaNumber(0);
+    GameManager::setNextScene(GameManager::kSceneOpening);
+    res.setGameMode(1);
+    res.clearButtonMask();
+    writeProgressCounters(res, now);
+    writeCollectionAndAreas(res);
+    writeEnemyAndStatistics(res, now);
+    res.setMagnification(1.0);
+    res.offWillEnterForeground();
+    res.offWillEnterBackground();
+    res.sendGatEvent(kGatNewSave);
+}
+
+} // namespace
+
+void GameManager::initGame()
+{
+    for (const char* sheet : kCommonSheets)
+        TextuerManager::getInstance()->addTexuer(sheet);
+
+    if (StorageManager::getInstance()->loadBool(savekeys::kSaveInitialised))
+        ResoucesManager::getInstance()->sendGatEvent(kGatSaveFound);
+    else
+        writeNewGame();
+    AdManager::getInstance()->initAd();
+}
+
+void GameManager::resetGame()
+{
+    auto& res = *ResoucesManager::getInstance();
+    const long long now = getTime();
+    res.setVitalityTime(now);
+    res.setVitalityGage(res.getVitalityGageMax());
+    res.setMotivationTime(now);
+    res.setMotivationGage(0);
+    res.setPeaceTime(now);
+    res.setEnemyTime(now);
+    res.setEnemyStatus(0);
+    res.setEnemyAttackCount(0.0);
+    res.setEnemyAttackCountTotal(0.0);
+    res.setPeaceCount(res.getInitPeaceCount());
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, res.getInitPeaceCount());
+}

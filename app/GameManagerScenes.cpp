@@ -1,0 +1,30 @@
+// Which scene follows the splash, and the switch to it.
+
+#include "app/GameManager.h"
+#include "app/OpeningScene.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "main/MainGameScene.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+
+namespace {
+
+constexpr float kCrossFadeSeconds = 1.0f;
+
+} // namespace
+
+void GameManager::setNextScene(eSceneStep step) { StorageManager::getInstance()->saveInt(savekeys::kNextScene, step); }
+
+int GameManager::getNextScene() { return StorageManager::getInstance()->loadInt(savekeys::kNextScene); }
+
+void GameManager::nextScene(eTransitionType transition)
+{
+    eng::Scene* scene = getNextScene() == kSceneOpening ? OpeningScene::createScene() : MainGameScene::createScene();
+    if (!scene) return;
+    auto* director = eng::Director::getInstance();
+    if (transition == kTransitionNone)
+        director->replaceScene(scene);
+    else
+        director->replaceScene(scene, kCrossFadeSeconds);
+}

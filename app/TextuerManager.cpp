@@ -1,0 +1,37 @@
+#include "app/TextuerManager.h"
+
+#include "engine/scene/SpriteFrameCache.h"
+
+TextuerManager* TextuerManager::getInstance()
+{
+    static TextuerManager instance;
+    return &instance;
+}
+
+void TextuerManager::addTexuer(const std::string& path)
+{
+    int& count = counts_[path];
+    if (count == 0) eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(path);
+    ++count;
+}
+
+void TextuerManager::removeTexuer(const std::string& path)
+{
+    const auto it = counts_.find(path);
+    if (it == counts_.end() || it->second == 0) return;
+    if (it->second == 1) eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(path);
+    if (--it->second == 0) counts_.erase(it);
+}
+
+void TextuerManager::removeAllTexuer()
+{
+    for (const auto& [path, count] : counts_)
+        if (count != 0) eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(path);
+    counts_.clear();
+}
+
+int TextuerManager::getCount(const std::string& path) const
+{
+    const auto it = counts_.find(path);
+    return it == counts_.end() ? 0 : it->second;
+}

@@ -1,0 +1,115 @@
+#include "app/GameManager.h"
+#include "state/SaveKeys.h"
+#include "support/GameDataFixture.h"
+#include "support/RecordingHost.h"
+
+namespace {
+
+class NewGame : public fixture::GameDataTest {
+protected:
+    void SetUp() override
+    {
+        GameDataTest::SetUp();
+        host = fixture::installRecordingHost();
+    }
+    void TearDown() override
+    {
+        NativeLink::setHost(nullptr);
+        GameDataTest::TearDown();
+    }
+
+    std::shared_ptr<fixture::RecordingHost> host;
+};
+
+TEST_F(NewGame, FirstStartWritesTheWholeNewGameOnOneTimeBase)
+{
+    auto* store = StorageManager::getInstance();
+    rm->onWillEnterForeground();
+    rm->onWillEnterBackground();
+    GameManager::initGame();
+
+    EXPECT_TRUE(store->loadBool(savekeys::kSaveInitialised));
+    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneOpening);
+    EXPECT_EQ(rm->getNowAreaNumber(), 0);
+    EXPECT_EQ(rm->getGameMode(), 0);
+    EXPECT_FALSE(rm->isButtonMask(0xffff));
+    for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
+        EXPECT_EQ(t, fixture::kStartMs);
+    EXPECT_EQ(rm->getVitalityGage(), 5);
+    EXPECT_EQ(rm->getMotivationGage(), 0);
+    EXPECT_EQ(rm->getPeaceCount(), 100.0);
+    EXPECT_EQ(rm->getPeaceTotal(), 100.0);
+    EXPECT_EQ(store->loadDouble(savekeys::kAreaFortHp), rm->getAreaFortHpMax(1));
+    EXPECT_GT(rm->getAreaFortHpMax(1), rm->getAreaFortHpMax(0));
+    EXPECT_EQ(store->loadInt(savekeys::kBirthday), static_cast<int>(fixture::kStartMs / 1000));
+    EXPECT_EQ(rm->getMagnification(), 1.0);
+    EXPECT_FALSE(rm->isWillEnterForeground());
+    EXPECT_FALSE(rm->isWillEnterBackground());
+
+    for (int area = 0; area <= 13; ++area) {
+        EXPECT_EQ(rm->getAreaLevel(area), 1) << area;
+        EXPECT_FALSE(rm->isAreaClear(area)) << area;
+        EXPECT_TRUE(store->loadInt(savekeys::indexed(savekeys::kAreaLevel, area)) == 1);
+    }
+    for (int rare = 1; rare <= 24; ++rare)
+        EXPECT_EQ(store->loadInt(savekeys::indexed(savekeys::kRareFind, rare)), 0);
+    for (int flag = 0; flag < 16; ++flag)
+        EXPECT_EQ(rm->getGameFlag(flag), 0);
+    // Present in the files, not merely absent and read as zero.
+    EXPECT_EQ(store->snapshot().at("int").asValueMap().count(savekeys::indexed(savekeys::kItemUse, 3)), 1u);
+    EXPECT_EQ(store->snapshot().at("bool").asValueMap().count(savekeys::indexed(savekeys::kAreaEventFlag, 13)), 1u);
+
+    // The ring is seeded with empty raids in every slot and starts over at slot 0.
+    EXPECT_EQ(store->loadInt(savekeys::kHistoryCounter), 0);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(store->snapshot().at("int").asValueMap().count(savekeys::indexed(savekeys::kHistoryResult, slot)),
+                  1u);
+
+    EXPECT_EQ(host->events, std::vector<int>{1});
+    EXPECT_EQ(host->adInits, 1);
+}
+
+TEST_F(NewGame, LaterStartsOnlyReportTheSaveAndSetUpTheAds)
+{
+    GameManager::initGame();
+    rm->setPeaceCount(12345.0);
+    GameManager::setNextScene(GameManager::kSceneMainGame);
+    clock->advance(3600.0);
+    host->events.clear();
+
+    GameManager::initGame();
+    EXPECT_EQ(rm->getPeaceCount(), 12345.0);
+    EXPECT_EQ(rm->getPeaceTime(), fixture::kStartMs);
+    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
+    EXPECT_EQ(host->events, std::vector<int>{2});
+    EXPECT_EQ(host->adInits, 2);
+}
+
+TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)
+{
+    GameManager::initGame();
+    rm->setAreaLevel(3, 7);
+    rm->setGameFlag(0, 1);
+    rm->setPeaceCount(5.0);
+    rm->setVitalityGage(1);
+    rm->setMotivationGage(40);
+    rm->setEnemyStatus(2);
+    rm->setEnemyAttackCount(30.0);
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 999.0);
+    clock->advance(90.0);
+
+    GameManager::resetGame();
+    const long long now = fixture::kStartMs + 90000;
+    for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
+        EXPECT_EQ(t, now);
+    EXPECT_EQ(rm->getVitalityGage(), 5);
+    EXPECT_EQ(rm->getMotivationGage(), 0);
+    EXPECT_EQ(rm->getEnemyStatus(), 0);
+    EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
+    EXPECT_EQ(rm->getPeaceCount(), 100.0);
+    EXPECT_EQ(rm->getPeaceTotal(), 100.0);
+    EXPECT_EQ(rm->getAreaLevel(3), 7);
+    EXPECT_EQ(rm->getGameFlag(0), 1);
+}
+
+} // namespace
