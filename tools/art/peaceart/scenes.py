@@ -286,27 +286,65 @@ def fort(area: dict, state: int, seed: int):
     rnd = random.Random(seed * 3 + state)
     base_y = 272
     castle = []
-    # main wall
+    # main wall: crenellated stone, a palisade of logs, or a smooth wall for ice, sweets and clouds
     drop = {1: 0, 2: 10, 3: 46}[state]
-    castle.append(path(f"M170,{base_y} v-96 " + "".join(f"h20 v-16 h20 v16 " for _ in range(7)) +
-                       f"v{96} z", fill=wall, **stroke(5)))
+    style = area.get("fort", "stone")
+    if style == "wood":
+        castle.append(g(*(path(f"M{x},{base_y} v-84 l13,-18 l13,18 v84z", fill=shade(wall, 0.95 + (i % 2) * 0.08),
+                               **stroke(4)) for i, x in enumerate(range(170, 470, 26)))))
+        castle.append(path(f"M170,{base_y - 40} h300", **stroke(6, shade(wall, 0.6))))
+    elif style in ("ice", "candy", "cloud", "sand"):
+        castle.append(path(f"M170,{base_y} v-92 q150,-26 300,0 v92z", fill=wall, **stroke(5)))
+        if style == "candy":
+            castle.append(path(f"M170,{base_y - 80} " + "".join("q18,16 36,0 " for _ in range(8)) + "v8 h-288z",
+                               fill="#ffffff", opacity=0.9))
+    else:
+        castle.append(path(f"M170,{base_y} v-96 " + "".join("h20 v-16 h20 v16 " for _ in range(7)) +
+                           "v96 z", fill=wall, **stroke(5)))
     castle.append(path(f"M290,{base_y} v-40 q30,-30 60,0 v40z", fill=shade(wall, 0.5), **stroke(4)))
     xs = [170 + i * (300 / max(towers - 1, 1)) for i in range(towers)] if towers > 1 else [320]
     for i, x in enumerate(xs):
         tall = 150 + (30 if i == len(xs) // 2 else 0) + rnd.randint(-10, 10)
         fallen = state == 3 and i % 2 == 0 or state == 2 and i == 0
         t_h = tall - (60 if fallen else 0)
-        castle.append(rect(x - 26, base_y - t_h, 52, t_h, fill=shade(wall, 0.95), **stroke(5)))
-        castle.append(rect(x - 8, base_y - t_h + 30, 16, 24, rx=8, fill="#4a3a5a", **stroke(3)))
-        if not fallen:
-            castle.append(polygon([(x - 36, base_y - t_h), (x, base_y - t_h - 60), (x + 36, base_y - t_h)],
-                                  fill=roof, **stroke(5)))
-            if state == 1:
-                castle.append(path(f"M{x},{base_y - t_h - 60} v-30", **stroke(4)))
-                castle.append(path(f"M{x},{base_y - t_h - 90} l28,8 l-28,8z", fill="#4a4560", **stroke(3)))
-        else:
+        tower_fill = shade(wall, 0.95)
+        if style == "crystal":
+            castle.append(polygon([(x - 26, base_y), (x - 20, base_y - t_h), (x, base_y - t_h - (0 if fallen else 70)),
+                                   (x + 20, base_y - t_h), (x + 26, base_y)], fill=shade(wall, 1.1), **stroke(5)))
+            castle.append(path(f"M{x - 8},{base_y - 20} l6,{-t_h * 0.6}", **stroke(4, "#ffffff"), opacity=0.6))
+            continue
+        castle.append(rect(x - 26, base_y - t_h, 52, t_h, rx=6 if style in ("ice", "cloud") else 0, fill=tower_fill,
+                           **stroke(5)))
+        if style == "candy":
+            castle.append(g(*(path(f"M{x - 26},{base_y - t_h + y} l52,-18", **stroke(6, "#f2709a"))
+                              for y in range(24, t_h, 30))))
+        window = "#ffd45c" if area.get("night") else "#4a3a5a"
+        castle.append(rect(x - 8, base_y - t_h + 30, 16, 24, rx=8, fill=window, **stroke(3)))
+        if fallen:
             castle.append(path(f"M{x - 26},{base_y - t_h} l10,-14 l12,10 l10,-16 l12,12 l8,-8 v16z",
-                               fill=shade(wall, 0.95), **stroke(4)))
+                               fill=tower_fill, **stroke(4)))
+            continue
+        top = base_y - t_h
+        if style in ("ice", "cloud", "sand"):
+            castle.append(path(f"M{x - 32},{top} q0,-46 32,-56 q32,10 32,56z", fill=roof, **stroke(5)))
+            spire = top - 56
+        elif style == "witch":
+            castle.append(path(f"M{x - 36},{top} q30,-20 36,-90 q6,70 36,90z", fill=roof, **stroke(5)))
+            spire = top - 90
+        elif style == "wood":
+            castle.append(polygon([(x - 34, top), (x, top - 44), (x + 34, top)], fill=roof, **stroke(5)))
+            spire = top - 44
+        else:
+            castle.append(polygon([(x - 36, top), (x, top - 60), (x + 36, top)], fill=roof, **stroke(5)))
+            spire = top - 60
+        if style == "candy":
+            castle.append(circle(x, spire - 4, 10, fill="#ffe58a", **stroke(3)))
+        elif state == 1:
+            castle.append(path(f"M{x},{spire} v-30", **stroke(4)))
+            castle.append(path(f"M{x},{spire - 30} l28,8 l-28,8z", fill="#4a4560", **stroke(3)))
+    if style == "cloud":
+        castle.append(g(*(path(blob(x, base_y - 4, 46, 18, 8, 0.3, x * 0.05), fill="#ffffff", opacity=0.95)
+                          for x in range(170, 480, 60))))
     if state >= 2:
         for _ in range(6 if state == 2 else 10):
             x, y = rnd.randint(180, 460), rnd.randint(base_y - 140, base_y - 20)
