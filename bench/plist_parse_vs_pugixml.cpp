@@ -1,6 +1,7 @@
-// Reading a data table of about 200 KB into a ValueMap, against pugixml parsing the
-// same bytes into its own tree: the map building should add at most half again.
+// Reading a property list of about 200 KB into a ValueMap, against pugixml parsing
+// the same bytes into its own tree: the map building should add at most half again.
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "support/Report.h"
 
@@ -77,6 +78,52 @@ double median(std::vector<double> values)
     std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
     return values[values.size() / 2];
 }
+
+// The game's own six data tables, as their files have them, gathered under one root:
+// real texts, scripts, level tables and records, about 225 KB.
+std::string gameDataTables()
+{
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const char* name :
+         {"db_txt_opening", "db_txt_message", "db_stage_parameter", "db_game_parameter", "db_stage_data", "db_gat"}) {
+        const std::string path = std::string(PEACE_BENCH_SOURCE_DIR "/resources/lists/") + name + ".plist";
+        const std::string file = eng::FileUtils::getInstance().getStringFromFile(path).value_or("");
+        const size_t dict = file.find("<dict", file.find("<plist"));
+        const size_t end = file.rfind("</plist>");
+        if (dict == std::string::npos || end == std::string::npos || end < dict) return {};
+        document += "<key>" + std::string(name) + "</key>\n" + file.substr(dict, end - dict) + "\n";
+    }
+    return document + "</dict>\n</plist>\n";
+}
+
+struct Timing {
+    double oursMs = 0;
+    double pugiMs = 0;
+};
+
+// The two parses take turns, so a busy machine slows both alike; only the parse is
+// timed, not the freeing of its result.
+bool timeBoth(const std::string& document, Timing& timing)
+{
+    constexpr int kRounds = 200;
+    std::vector<double> ours, pugi;
+    for (int round = 0; round < kRounds + 5; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        ValueMap map = eng::plist::parse(document);
+        const double oursMs = msSince(start);
+
+        pugi::xml_document tree;
+        start = std::chrono::steady_clock::now();
+        const bool loaded = static_cast<bool>(tree.load_buffer(document.data(), document.size()));
+        const double pugiMs = msSince(start);
+        if (!loaded || map.empty()) return false;
+        if (round < 5) continue; // warm-up
+        ours.push_back(oursMs);
+        pugi.push_back(pugiMs);
+    }
+    timing = {median(ours), median(pugi)};
+    return true;
+}
 } // namespace
 
 int main()
@@ -86,35 +133,24 @@ int main()
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
 
-    const std::string document = gameTableOfAbout200Kb();
-    // The two parses take turns, so a busy machine slows both alike; only the
-    // parse is timed, not the freeing of its result.
-    constexpr int kRounds = 200;
-    std::vector<double> ours, pugi;
-    size_t entries = 0;
-    for (int round = 0; round < kRounds + 5; ++round) {
-        auto start = std::chrono::steady_clock::now();
-        ValueMap map = eng::plist::parse(document);
-        const double oursMs = msSince(start);
-        entries += map.size();
-
-        pugi::xml_document tree;
-        start = std::chrono::steady_clock::now();
-        const bool loaded = static_cast<bool>(tree.load_buffer(document.data(), document.size()));
-        const double pugiMs = msSince(start);
-        if (!loaded || map.empty()) {
-            std::fprintf(stderr, "the benchmark's document did not parse\n");
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"plist_parse_vs_pugixml", gameDataTables()},
+        // A made-up table where most values are 17-digit reals: the number
+        // conversion dominates, which pugixml's own parse never does.
+        {"plist_parse_vs_pugixml_dense_reals", gameTableOfAbout200Kb()},
+    };
+    for (const auto& benchCase : cases) {
+        Timing timing;
+        if (benchCase.document.size() < 100 * 1024 || !timeBoth(benchCase.document, timing)) {
+            std::fprintf(stderr, "%s: the benchmark's document did not parse\n", benchCase.name);
             return 1;
         }
-        if (round < 5) continue; // warm-up
-        ours.push_back(oursMs);
-        pugi.push_back(pugiMs);
+        std::printf("%s: %zu bytes, parse %.3f ms, pugixml load_buffer %.3f ms\n", benchCase.name,
+                    benchCase.document.size(), timing.oursMs, timing.pugiMs);
+        bench::report(benchCase.name, timing.oursMs / timing.pugiMs, "x", "<=", 1.5);
     }
-    const double oursMs = median(ours);
-    const double pugiMs = median(pugi);
-    std::printf("plist of %zu bytes: parse %.3f ms, pugixml load_buffer %.3f ms (%zu entries)\n", document.size(),
-                oursMs, pugiMs, entries / (kRounds + 5));
-    bench::report("plist_parse_ms", oursMs, "ms", "<=", 1.5 * pugiMs);
-    bench::report("plist_parse_vs_pugixml", oursMs / pugiMs, "x", "<=", 1.5);
     return 0;
 }
