@@ -30,8 +30,8 @@ def _story_window():
                rect(4, 4, w - 8, h - 12, rx=30, fill="#fff8ea", **stroke(5)),
                rect(16, 16, w - 32, h - 36, rx=22, fill="none", stroke="#f2b8a8", stroke_width=3,
                     stroke_dasharray="2 10", stroke_linecap="round"),
-               # the name plate sits in the top left (its text is centred at x = 130)
-               rect(30, 20, 200, 46, rx=22, fill="#f7c8a0", **stroke(3)),
+               # the name plate: the game centres the speaker's name 76 below the top, at x = 130
+               rect(30, 53, 200, 46, rx=22, fill="#f7c8a0", **stroke(3)),
                circle(w - 40, h - 40, 6, fill="#f2b8a8"))
 
 

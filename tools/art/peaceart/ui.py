@@ -83,15 +83,14 @@ def arrow_button(size=84, direction="right", color="#f1a65d"):
 
 
 def header(w, h, color="#f7c8a0", icon=""):
-    """A banner with folded ends; the title is drawn over its left part by the game."""
+    """A banner with a folded right end; the title is drawn over its left part by the game."""
     band = shade(color, 0.8)
     body = [
-        polygon([(0, 14), (40, 14), (40, h - 6), (0, h - 6), (14, (h + 8) / 2)], fill=band, **stroke(3)),
-        polygon([(w, 14), (w - 40, 14), (w - 40, h - 6), (w, h - 6), (w - 14, (h + 8) / 2)], fill=band,
-                **stroke(3)),
-        rect(20, 4, w - 40, h - 14, rx=14, fill=color, **stroke()),
-        rect(30, 12, w - 60, h - 30, rx=10, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.7,
+        polygon([(w, 14), (w - 48, 14), (w - 48, h - 6), (w, h - 6), (w - 14, (h + 8) / 2)], fill=band, **stroke(3)),
+        rect(4, 4, w - 36, h - 14, rx=14, fill=color, **stroke()),
+        rect(14, 12, w - 56, h - 30, rx=10, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.7,
              stroke_dasharray="6 6"),
+        circle(w - 60, h / 2 - 4, 6, fill="#ffffff", opacity=0.7),
     ]
     if icon:
         body.append(icon)
