@@ -453,7 +453,7 @@ def splash(w, h):
     parts.append(hills(w, h * 0.52, "#b8e09e", 40, 3))
     castle = {"wall": "#f0e6da", "roof": "#f58fb0"}
     cx = w / 2
-    cy = h * 0.5
+    cy = h * 0.5 if h > 1000 else h * 0.5 + 40  # keeps the castle under the title on the short screen
     parts.append(g(rect(cx - 90, cy - 120, 180, 120, fill=castle["wall"], **stroke(5)),
                    *(g(rect(x - 24, cy - 190, 48, 190, fill=castle["wall"], **stroke(5)),
                        polygon([(x - 34, cy - 190), (x, cy - 250), (x + 34, cy - 190)], fill=castle["roof"],
@@ -467,8 +467,12 @@ def splash(w, h):
     for x, y, s in ((60, h * 0.70, 1.3), (w - 60, h * 0.66, 1.2), (30, h * 0.95, 1.8), (w - 30, h * 0.97, 1.9)):
         parts.append(tree("round", x, y, s, "#5fae5a"))
     parts.append(_title(cx, h * 0.2))
-    snow = humans.snow("cheer", "up", 1, 0)
-    parts.append(g(snow, transform=f"translate({cx - 150 * 0.9},{h - 420 * 0.9 - 30}) scale(0.9)"))
+    # The start button is drawn by the game 200 points below the middle: the princess
+    # and the prince stand to its sides and the little people in front, under it.
+    parts.append(g(humans.snow("cheer", "up", 1, 0),
+                   transform=f"translate({140 - 150 * 0.78},{h - 420 * 0.78 - 60}) scale(0.78)"))
+    parts.append(g(humans.prince("cheer", "wave"),
+                   transform=f"translate({500 + 150 * 0.78},{h - 420 * 0.78 - 60}) scale(-0.78,0.78)"))
     kinds = [{"cap": c, "coat": k, "beard": b} for c, k, b in (("#e8604c", "#7aa7d8", "#ffffff"),
                                                                 ("#5b8fd6", "#f2c46a", "#a8744a"),
                                                                 ("#6fb45a", "#e98f6f", "#ffffff"),
@@ -477,11 +481,9 @@ def splash(w, h):
                                                                 ("#f0904a", "#9fb9e8", "#e0894f"),
                                                                 ("#f58fb0", "#ffd98a", ""))]
     for i, kind in enumerate(kinds):
-        x = 40 + i * 86 if i < 3 else 40 + (i + 1) * 76
-        if i == 3:
-            continue
-        y = h - 150 + (i % 2) * 20
-        parts.append(g(person(kind, "cheer", "happy"), transform=f"translate({x - 45},{y - 20}) scale(0.9)"))
+        x = 60 + i * 87
+        y = h - 130 + (i % 2) * 14
+        parts.append(g(person(kind, "cheer", "happy"), transform=f"translate({x - 40},{y - 20}) scale(0.8)"))
     return doc(w, h, *parts, defs=defs)
 
 
