@@ -1,11 +1,13 @@
 #pragma once
 // A host bridge that remembers what the game reported, for tests of analytics and
-// ad set-up. Install it with NativeLink::setHost; the fixture's analytics rows
-// carry their own number as the value, so `events` lists the rows reported.
+// ad set-up. Install it with NativeLink::setHost. The fixture's analytics rows
+// carry their own number as the value, so `events` lists the rows reported; with
+// the game's own table, `labels` tells the rows apart.
 
 #include "services/NativeHost.h"
 #include "services/NativeLink.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +16,16 @@ namespace fixture {
 
 class RecordingHost : public NativeHost {
 public:
-    void sendEvent(const std::string&, const std::string&, const std::string&, const std::string& value) override
+    void sendEvent(const std::string&, const std::string&, const std::string& label, const std::string& value) override
     {
-        events.push_back(std::stoi(value));
+        labels.push_back(label);
+        events.push_back(std::atoi(value.c_str()));
     }
     void initAd() override { ++adInits; }
     void initGoogleAnalytics() override { ++analyticsInits; }
 
     std::vector<int> events;
+    std::vector<std::string> labels;
     int adInits = 0;
     int analyticsInits = 0;
 };

@@ -1,0 +1,228 @@
+#include "app/AppDelegate.h"
+#include "app/GameManager.h"
+#include "app/OpeningScene.h"
+#include "app/TopScene.h"
+#include "engine/audio/SilentAudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/io/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "main/MainGameScene.h"
+#include "services/AdManager.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+#include "support/GameDataFixture.h"
+#include "support/RecordingHost.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::Size;
+
+// The real game data, pictures and font with an empty save and a virtual clock.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saves = fixture::makeTempDir("startup");
+        eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+        eng::FileUtils::getInstance().setWritablePath(saves);
+        eng::Clock::install(std::make_shared<eng::VirtualClock>(fixture::kStartMs));
+        StorageManager::getInstance()->setDirectory(saves);
+        rm = ResoucesManager::getInstance();
+        rm->loadData();
+        while (rm->getReqAdInter() != 0) {
+        }
+        auto silent = std::make_unique<eng::SilentAudioEngine>();
+        audio = silent.get();
+        eng::AudioEngine::install(std::move(silent));
+        SoundManager::getInstance()->reset();
+        AdManager::getInstance()->reset();
+        director->reset();
+        director->setFrameSize(640, 1136);
+        host = fixture::installRecordingHost();
+    }
+    void TearDown() override
+    {
+        AdManager::getInstance()->reset();
+        director->reset();
+        eng::AutoreleasePool::current().drain();
+        NativeLink::setHost(nullptr);
+        eng::Clock::install(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(saves, ignored);
+    }
+
+    void runSeconds(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            director->drawScene(1.f / 60.f);
+    }
+    template <class T> T* runningLayer() const
+    {
+        const auto& children = director->getRunningScene()->getChildren();
+        return children.empty() ? nullptr : dynamic_cast<T*>(children.front());
+    }
+    void tapStart()
+    {
+        const eng::Vec2 point = runningLayer<TopScene>()->getStartButton()->getPosition();
+        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
+        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
+    }
+    [[nodiscard]] bool boolOnDisk(const char* key) const
+    {
+        const auto map = eng::plist::readFile(saves + StorageManager::kBoolFile);
+        const auto it = map.find(key);
+        return it != map.end() && it->second.asBool();
+    }
+    // The labels of analytics rows, as the game's table names them (rows from 1).
+    static std::vector<std::string> gatLabels(std::initializer_list<int> rows)
+    {
+        const auto table = eng::plist::readFile(std::string(PEACE_TEST_RESOURCES) + "/lists/db_gat.plist");
+        const auto& events = table.at("event").asValueVector();
+        std::vector<std::string> labels;
+        for (const int row : rows)
+            labels.push_back(events.at(static_cast<size_t>(row - 1)).asValueMap().at("label").asString());
+        return labels;
+    }
+    [[nodiscard]] long countEffects(const std::string& path) const
+    {
+        return std::count_if(audio->effects().begin(), audio->effects().end(),
+                             [&](const auto& effect) { return effect.path == path; });
+    }
+
+    std::string saves;
+    ResoucesManager* rm = nullptr;
+    eng::SilentAudioEngine* audio = nullptr;
+    eng::Director* director = eng::Director::getInstance();
+    std::shared_ptr<fixture::RecordingHost> host;
+    AppDelegate app;
+};
+
+TEST(DesignResolution, WiderThanTwoToThreeGetsTheShortDesignAndItsPicture)
+{
+    struct Case {
+        Size window;
+        Size design;
+        const char* splash;
+    };
+    const Case cases[] = {
+        {{640, 960}, {640, 960}, "splash.png"},        // 2 : 3
+        {{1080, 1620}, {640, 960}, "splash.png"},      // 2 : 3 at another size
+        {{768, 1024}, {640, 960}, "splash.png"},       // 3 : 4
+        {{600, 1000}, {640, 1136}, "splash_tall.png"}, // 3 : 5
+        {{720, 1280}, {640, 1136}, "splash_tall.png"}, // 9 : 16
+        {{0, 0}, {640, 1136}, "splash_tall.png"},
+    };
+    for (const auto& c : cases) {
+        const Size design = AppDelegate::chooseDesignResolution(c.window);
+        EXPECT_EQ(design, c.design) << c.window.width << "x" << c.window.height;
+        EXPECT_EQ(TopScene::splashImageFor(design), c.splash) << c.window.width << "x" << c.window.height;
+    }
+}
+
+TEST_F(Startup, FirstLaunchReportsANewSaveAndMarksTheForeground)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(director->getDesignResolutionSize(), Size(640, 1136));
+    ASSERT_NE(runningLayer<TopScene>(), nullptr);
+    EXPECT_EQ(host->labels, gatLabels({1}));
+    EXPECT_EQ(host->analyticsInits, 1);
+    EXPECT_TRUE(rm->isWillEnterForeground());
+    EXPECT_FALSE(rm->isWillEnterBackground());
+    EXPECT_EQ(rm->getReqAdInter(), 1);
+    EXPECT_EQ(rm->getReqAdInter(), 0);
+}
+
+TEST_F(Startup, ARunKilledInTheBackgroundIsReportedAtTheNextLaunchOnly)
+{
+    StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
+    rm->onWillEnterBackground();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(host->labels, gatLabels({2, 3}));
+    EXPECT_FALSE(rm->isWillEnterBackground());
+    EXPECT_TRUE(rm->isWillEnterForeground());
+}
+
+TEST_F(Startup, BackgroundSavesAndHoldsTheGameUntilItComesBack)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    SoundManager::getInstance()->playBGM("bgm_area00.mp3");
+    rm->offWillEnterForeground();
+    host->labels.clear();
+
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_TRUE(audio->isMusicPaused());
+    EXPECT_TRUE(boolOnDisk(savekeys::kBackgroundMarker)) << "written to disk, not only to memory";
+    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
+
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_FALSE(audio->isMusicPaused());
+    EXPECT_EQ(host->labels, gatLabels({3, 4}));
+    EXPECT_FALSE(rm->isWillEnterBackground());
+    EXPECT_TRUE(rm->isWillEnterForeground());
+    EXPECT_EQ(rm->getReqAdInter(), 1); // the launch's
+    EXPECT_EQ(rm->getReqAdInter(), 1); // the return's
+}
+
+TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
+{
+    for (const auto step : {GameManager::kSceneOpening, GameManager::kSceneMainGame}) {
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        GameManager::setNextScene(step);
+        const long opensBefore = countEffects("Sounds/se/se_btn_open.mp3");
+
+        tapStart();
+        EXPECT_FALSE(runningLayer<TopScene>()->getStartButton()->isEnabled());
+        EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised)) << "the tap saves";
+        tapStart();
+        runSeconds(0.25);
+        tapStart();
+        EXPECT_EQ(countEffects("Sounds/se/se_btn_open.mp3"), opensBefore + 1);
+
+        runSeconds(0.35);
+        if (step == GameManager::kSceneOpening)
+            EXPECT_NE(runningLayer<OpeningScene>(), nullptr);
+        else
+            EXPECT_NE(runningLayer<MainGameScene>(), nullptr);
+        EXPECT_FALSE(AdManager::getInstance()->hasKeyListener()) << "the splash let go of the back key";
+        director->reset();
+    }
+}
+
+TEST_F(Startup, BackKeyOnTheSplashSavesAndEndsOnce)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    director->getEventDispatcher()->dispatchBackKey();
+    EXPECT_TRUE(director->isEnding());
+    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
+    EXPECT_TRUE(AdManager::getInstance()->isExiting());
+
+    std::filesystem::remove(saves + StorageManager::kBoolFile);
+    StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
+    AdManager::getInstance()->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(saves + StorageManager::kBoolFile)) << "a second press does nothing";
+}
+
+TEST_F(Startup, QuittingSavesWhatChangedSinceTheLastSave)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    // Set after the new game was written, so only in memory until the end.
+    EXPECT_FALSE(boolOnDisk(savekeys::kForegroundMarker));
+    app.applicationWillTerminate();
+    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
+    EXPECT_TRUE(boolOnDisk(savekeys::kForegroundMarker));
+}
+
+} // namespace
