@@ -88,31 +88,33 @@ def smoke(frame, size=110):
 
 
 def hand(kind="tap", frame=1, size=(110, 130)):
-    """The tutorial hand. tap: presses down over three frames; renda: rapid taps with bursts;
-    flick: slides upwards with a trail."""
-    dy = {"tap": (0, 6, 10), "renda": (0, 10, 4), "flick": (20, 0, -20)}[kind][frame - 1]
+    """The tutorial hand, fingertip up. tap: presses down over three frames; renda:
+    rapid taps with bursts; flick: slides upwards under an arrow."""
+    dy = {"tap": (0, 4, 8), "renda": (0, 8, 3), "flick": (14, 4, -6)}[kind][frame - 1]
     hand_shape = g(
         path("M46,40 q0,-18 10,-18 q10,0 10,18 v34 q10,-6 18,2 q8,8 0,30 q-8,24 -36,24 q-24,0 -30,-22 l-10,-30 "
              "q-2,-10 8,-10 q8,0 14,14 v-42z", fill=SKIN, **stroke(4)),
         path("M66,78 v-8 M76,80 v-6", fill="none", **stroke(3)),
-        rect(38, 112, 40, 14, rx=5, fill="#7fb3e6", **stroke(3)))
+        rect(38, 112, 40, 12, rx=5, fill="#7fb3e6", **stroke(3)))
     extra = []
     if kind == "tap" and frame > 1:
-        extra.append(circle(56, 22, 8 + frame * 6, fill="none", stroke="#ffffff", stroke_width=5,
-                            opacity=0.9 - frame * 0.2))
+        extra.append(circle(56, 20, 6 + frame * 6, fill="none", stroke="#ffe06b", stroke_width=6,
+                            opacity=1.1 - frame * 0.25))
+        extra.append(circle(56, 20, 6 + frame * 6, fill="none", **stroke(2), opacity=1.1 - frame * 0.25))
     if kind == "renda":
-        for i, a in enumerate(range(0, 360, 60)):
-            r = 16 + frame * 4
-            x, y = 56 + r * math.cos(math.radians(a)), 20 + r * math.sin(math.radians(a))
-            if (i + frame) % 2 == 0:
-                extra.append(path(f"M{x},{y} l{math.cos(math.radians(a)) * 8},{math.sin(math.radians(a)) * 8}",
-                                  **stroke(5, "#ffe06b")))
+        for i, a in enumerate(range(0, 360, 45)):
+            r = 14 + frame * 4
+            x, y = 56 + r * math.cos(math.radians(a)), 18 + r * math.sin(math.radians(a))
+            if (i + frame) % 2 == 0 and y < 40:
+                extra.append(path(f"M{x},{y} l{math.cos(math.radians(a)) * 10},{math.sin(math.radians(a)) * 10}",
+                                  **stroke(6, "#ffe06b")))
     if kind == "flick":
-        extra.append(path(f"M56,{60 + dy} v{40 - frame * 10}", fill="none", stroke="#ffffff", stroke_width=10,
+        extra.append(path(f"M56,{70 + dy} v{36 - frame * 8}", fill="none", stroke="#ffffff", stroke_width=12,
                           stroke_linecap="round", opacity=0.7))
-        extra.append(polygon([(44, 10 + dy), (56, -4 + dy), (68, 10 + dy)], fill="#ffe06b", **stroke(3)))
+        extra.append(polygon([(38, 14), (56, -2), (74, 14), (62, 14), (62, 22), (50, 22), (50, 14)],
+                             fill="#ffe06b", **stroke(3), transform=f"translate(0,{8 - frame * 2})"))
     w, h = size
-    return doc(w, h, g(*extra), g(hand_shape, transform=f"translate(0,{dy + 4})"), view=(110, 130))
+    return doc(w, h, g(hand_shape, transform=f"translate(0,{dy - 2})"), g(*extra), view=(110, 130))
 
 
 def small_icon(kind, size=64):
