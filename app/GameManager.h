@@ -4,6 +4,7 @@
 // mode tests. Static functions only; it holds no state.
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Label.h"
 
 #include <string>
 #include <vector>
@@ -59,4 +60,19 @@ public:
     // The start of play after the opening: fresh time bases, gauges, raid counters
     // and the initial peace; everything else of the new game stays.
     static void resetGame();
+
+    // The game font at `size` points, no outline.
+    static eng::TTFConfig getFontConfig(int size);
+
+    // The tall screen class: a visible height of exactly 1136.
+    static bool is4inch();
+    // The middle of the field band, between the button bar (y 188) and the HUD.
+    static eng::Vec2 centerArea();
+
+    // Broadcasts: the area pages show the current area (`immediate`: jump, else scroll).
+    static void goHomeArea(bool immediate);
+    // The button bar applies the button mask again.
+    static void resetButton();
+    // The button bar enables or disables its attack button.
+    static void updateAttackButton(bool enabled);
 };
