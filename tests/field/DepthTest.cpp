@@ -163,12 +163,12 @@ TEST_F(DepthTest, ReversesNegateTheDeltaAndToActionsHaveNone)
 {
     auto* move = MoveByDepth::create(2.f, eng::Vec2(30, -40));
     auto* back = move->reverse();
+    EXPECT_FLOAT_EQ(back->getDuration(), 2.f);
     DepthBaseSprite* sprite = addSprite({0, 0, 0});
     sprite->runAction(back);
     frames(150);
     EXPECT_NEAR(sprite->getWorldPosition().x, -30.f, 1e-3);
     EXPECT_NEAR(sprite->getWorldPosition().z, 40.f, 1e-3);
-    EXPECT_FLOAT_EQ(back->getDuration(), 2.f);
 
     EXPECT_EQ(JumpToDepth::create(1.f, {1, 2, 3}, 5.f, 1)->reverse(), nullptr);
     EXPECT_EQ(MoveToDepth::create(1.f, Vec3{1, 2, 3})->reverse(), nullptr);
