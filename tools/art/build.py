@@ -12,6 +12,7 @@ and the descriptions in resources/art/.
 from __future__ import annotations
 
 import argparse
+import hashlib
 import subprocess
 import sys
 from pathlib import Path
@@ -36,10 +37,19 @@ def build_group(group: catalog.Group, data: dict, out: Path, work: Path, packer:
             render.install(rendered[path], out / path)
         return
     listing = work / group.name / "frames.txt"
-    listing.write_text("".join(f"{name}\t{rendered[name]}\n" for name, _, _, _ in items), encoding="utf-8")
+    listing_text = "".join(f"{name}\t{rendered[name]}\n" for name, _, _, _ in items)
     packed = work / group.name / "sheet" / Path(group.sheet).with_suffix(".png").name
     packed.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run([packer, str(listing), str(packed)], check=True)
+    # The sheet is packed again only when a frame, the frame list or the packer changed.
+    key = hashlib.sha1((listing_text + "".join(rendered[name].with_suffix(".key").read_text()
+                                               for name, _, _, _ in items) +
+                        str(Path(packer).stat().st_mtime_ns)).encode()).hexdigest()
+    key_file = packed.with_suffix(".key")
+    if not (packed.exists() and packed.with_suffix(".plist").exists() and key_file.exists()
+            and key_file.read_text() == key):
+        listing.write_text(listing_text, encoding="utf-8")
+        subprocess.run([packer, str(listing), str(packed)], check=True)
+        key_file.write_text(key)
     target_png = out / Path(group.sheet).with_suffix(".png")
     render.install(packed, target_png)
     render.install(packed.with_suffix(".plist"), out / group.sheet)

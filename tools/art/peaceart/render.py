@@ -1,12 +1,13 @@
 """Renders SVG documents to PNG with rsvg-convert, reusing earlier results.
 
 Each picture is kept in the work folder as NAME.svg, NAME.png and NAME.key; the
-key is a hash of the SVG text and the size, so a picture is drawn again only
-when its drawing or size changed."""
+key is a hash of the SVG text, the size and the renderer's version, so a picture
+is drawn again only when its drawing, its size or the renderer changed."""
 
 from __future__ import annotations
 
 import concurrent.futures
+import functools
 import hashlib
 import os
 import shutil
@@ -16,8 +17,15 @@ from pathlib import Path
 RSVG = os.environ.get("RSVG_CONVERT", "rsvg-convert")
 
 
+@functools.cache
+def _renderer_version() -> str:
+    """Part of every key, so a new rsvg-convert draws everything again."""
+    result = subprocess.run([RSVG, "--version"], capture_output=True, text=True)
+    return result.stdout.strip()
+
+
 def _key(svg: str, width: int, height: int) -> str:
-    return hashlib.sha1(f"{width}x{height}\n{svg}".encode()).hexdigest()
+    return hashlib.sha1(f"{_renderer_version()}\n{width}x{height}\n{svg}".encode()).hexdigest()
 
 
 def _render_one(work: Path, name: str, svg: str, width: int, height: int) -> Path:
