@@ -38,30 +38,24 @@ StopBGM* StopBGM::reverse() const { return create(); }
 
 void StopBGM::update(float) { SoundManager::getInstance()->stopBGM(); }
 
-PlayBGM* PlayBGM::create(const std::string& name) { return create_func<PlayBGM>::create(name); }
-
-bool PlayBGM::init(const std::string& name)
+bool NamedSoundAction::init(const std::string& name)
 {
     name_ = name;
     return true;
 }
 
-PlayBGM* PlayBGM::clone() const { return create(name_); }
+PlayBGM* PlayBGM::create(const std::string& name) { return create_func<PlayBGM>::create(name); }
 
-PlayBGM* PlayBGM::reverse() const { return create(name_); }
+PlayBGM* PlayBGM::clone() const { return create(getName()); }
 
-void PlayBGM::update(float) { SoundManager::getInstance()->playBGM(name_); }
+PlayBGM* PlayBGM::reverse() const { return create(getName()); }
+
+void PlayBGM::update(float) { SoundManager::getInstance()->playBGM(getName()); }
 
 PlaySE* PlaySE::create(const std::string& name) { return create_func<PlaySE>::create(name); }
 
-bool PlaySE::init(const std::string& name)
-{
-    name_ = name;
-    return true;
-}
+PlaySE* PlaySE::clone() const { return create(getName()); }
 
-PlaySE* PlaySE::clone() const { return create(name_); }
+PlaySE* PlaySE::reverse() const { return create(getName()); }
 
-PlaySE* PlaySE::reverse() const { return create(name_); }
-
-void PlaySE::update(float) { SoundManager::getInstance()->playSE(name_); }
+void PlaySE::update(float) { SoundManager::getInstance()->playSE(getName()); }

@@ -37,34 +37,32 @@ public:
     void update(float t) override;
 };
 
-// Starts a track of the music folder through the sound manager.
-class PlayBGM : public eng::ActionInstant {
+// An instant sound action that names a file of its folder.
+class NamedSoundAction : public eng::ActionInstant {
 public:
-    static PlayBGM* create(const std::string& name);
     bool init(const std::string& name);
-
-    [[nodiscard]] PlayBGM* clone() const override;
-    [[nodiscard]] PlayBGM* reverse() const override;
-    void update(float t) override;
-
     [[nodiscard]] const std::string& getName() const { return name_; }
 
 private:
     std::string name_;
 };
 
+// Starts a track of the music folder through the sound manager.
+class PlayBGM : public NamedSoundAction {
+public:
+    static PlayBGM* create(const std::string& name);
+
+    [[nodiscard]] PlayBGM* clone() const override;
+    [[nodiscard]] PlayBGM* reverse() const override;
+    void update(float t) override;
+};
+
 // Plays an effect of the effects folder through the sound manager.
-class PlaySE : public eng::ActionInstant {
+class PlaySE : public NamedSoundAction {
 public:
     static PlaySE* create(const std::string& name);
-    bool init(const std::string& name);
 
     [[nodiscard]] PlaySE* clone() const override;
     [[nodiscard]] PlaySE* reverse() const override;
     void update(float t) override;
-
-    [[nodiscard]] const std::string& getName() const { return name_; }
-
-private:
-    std::string name_;
 };

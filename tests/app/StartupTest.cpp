@@ -17,6 +17,7 @@
 #include "state/ResoucesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
+#include "support/FrameSteps.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"
 
@@ -62,11 +63,6 @@ protected:
         std::filesystem::remove_all(saves, ignored);
     }
 
-    void runSeconds(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            director->drawScene(1.f / 60.f);
-    }
     template <class T> T* runningLayer() const
     {
         const auto& children = director->getRunningScene()->getChildren();
@@ -187,11 +183,11 @@ TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
         EXPECT_FALSE(runningLayer<TopScene>()->getStartButton()->isEnabled());
         EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised)) << "the tap saves";
         tapStart();
-        runSeconds(0.25);
+        fixture::runSeconds(0.25);
         tapStart();
         EXPECT_EQ(countEffects("Sounds/se/se_btn_open.mp3"), opensBefore + 1);
 
-        runSeconds(0.35);
+        fixture::runSeconds(0.35);
         if (step == GameManager::kSceneOpening)
             EXPECT_NE(runningLayer<OpeningScene>(), nullptr);
         else

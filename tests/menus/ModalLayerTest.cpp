@@ -6,6 +6,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,6 @@ protected:
         dispatcher->dispatchTouch(eng::TouchPhase::Began, 1, point);
         dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, point);
     }
-    void runSeconds(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            director->drawScene(1.f / 60.f);
-    }
 
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* scene = nullptr;
@@ -114,12 +110,12 @@ TEST_F(ModalLayerTest, CoverIsBlackWithItsAlphaAndFadesWithTheLayer)
     scene->addChild(modal);
     modal->fadeIn(0.3f);
     EXPECT_EQ(modal->getCover()->getDisplayedOpacity(), 0);
-    runSeconds(0.35);
+    fixture::runSeconds(0.35);
     EXPECT_EQ(modal->getOpacity(), 255);
     EXPECT_EQ(modal->getCover()->getDisplayedOpacity(), 128);
 
     modal->fadeOut(0.3f);
-    runSeconds(0.35);
+    fixture::runSeconds(0.35);
     EXPECT_EQ(modal->getOpacity(), 0);
 }
 

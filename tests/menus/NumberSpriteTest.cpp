@@ -5,6 +5,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameSteps.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,11 +27,6 @@ protected:
     {
         director->reset();
         eng::AutoreleasePool::current().drain();
-    }
-    void runSeconds(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            director->drawScene(1.f / 60.f);
     }
 
     eng::Director* director = eng::Director::getInstance();
@@ -64,13 +60,13 @@ TEST_F(NumberSpriteTest, SignedNumberRisesFadesAndLeavesAfterItsTime)
 {
     auto* number = NumberSprite::create(Vec2(100, 200), 50LL, 0);
     scene->addChild(number);
-    runSeconds(0.5);
+    fixture::runSeconds(0.5);
     EXPECT_NEAR(number->getLabel()->getPositionY(), 230.f, 0.5f);
-    runSeconds(0.5);
+    fixture::runSeconds(0.5);
     EXPECT_NEAR(number->getLabel()->getPositionY(), 260.f, 0.5f);
     EXPECT_EQ(number->getLabel()->getOpacity(), 0);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
-    runSeconds(0.25);
+    fixture::runSeconds(0.25);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
@@ -78,12 +74,12 @@ TEST_F(NumberSpriteTest, PlainNumberHopsInPlaceThenLeaves)
 {
     auto* number = NumberSprite::create(Vec2(100, 200), 7.25);
     scene->addChild(number);
-    runSeconds(0.5);
+    fixture::runSeconds(0.5);
     EXPECT_NEAR(number->getLabel()->getPositionY(), 230.f, 1.f);
-    runSeconds(0.52);
+    fixture::runSeconds(0.52);
     EXPECT_NEAR(number->getLabel()->getPositionY(), 200.f, 0.5f);
     EXPECT_GT(number->getLabel()->getOpacity(), 200);
-    runSeconds(0.25);
+    fixture::runSeconds(0.25);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
