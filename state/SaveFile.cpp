@@ -4,7 +4,6 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace savefile {
@@ -44,13 +43,6 @@ eng::ValueMap read(const std::string& path)
         return {};
     }
     return std::move(*parsed);
-}
-
-bool write(const std::string& path, const eng::ValueMap& map)
-{
-    if (eng::plist::writeFile(path, map)) return true;
-    eng::logOnce("save-write:" + path, "could not write save file " + path + "; it will be tried again");
-    return false;
 }
 
 } // namespace savefile

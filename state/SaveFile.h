@@ -13,9 +13,6 @@ namespace savefile {
 // overwrite the only copy of the player's progress.
 eng::ValueMap read(const std::string& path);
 
-// Writes the whole dictionary atomically; true when it reached the disk.
-bool write(const std::string& path, const eng::ValueMap& map);
-
 // Where an unreadable file at `path` would be moved (the first name not taken).
 std::string corruptPathFor(const std::string& path);
 

@@ -24,11 +24,13 @@ IndexedKeys::IndexedKeys(std::string_view prefix, int first, int last) : prefix_
         keys_.push_back(indexed(prefix, index));
 }
 
-std::string IndexedKeys::operator()(int index) const
+std::string_view IndexedKeys::operator()(int index) const
 {
     const int slot = index - first_;
     if (slot >= 0 && slot < static_cast<int>(keys_.size())) return keys_[static_cast<size_t>(slot)];
-    return indexed(prefix_, index);
+    auto found = others_.find(index);
+    if (found == others_.end()) found = others_.emplace(index, indexed(prefix_, index)).first;
+    return found->second;
 }
 
 const IndexedKeySet& keys()

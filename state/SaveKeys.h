@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace savekeys {
@@ -74,17 +75,19 @@ std::string indexed(std::string_view prefix, int index);
 // "prefix_script".
 std::string perScript(std::string_view prefix, std::string_view script);
 
-// The per-index keys of one prefix, formatted once for the indexes the game uses
-// (the rules read them every frame); other indexes are formatted on demand.
+// The per-index keys of one prefix, formatted once (the rules read them every
+// frame). Indexes outside the game's range are formatted on first use and kept, so
+// every returned view stays valid.
 class IndexedKeys {
 public:
     IndexedKeys(std::string_view prefix, int first, int last);
-    [[nodiscard]] std::string operator()(int index) const;
+    [[nodiscard]] std::string_view operator()(int index) const;
 
 private:
     std::string prefix_;
     int first_;
     std::vector<std::string> keys_;
+    mutable std::unordered_map<int, std::string> others_;
 };
 
 // Every per-index key family of the save, formatted once.

@@ -1,7 +1,9 @@
 #include "state/StorageManager.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 #include "state/SaveFile.h"
+#include "state/SaveWriter.h"
 
 #include <cstdlib>
 
@@ -24,11 +26,14 @@ template <class T, class Wrap> eng::ValueMap toValueMap(const T& map, Wrap wrap)
     return result;
 }
 
-// Writes the map when it is dirty; it stays dirty when the write fails.
+// Hands the map's text to the writer when it changed, or when its last write failed.
 template <class T, class Wrap> void saveIfDirty(bool& dirty, const T& map, const std::string& path, Wrap wrap)
 {
+    auto& writer = SaveWriter::shared();
+    if (writer.takeFailure(path)) dirty = true;
     if (!dirty) return;
-    if (savefile::write(path, toValueMap(map, wrap))) dirty = false;
+    writer.write(path, eng::plist::serialize(toValueMap(map, wrap)));
+    dirty = false;
 }
 
 } // namespace
@@ -61,8 +66,12 @@ void StorageManager::setDirectory(std::string directory)
     load();
 }
 
+void StorageManager::flush() { SaveWriter::shared().flush(); }
+
 void StorageManager::load()
 {
+    // What an earlier save handed over must be on disk before it is read back.
+    flush();
     intDirty_ = doubleDirty_ = boolDirty_ = stringDirty_ = false;
     fill(ints_, savefile::read(pathOf(kIntFile)), [](const eng::Value& v) { return v.asInt(); });
     fill(doubles_, savefile::read(pathOf(kDoubleFile)), [](const eng::Value& v) { return v.asDouble(); });

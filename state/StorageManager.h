@@ -4,8 +4,10 @@
 // lookups with no file access; writes only change memory and mark their map dirty,
 // and `save` rewrites each dirty map as a whole property-list file.
 //
-// A save goes to a temporary file that is flushed and renamed over the old one, so
-// a crash never leaves a torn file. A save file that exists but cannot be read is
+// `save` takes a snapshot of each dirty map on the calling thread and hands it to
+// the background SaveWriter, which writes a temporary file, flushes it and renames
+// it over the old one, so a save costs a frame nothing and a crash never leaves a
+// torn file. A save file that exists but cannot be read is
 // renamed aside (".corrupt") before the map starts empty, so the next save cannot
 // overwrite the player's only copy.
 
@@ -25,9 +27,12 @@ public:
 
     // Replaces all four maps with the contents of their files (absent file: empty).
     void load();
-    // Writes every dirty map to its file. A map whose write failed stays dirty, so
-    // the next save tries again.
+    // Writes every dirty map to its file (in the background). A map whose write
+    // failed is written again by the next save.
     void save();
+    // Waits until every save handed over so far has reached the disk (or failed).
+    // `load` and the end of the program do this by themselves.
+    void flush();
 
     void saveInt(std::string_view key, int32_t value);
     [[nodiscard]] int32_t loadInt(std::string_view key) const;

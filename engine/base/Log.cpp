@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 
@@ -13,7 +14,10 @@ void log(std::string_view message)
 
 void logOnce(std::string_view key, std::string_view message)
 {
+    // The save writer's thread reports its failures here too.
+    static std::mutex guard;
     static std::unordered_set<std::string> reported;
+    std::lock_guard lock(guard);
     if (reported.emplace(key).second) log(message);
 }
 

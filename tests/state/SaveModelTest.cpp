@@ -85,6 +85,7 @@ TEST_F(SaveModel, ItemEffectsVanishDuringAUserEventAndItemSettersSaveAtOnce)
         rm->setGameMode(mode);
         EXPECT_EQ(rm->getItemUse(1), expected) << "mode " << mode;
     }
+    StorageManager::getInstance()->flush();
     EXPECT_TRUE(std::filesystem::exists(saves + StorageManager::kIntFile));
 
     rm->setItemCount(2, 3);

@@ -28,6 +28,13 @@ std::string readText(const std::string& path)
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// Saves and waits for the background writer, so the files can be looked at.
+void saveNow(StorageManager& store)
+{
+    store.save();
+    store.flush();
+}
+
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override { dir = fixture::makeTempDir("store"); }
@@ -52,7 +59,7 @@ TEST_F(StorageTest, FirstStartReadsZeroesAndWritesNothing)
     EXPECT_FALSE(store->loadBool("A35PDSCL"));
     EXPECT_EQ(store->loadString("anything"), "");
     EXPECT_EQ(store->loadLongLong("SSDF8966"), 0);
-    store->save();
+    saveNow(*store);
     for (const char* file : kAllFiles)
         EXPECT_FALSE(exists(file)) << file;
 }
@@ -61,7 +68,7 @@ TEST_F(StorageTest, OnlyMapsChangedSinceTheLastSaveAreWritten)
 {
     auto store = reopen();
     store->saveInt("S6ASER6S_3", 3);
-    store->save();
+    saveNow(*store);
     EXPECT_TRUE(exists(StorageManager::kIntFile));
     EXPECT_FALSE(exists(StorageManager::kDoubleFile));
     EXPECT_FALSE(exists(StorageManager::kBoolFile));
@@ -70,11 +77,11 @@ TEST_F(StorageTest, OnlyMapsChangedSinceTheLastSaveAreWritten)
     // Nothing changed: the removed file is not written again.
     fs::remove(dir + StorageManager::kIntFile);
     (void)store->loadInt("S6ASER6S_3");
-    store->save();
+    saveNow(*store);
     EXPECT_FALSE(exists(StorageManager::kIntFile));
 
     store->saveBool("PAI48R6S_1", true);
-    store->save();
+    saveNow(*store);
     EXPECT_TRUE(exists(StorageManager::kBoolFile));
     EXPECT_FALSE(exists(StorageManager::kIntFile));
 }
@@ -103,7 +110,7 @@ TEST_F(StorageTest, EveryKindSurvivesASaveAndALoad)
     for (const auto& t : times)
         store->saveLongLong(t.key, t.ms);
     store->saveString("NAME", "白雪姫 & <小人>");
-    store->save();
+    saveNow(*store);
 
     auto loaded = reopen();
     EXPECT_EQ(loaded->loadInt("FSFSSFQP"), -7);
@@ -133,7 +140,7 @@ TEST_F(StorageTest, ChangesNotSavedAreGoneAfterARestart)
 {
     auto store = reopen();
     store->saveInt("IAPOWI03", 1);
-    store->save();
+    saveNow(*store);
     store->saveInt("IAPOWI03", 2);
     store.reset();
     EXPECT_EQ(reopen()->loadInt("IAPOWI03"), 1);
@@ -146,7 +153,7 @@ TEST_F(StorageTest, ADeletedFileLeavesTheOtherMapsIntact)
     store->saveDouble("D", 2.5);
     store->saveBool("B", true);
     store->saveLongLong("S", 4);
-    store->save();
+    saveNow(*store);
     fs::remove(dir + StorageManager::kDoubleFile);
 
     auto loaded = reopen();
@@ -171,7 +178,7 @@ TEST_F(StorageTest, AnUnreadableFileIsKeptAsideAndNotOverwritten)
         {
             auto store = reopen();
             store->saveBool("A35PDSCL", true);
-            store->save();
+            saveNow(*store);
         }
         writeText(dir + StorageManager::kIntFile, contents);
 
@@ -182,7 +189,7 @@ TEST_F(StorageTest, AnUnreadableFileIsKeptAsideAndNotOverwritten)
         EXPECT_EQ(readText(dir + "dataint.db.corrupt"), contents);
 
         store->saveInt("OQIK48S6", 5);
-        store->save();
+        saveNow(*store);
         EXPECT_EQ(readText(dir + "dataint.db.corrupt"), contents) << "the broken copy stays on disk";
         EXPECT_EQ(reopen()->loadInt("OQIK48S6"), 5);
     }
@@ -202,7 +209,7 @@ TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
 {
     auto store = reopen();
     store->saveInt("OQIK48S6", 1);
-    store->save();
+    saveNow(*store);
     const std::string before = readText(dir + StorageManager::kIntFile);
 
     // Enough keys that the new file is far larger than the limit below.
@@ -214,7 +221,7 @@ TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
     rlimit limited = original;
     limited.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &limited);
-    store->save();
+    saveNow(*store);
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -222,7 +229,7 @@ TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
     EXPECT_EQ(reopen()->loadInt("KEY_1999"), 0);
 
     // The map is still dirty, so the next save writes it without a new change.
-    store->save();
+    saveNow(*store);
     EXPECT_EQ(reopen()->loadInt("KEY_1999"), 1999);
 }
 
@@ -247,7 +254,7 @@ TEST_F(StorageTest, SaveFilesReadInPythonsPlistlib)
     store->saveBool("PAI48R6S_2", false);
     store->saveLongLong("SSDF8966", 1767225600123LL);
     store->saveString("NAME", "白雪姫 & <小人>");
-    store->save();
+    saveNow(*store);
 
     const int status = runPython(dir, R"(
 import plistlib, sys
