@@ -1,5 +1,8 @@
 #include "services/NativeLink.h"
 
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+
 namespace {
 
 std::shared_ptr<NativeHost>& installed()
@@ -37,4 +40,11 @@ void NativeLink::sendEvent(const std::string& category, const std::string& actio
                            const std::string& value)
 {
     getHost().sendEvent(category, action, label, value);
+}
+
+void NativeLink::nativeSocialFinished(bool success, int first, int kind)
+{
+    if (!success) return;
+    eng::ValueMap result{{"KEYUSER29", eng::Value(first)}, {"KEYUSER30", eng::Value(kind)}};
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kSocialFinishedEvent, std::move(result));
 }

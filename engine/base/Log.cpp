@@ -14,11 +14,12 @@ void log(std::string_view message)
 
 void logOnce(std::string_view key, std::string_view message)
 {
-    // The save writer's thread reports its failures here too.
-    static std::mutex guard;
-    static std::unordered_set<std::string> reported;
-    std::lock_guard lock(guard);
-    if (reported.emplace(key).second) log(message);
+    // The save writer's thread reports its failures here too, possibly while the
+    // program exits: both live for the whole process and are never destroyed.
+    static auto* guard = new std::mutex;
+    static auto* reported = new std::unordered_set<std::string>;
+    std::lock_guard lock(*guard);
+    if (reported->emplace(key).second) log(message);
 }
 
 } // namespace eng

@@ -295,6 +295,7 @@ protected:
 
     void TearDown() override
     {
+        StorageManager::getInstance()->flush();
         eng::Clock::install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(resources, ignored);
