@@ -1,0 +1,46 @@
+#include "engine/platform/SystemDialog.h"
+
+#include <SDL.h>
+
+namespace eng::platform {
+
+namespace {
+
+bool haveScreen() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+} // namespace
+
+std::optional<bool> askYesNo(const std::string& title, const std::string& text, const std::string& yes,
+                             const std::string& no)
+{
+    if (!haveScreen()) return std::nullopt;
+    enum Answer { kNo = 0, kYes = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, no.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 SDL_GetKeyboardFocus(),
+                                 title.c_str(),
+                                 text.c_str(),
+                                 SDL_arraysize(buttons),
+                                 buttons,
+                                 nullptr};
+    int pressed = kNo;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
+    return pressed == kYes;
+}
+
+float displayDensity()
+{
+    if (!haveScreen()) return 1.0f;
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (!window) window = SDL_GetMouseFocus();
+    if (!window) return 1.0f;
+    int points = 0, pixels = 0, unused = 0;
+    SDL_GetWindowSize(window, &points, &unused);
+    SDL_GetWindowSizeInPixels(window, &pixels, &unused);
+    return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+} // namespace eng::platform
