@@ -1,10 +1,7 @@
 #include "app/GameManager.h"
 
-#include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"
-#include "engine/platform/Director.h"
-#include "engine/scene/Sprite.h"
 #include "state/ResoucesManager.h"
 
 #include <cmath>
@@ -85,39 +82,3 @@ bool GameManager::isUserEvent()
     const int mode = ResoucesManager::getInstance()->getGameMode();
     return mode == 13 || mode == 14;
 }
-
-eng::TTFConfig GameManager::getFontConfig(int size) { return {fontName(), static_cast<float>(size), 0}; }
-
-bool GameManager::is4inch() { return eng::Director::getInstance()->getVisibleSize().height == 1136.f; }
-
-eng::Vec2 GameManager::centerArea()
-{
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    const float top = visible.height - 320.f - 100.f;
-    return {visible.width * 0.5f, top - (top - 188.f) * 0.5f};
-}
-
-eng::Sprite* GameManager::makeBlackSprite()
-{
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    auto* sprite = eng::Sprite::create();
-    sprite->setTextureRect(eng::Rect(0, 0, visible.width, visible.height));
-    sprite->setPosition(eng::Vec2(visible.width / 2, visible.height / 2));
-    sprite->setColor(eng::Color3B(0, 0, 0));
-    return sprite;
-}
-
-namespace {
-
-void broadcast(const char* event, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event, std::move(payload));
-}
-
-} // namespace
-
-void GameManager::goHomeArea(bool immediate) { broadcast(kHomeAreaEvent, immediate); }
-void GameManager::updateArea() { broadcast(kUpdateAreaEvent); }
-void GameManager::finishArea() { broadcast(kFinishAreaEvent); }
-void GameManager::updateFortBg() { broadcast(kUpdateFortEvent); }
-void GameManager::resetButton() { broadcast(kResetButtonEvent); }

@@ -47,33 +47,6 @@ public:
 
     // The font of every text in the game.
     static std::string fontName() { return "fonts/FGRetroGothic.ttf"; }
-    // The game font at `size` points, without outline.
-    static eng::TTFConfig getFontConfig(int size);
-
-    // The tall screen (visible height exactly 1136) is in use.
-    static bool is4inch();
-    // The middle of the field band, between the button bar (y 188) and the HUD.
-    static eng::Vec2 centerArea();
-    // A black sprite over the whole visible area (autoreleased), for fading a scene.
-    static eng::Sprite* makeBlackSprite();
-
-    // Broadcasts.
-    static constexpr const char* kHomeAreaEvent = "W115IQKKAA";
-    static constexpr const char* kUpdateAreaEvent = "WSMOF894AA";
-    static constexpr const char* kFinishAreaEvent = "WSMOSW94AA";
-    static constexpr const char* kUpdateFortEvent = "WSMOF894A9";
-    static constexpr const char* kResetButtonEvent = "S566QKK055";
-    // The area pages show the current area's page, at once or by scrolling.
-    static void goHomeArea(bool immediate);
-    // The main scene changes to the current area.
-    static void updateArea();
-    // The main scene starts the event of the area just opened.
-    static void finishArea();
-    // The main scene redraws the fort of the current area.
-    static void updateFortBg();
-    // The button bar applies the button mask again.
-    static void resetButton();
-
     // ---- Scene flow (the splash leads to the scene stored as the next step) ----
     enum eSceneStep { kSceneOpening = 0, kSceneMainGame = 1 };
     enum eTransitionType { kTransitionNone = 0, kTransitionFade = 1 };
@@ -106,4 +79,13 @@ public:
     static void resetButton();
     // The button bar enables or disables its attack button.
     static void updateAttackButton(bool enabled);
+    // The main scene changes to the current area.
+    static void updateArea();
+    // The main scene starts the event of the area just opened.
+    static void finishArea();
+    // The main scene redraws the fort of the current area.
+    static void updateFortBg();
+
+    // A black sprite over the whole visible area (autoreleased), for fading a scene.
+    static eng::Sprite* makeBlackSprite();
 };

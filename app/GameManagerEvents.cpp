@@ -16,6 +16,12 @@ void GameManager::goHomeArea(bool immediate) { broadcast("W115IQKKAA", immediate
 
 void GameManager::resetButton() { broadcast("S566QKK055"); }
 
+void GameManager::updateArea() { broadcast("WSMOF894AA"); }
+
+void GameManager::finishArea() { broadcast("WSMOSW94AA"); }
+
+void GameManager::updateFortBg() { broadcast("WSMOF894A9"); }
+
 void GameManager::updateAttackButton(bool enabled)
 {
     broadcast("UI8W16SF3D", eng::ValueMap{{"KEYUSER10", eng::Value(enabled)}});

@@ -76,6 +76,7 @@ protected:
     }
     [[nodiscard]] bool boolOnDisk(const char* key) const
     {
+        StorageManager::getInstance()->flush(); // saves are written in the background
         const auto map = eng::plist::readFile(saves + StorageManager::kBoolFile);
         const auto it = map.find(key);
         return it != map.end() && it->second.asBool();
@@ -208,6 +209,7 @@ TEST_F(Startup, BackKeyOnTheSplashSavesAndEndsOnce)
     std::filesystem::remove(saves + StorageManager::kBoolFile);
     StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
     AdManager::getInstance()->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
+    StorageManager::getInstance()->flush();
     EXPECT_FALSE(std::filesystem::exists(saves + StorageManager::kBoolFile)) << "a second press does nothing";
 }
 
