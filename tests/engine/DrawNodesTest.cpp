@@ -229,7 +229,9 @@ TEST_F(DrawNodesTest, TheStencilPlaysItsAnimationWhileTheClippingNodeRuns)
         director->drawScene(1.f / 60.f); // 0.4 s
     EXPECT_TRUE(picture->isFrameDisplayed(second));
 
+    picture->retain(); // looked at after its clipping node is gone
     clip->removeFromParent();
     EXPECT_FALSE(picture->isRunning());
+    picture->release();
     director->reset();
 }
