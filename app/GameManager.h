@@ -73,11 +73,28 @@ public:
     // The middle of the field band, between the button bar (y 188) and the HUD.
     static eng::Vec2 centerArea();
 
-    // Broadcasts: the area pages show the current area (`immediate`: jump, else scroll).
+    // ---- Broadcasts of fixed custom events (synchronous) ----
+    // The area pages show the current area (`immediate`: jump, else scroll).
     static void goHomeArea(bool immediate);
-    // The button bar applies the button mask again.
+    // The main scene shows the current area again.
+    static void updateArea();
+    // The battle result has closed: the main scene starts the new area's event.
+    static void finishArea();
+    // The main scene redraws the fort of the current area.
+    static void updateFortBg();
+    // The button bar puts its attack button back to full size.
     static void resetButton();
-    // The button bar enables or disables its attack button.
+
+    // ---- Values for the HUD and the button bar (see StatusLayer) ----
+    static void updateEnemyGage(double hp, double hpMax);
+    static void updateMotivateionGage(int motivation);
+    static void updateVitalityGage(int vitality, int vitalityMax);
+    // Seconds until the vitality gauge is full.
+    static void updateRecoveryGage(int seconds);
+    static void updatePeaceGage(double peace);
+    // Peace per second and the production bonus in percent.
+    static void updatePeaceGageSec(double rate, double bonus);
+    // The button bar shows or hides its attack button.
     static void updateAttackButton(bool enabled);
     // The main scene changes to the current area.
     static void updateArea();

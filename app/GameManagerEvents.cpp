@@ -1,5 +1,5 @@
+#include "app/GameEvents.h"
 #include "app/GameManager.h"
-#include "engine/base/Value.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 
@@ -12,9 +12,43 @@ void broadcast(const char* name, eng::EventPayload payload = {})
 
 } // namespace
 
-void GameManager::goHomeArea(bool immediate) { broadcast("W115IQKKAA", immediate); }
+using eng::Value;
+using eng::ValueMap;
+namespace ev = events;
 
-void GameManager::resetButton() { broadcast("S566QKK055"); }
+void GameManager::goHomeArea(bool immediate) { broadcast(ev::kGoHomeArea, immediate); }
+void GameManager::updateArea() { broadcast(ev::kUpdateArea); }
+void GameManager::finishArea() { broadcast(ev::kFinishArea); }
+void GameManager::updateFortBg() { broadcast(ev::kUpdateFortBg); }
+void GameManager::resetButton() { broadcast(ev::kResetButton); }
+
+void GameManager::updateEnemyGage(double hp, double hpMax)
+{
+    broadcast(ev::kFortGauge, ValueMap{{ev::kKeyFortHp, Value(hp)}, {ev::kKeyFortHpMax, Value(hpMax)}});
+}
+
+void GameManager::updateMotivateionGage(int motivation)
+{
+    broadcast(ev::kMotivationGauge, ValueMap{{ev::kKeyMotivation, Value(motivation)}});
+}
+
+void GameManager::updateVitalityGage(int vitality, int vitalityMax)
+{
+    broadcast(ev::kVitalityGauge,
+              ValueMap{{ev::kKeyVitality, Value(vitality)}, {ev::kKeyVitalityMax, Value(vitalityMax)}});
+}
+
+void GameManager::updateRecoveryGage(int seconds)
+{
+    broadcast(ev::kRecoveryGauge, ValueMap{{ev::kKeyRecovery, Value(seconds)}});
+}
+
+void GameManager::updatePeaceGage(double peace) { broadcast(ev::kPeaceGauge, ValueMap{{ev::kKeyPeace, Value(peace)}}); }
+
+void GameManager::updatePeaceGageSec(double rate, double bonus)
+{
+    broadcast(ev::kPeaceRate, ValueMap{{ev::kKeyPeaceRate, Value(rate)}, {ev::kKeyPeaceBonus, Value(bonus)}});
+}
 
 void GameManager::updateArea() { broadcast("WSMOF894AA"); }
 
@@ -24,5 +58,5 @@ void GameManager::updateFortBg() { broadcast("WSMOF894A9"); }
 
 void GameManager::updateAttackButton(bool enabled)
 {
-    broadcast("UI8W16SF3D", eng::ValueMap{{"KEYUSER10", eng::Value(enabled)}});
+    broadcast(ev::kAttackButton, ValueMap{{ev::kKeyAttackEnabled, Value(enabled)}});
 }

@@ -1,13 +1,143 @@
 #include "main/MainGameScene.h"
 
+#include "app/GameEvents.h"
+#include "app/GameManager.h"
+#include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "main/FortLayer.h"
+#include "main/MainGameButtonLayer.h"
+#include "main/StatusLayer.h"
+#include "menus/HttpConnectCheck.h"
+#include "services/AdManager.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+#include "state/StorageManager.h"
 
 eng::Scene* MainGameScene::createScene()
 {
-    auto* scene = eng::Scene::create();
-    if (auto* layer = create()) scene->addChild(layer);
+    eng::Scene* scene = eng::Scene::create();
+    if (MainGameScene* layer = MainGameScene::create()) scene->addChild(layer);
     return scene;
 }
 
 MainGameScene* MainGameScene::create() { return create_func<MainGameScene>::create(); }
+
+MainGameScene::~MainGameScene()
+{
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    for (auto* listener : listeners_)
+        dispatcher->removeEventListener(listener);
+    AdManager::getInstance()->removeKeyReleased();
+}
+
+bool MainGameScene::init()
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+    auto* rm = ResoucesManager::getInstance();
+
+    addChildren(rm->getNowAreaNumber());
+    registerListeners();
+
+    calcStatus();
+    GameManager::updateVitalityGage(rm->getVitalityGage(), rm->getVitalityGageMax());
+    GameManager::updateMotivateionGage(rm->getMotivationGage());
+
+    startAreaEvent(true);
+
+    scheduleUpdate();
+    setOpacity(0);
+    runAction(eng::FadeIn::create(0.3f));
+    schedule(&MainGameScene::saveData, kSaveInterval);
+
+    AdManager::getInstance()->setKeyReleased(this);
+    return true;
+}
+
+void MainGameScene::addChildren(int area)
+{
+    addAreaPages(area);
+    addChild(FortLayer::create(area), 0, kFortTag);
+    addRaidLayer();
+    addChild(eng::Layer::create(), 0, kBattleContainerTag);
+    if (StatusLayer* status = StatusLayer::create()) {
+        status->setCascadeOpacityEnabled(true);
+        addChild(status, 0, kStatusTag);
+    }
+    addChild(eng::Layer::create(), 0, kBombContainerTag);
+    addChild(MainGameButtonLayer::create());
+    HttpConnectCheck* releaseCheck = HttpConnectCheck::create();
+    addChild(releaseCheck);
+    releaseCheck->startConnect();
+}
+
+void MainGameScene::listen(const char* eventName, void (MainGameScene::*handler)(eng::EventCustom*))
+{
+    listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }, 1));
+}
+
+void MainGameScene::registerListeners()
+{
+    listen(events::kPrincessTapped, &MainGameScene::onPrincessTapped);
+    // Menus go above the HUD and the buttons, below anything added later.
+    addChild(eng::Layer::create(), 0, kMenuContainerTag);
+    listen(events::kSocialFinished, &MainGameScene::onSocialFinished);
+    listen(events::kUpdateFortBg, &MainGameScene::onUpdateFortBg);
+    listen(events::kFinishArea, &MainGameScene::onFinishArea);
+    listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
+}
+
+void MainGameScene::onEnter()
+{
+    Layer::onEnter();
+    if (!GameManager::isEvent()) ResoucesManager::getInstance()->sendGatScnen(1);
+}
+
+void MainGameScene::onExit()
+{
+    StorageManager::getInstance()->save();
+    Layer::onExit();
+}
+
+void MainGameScene::update(float /*dt*/)
+{
+    calcStatus();
+    checkTutorial();
+}
+
+void MainGameScene::saveData(float /*dt*/) { StorageManager::getInstance()->save(); }
+
+StatusLayer* MainGameScene::getStatusLayer() const { return getChildByTag<StatusLayer*>(kStatusTag); }
+
+FortLayer* MainGameScene::getFortLayer() const { return getChildByTag<FortLayer*>(kFortTag); }
+
+bool MainGameScene::isEnemyCheck() const
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int area = rm->getNowAreaNumber();
+    if (rm->getGameFlag(4) == 0 || rm->getGameFlag(5) == 1) return false;
+    return area != 0 && area != 13;
+}
+
+void MainGameScene::changeArea(bool keepFortHp)
+{
+    auto* rm = ResoucesManager::getInstance();
+    GameManager::goHomeArea(true);
+    if (!keepFortHp) rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    if (FortLayer* fort = getFortLayer()) {
+        fort->updateImage();
+        fort->updateBalcony();
+    }
+    updatePagesArea();
+}
+
+void MainGameScene::setAreaBgm(int area)
+{
+    auto* rm = ResoucesManager::getInstance();
+    const bool cleared = rm->getGameFlag(5) == 1 && !GameManager::isUserEvent();
+    SoundManager::getInstance()->changeBGM(rm->getAreaBgm(cleared ? 0 : area), 0.5f);
+}

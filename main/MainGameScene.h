@@ -1,16 +1,100 @@
 #pragma once
-// The scene of the whole game after the opening. For now an empty stand-in; the
-// main screen (pages, fort, HUD, button bar) replaces it.
+// The scene of the whole game after the opening. It owns the area pages, the fort,
+// the raid layer, the HUD and the button bar; every frame it turns the wall-clock
+// time since the last frame into peace, vitality and motivation (after crediting
+// any time spent away), starts the tutorial steps that are due, and it answers the
+// game's custom events that change the screen or the progress.
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
+class EventCustom;
+class EventListenerCustom;
 class Scene;
-}
+} // namespace eng
+
+class FortLayer;
+class StatusLayer;
 
 class MainGameScene : public eng::Layer {
 public:
+    // Tags of the children other parts of the game find again.
+    static constexpr int kRaidTag = 10;
+    static constexpr int kBombContainerTag = 1000;
+    static constexpr int kBattleContainerTag = 10000;
+    static constexpr int kFortTag = 10001;
+    static constexpr int kPagesTag = 10002;
+    static constexpr int kStatusTag = 10003;
+    static constexpr int kMenuContainerTag = 10004;
+
+    // Progress is made only in steps longer than this.
+    static constexpr long long kPeaceTickMs = 125;
+    static constexpr float kSaveInterval = 10.f;
+    static constexpr int kMotivationMax = 499;
+
     // A new scene holding one main game layer.
     static eng::Scene* createScene();
     static MainGameScene* create();
+    bool init() override;
+    ~MainGameScene() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // The per-frame status calculation: time away first, then peace, vitality,
+    // motivation, the recovery countdown and the fort, each broadcast to the HUD.
+    void calcStatus();
+    // Credits the time spent away, once after every return to the foreground.
+    void calcBackGround();
+    // Starts the tutorial step whose condition now holds (free play only).
+    void checkTutorial();
+    // Brings the screen in line with the current area and starts what is due;
+    // `resume` first picks up what the stored game mode says was running.
+    void startAreaEvent(bool resume);
+    // Shows the current area's page, fort and population; the fort is repaired to
+    // full strength unless `keepFortHp`.
+    void changeArea(bool keepFortHp);
+    // The music of `area` (area 0's for the whole game once it is cleared).
+    void setAreaBgm(int area);
+    // Lets or stops the player paging between areas.
+    void setPageEnable(bool enable);
+    // Whether the enemy raids in the current area.
+    [[nodiscard]] bool isEnemyCheck() const;
+    void saveData(float dt);
+
+    [[nodiscard]] StatusLayer* getStatusLayer() const;
+    [[nodiscard]] FortLayer* getFortLayer() const;
+
+private:
+    void addChildren(int area);
+    void listen(const char* eventName, void (MainGameScene::*handler)(eng::EventCustom*));
+    void registerListeners();
+
+    // Event handlers.
+    void onPrincessTapped(eng::EventCustom* event);
+    void onSocialFinished(eng::EventCustom* event);
+    void onUpdateFortBg(eng::EventCustom* event);
+    void onUpdateArea(eng::EventCustom* event);
+    void onFinishArea(eng::EventCustom* event);
+
+    // Story flow: what the stored mode resumes, and the story an area starts with.
+    bool resumeStoredMode(int mode, int area);
+    void startDueStory(int area, bool eventSeen);
+    // Plays a talk script on top of the scene.
+    void startTalk(const std::string& script, int argument = 0);
+
+    // The field and the raid: the area pages, the event-area field and the enemy.
+    void addAreaPages(int area);
+    void addRaidLayer();
+    void addEventArea(int area);
+    void updatePagesArea();
+    void enemyEventStart();
+    void enemyUpdateEnemy();
+    void addBattleResult();
+
+    std::vector<eng::EventListenerCustom*> listeners_;
 };

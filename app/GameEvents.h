@@ -1,0 +1,61 @@
+#pragma once
+// The names of the game's custom events and of their payload keys. Every screen
+// that sends or hears one of these uses the constant, so a name is spelled once.
+
+namespace events {
+
+// ---- Area and scene flow ----
+inline constexpr const char* kGoHomeArea = "W115IQKKAA";   // bool: jump (true) or scroll
+inline constexpr const char* kUpdateArea = "WSMOF894AA";   // none
+inline constexpr const char* kFinishArea = "WSMOSW94AA";   // none
+inline constexpr const char* kUpdateFortBg = "WSMOF894A9"; // none
+inline constexpr const char* kResetButton = "S566QKK055";  // none
+
+// ---- HUD values; map payloads with the keys below ----
+inline constexpr const char* kMotivationGauge = "S4S8SQKK00";
+inline constexpr const char* kVitalityGauge = "S4S8SQKK01";
+inline constexpr const char* kRecoveryGauge = "S4S8SQKK02";
+inline constexpr const char* kPeaceGauge = "S4S8SQKK03";
+inline constexpr const char* kPeaceRate = "S4S8SQKK04";
+inline constexpr const char* kFortGauge = "S4S8SQKK05";
+inline constexpr const char* kAttackButton = "UI8W16SF3D";
+inline constexpr const char* kGuardChanged = "SGUAQKK055"; // none
+
+inline constexpr const char* kKeyFortHp = "KEYUSER00";
+inline constexpr const char* kKeyFortHpMax = "KEYUSER01";
+inline constexpr const char* kKeyMotivation = "KEYUSER02";
+inline constexpr const char* kKeyVitality = "S98A65F6";
+inline constexpr const char* kKeyVitalityMax = "KEYUSER04";
+inline constexpr const char* kKeyRecovery = "KEYUSER05";
+inline constexpr const char* kKeyPeace = "KEYUSER06";
+inline constexpr const char* kKeyPeaceRate = "KEYUSER07";
+inline constexpr const char* kKeyPeaceBonus = "KEYUSER08";
+inline constexpr const char* kKeyAttackEnabled = "KEYUSER10";
+
+// ---- Buttons of the main screen; none ----
+inline constexpr const char* kOpenAreaMenu = "W215IQKKAA";
+inline constexpr const char* kOpenStoryMenu = "W315IQKKAA";
+inline constexpr const char* kOpenStatusMenu = "W415IQKKAA";
+inline constexpr const char* kOpenWall = "W515IQKKAA";
+inline constexpr const char* kStartBattle = "WSFSD5KKAA"; // none: a battle; any value: the final battle
+
+// ---- Tutorial ----
+// string: which control was used while a tutorial step waits for it.
+inline constexpr const char* kTutorialControlUsed = "WSFSS516AA";
+inline constexpr const char* kKeyTutorialAttack = "KEYUSER13";
+inline constexpr const char* kKeyTutorialHome = "KEYUSER14";
+inline constexpr const char* kKeyTutorialArea = "KEYUSER15";
+inline constexpr const char* kKeyTutorialStory = "KEYUSER16";
+inline constexpr const char* kKeyTutorialStatus = "KEYUSER17";
+inline constexpr const char* kCloseAll = "CLOSE16A6A"; // none: every open popup closes
+
+// ---- The field and the characters ----
+inline constexpr const char* kPrincessTapped = "SFIFSD56F1"; // none
+inline constexpr const char* kRareCaught = "E69863RAE5";     // int: rare number
+
+// ---- Social posting result: map {"KEYUSER29": first, "KEYUSER30": kind} ----
+inline constexpr const char* kSocialFinished = "6A89POP989";
+inline constexpr const char* kKeySocialFirst = "KEYUSER29";
+inline constexpr const char* kKeySocialKind = "KEYUSER30";
+
+} // namespace events

@@ -1,0 +1,31 @@
+// Settling a year away in an area where the enemy raids, every raid at the data's
+// shortest offline interval, without guard charges, so each raid costs peace and
+// writes the history. Figure:
+//   offline_365_days   median of one settlement
+#include "engine/io/Clock.h"
+#include "main/OfflineProgress.h"
+#include "state/ResoucesManager.h"
+#include "support/Report.h"
+#include "support/StartedGame.h"
+
+#include <cstdio>
+
+int main()
+{
+    const auto game = bench::StartedGame::create(5);
+    auto* rm = ResoucesManager::getInstance();
+    const long long start = game.clock->nowMs();
+    const long long yearLater = start + 365LL * 24 * 3600 * 1000;
+    const int shortest = rm->getEnemyBackGroundTime(2);
+
+    const auto settle = [&] {
+        rm->setPeaceTime(start);
+        rm->setPeaceCount(1000.0);
+        OfflineProgress::settleWithRaids(yearLater, shortest, shortest);
+    };
+    const double ms = bench::medianMs(settle, 30, 2);
+    bench::report("offline_365_days", ms, "ms", "<=", 50.0);
+    std::printf("  (%d raids a year, %d minutes apart)\n", static_cast<int>(365 * 24 * 60 / shortest), shortest);
+    game.cleanUp();
+    return 0;
+}

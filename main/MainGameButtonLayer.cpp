@@ -1,0 +1,136 @@
+#include "main/MainGameButtonLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "main/HudParts.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+struct MenuButtonInfo {
+    const char* frame;
+    int maskBit;
+    const char* event;
+    const char* tutorialKey;
+    int analyticsEvent; // 0: none
+};
+
+constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
+    {"menu_home.png", ResoucesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
+    {"menu_area.png", ResoucesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
+    {"menu_story.png", ResoucesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
+    {"menu_menu.png", ResoucesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus, 169},
+    {"menu_wall.png", ResoucesManager::eMaskFifth, events::kOpenWall, "", 0},
+};
+
+void broadcast(const char* name, eng::EventPayload payload = {})
+{
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
+}
+
+} // namespace
+
+MainGameButtonLayer* MainGameButtonLayer::create() { return create_func<MainGameButtonLayer>::create(); }
+
+MainGameButtonLayer::~MainGameButtonLayer()
+{
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    for (auto* listener : listeners_)
+        dispatcher->removeEventListener(listener);
+}
+
+bool MainGameButtonLayer::init()
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+    buildMenuButtons();
+    buildAttackButton(eng::Director::getInstance()->getVisibleSize());
+
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    listeners_.push_back(dispatcher->addCustomEventListener(
+        events::kAttackButton,
+        [this](eng::EventCustom* event) {
+            const auto& payload = event->getPayload();
+            if (payload.getKind() != eng::EventPayload::Kind::MAP) return;
+            const auto& values = payload.getValueMap();
+            const auto it = values.find(events::kKeyAttackEnabled);
+            if (it != values.end()) attack_->setVisible(it->second.asBool());
+        },
+        1));
+    listeners_.push_back(dispatcher->addCustomEventListener(
+        events::kResetButton, [this](eng::EventCustom*) { resetAttackButton(); }, 1));
+    return true;
+}
+
+void MainGameButtonLayer::buildMenuButtons()
+{
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        auto* button = eng::ui::Button::create(kMenuButtons[i].frame, "", "", eng::ui::TextureResType::PLIST);
+        button->setAnchorPoint({0.5f, 1.f});
+        button->setPosition(64.f + 128.f * static_cast<float>(i), 188.f);
+        button->addClickEventListener([this, i](eng::Ref*) { onMenuButton(i); });
+        addChild(button);
+        menuButtons_[i] = button;
+    }
+    // Nothing offers the advertising wall on this platform.
+    menuButtons_[4]->setEnabled(false);
+}
+
+void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
+{
+    attack_ = eng::ui::Button::create("btn_attack.png", "", "", eng::ui::TextureResType::PLIST);
+    attack_->setCascadeOpacityEnabled(true);
+    attack_->setAnchorPoint({0.5f, 1.f});
+    attack_->setPosition(visible.width / 2, visible.height - 320 - 100 - 30);
+    const eng::Size size = attack_->getContentSize();
+    if (eng::Label* title = hud::makeLabel(ResoucesManager::getInstance()->getTextAttackButton(), 24,
+                                           eng::Color3B::WHITE, eng::TextHAlignment::CENTER)) {
+        title->setAnchorPoint({0.5f, 0.5f});
+        title->setPosition(size.width / 2, size.height / 2 - 8);
+        attack_->addChild(title);
+    }
+    attack_->addClickEventListener([this](eng::Ref*) { onAttackButton(); });
+    addChild(attack_, 0, kAttackTag);
+}
+
+void MainGameButtonLayer::onMenuButton(int index)
+{
+    if (index < 0 || index >= kMenuButtonCount) return;
+    const MenuButtonInfo& info = kMenuButtons[index];
+    auto* rm = ResoucesManager::getInstance();
+    if (rm->isButtonMask(info.maskBit)) return;
+    SoundManager::getInstance()->playOpen();
+    if (info.analyticsEvent != 0) rm->sendGatEvent(info.analyticsEvent);
+    if (rm->getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
+    broadcast(info.event);
+}
+
+void MainGameButtonLayer::onAttackButton()
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (rm->getGameMode() == 1) {
+        if (rm->getGameFlag(5) == 1) return;
+        broadcast(events::kStartBattle);
+        if (rm->getNowAreaNumber() == 1) rm->sendGatEvent(33);
+        SoundManager::getInstance()->playOpen();
+        return;
+    }
+    if (rm->isButtonMask(ResoucesManager::eMaskAttack)) return;
+    broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialAttack));
+    if (rm->getGameMode() == 6) rm->sendGatEvent(10);
+    SoundManager::getInstance()->playOpen();
+}
+
+void MainGameButtonLayer::resetAttackButton()
+{
+    attack_->stopAllActions();
+    attack_->setScale(1.f);
+    auto* shrink = eng::Sequence::create(eng::DelayTime::create(2.f), eng::ScaleTo::create(0.3f, kAttackSmallScale));
+    attack_->runAction(shrink);
+}

@@ -1,0 +1,113 @@
+// The per-frame status calculation and the credit for time spent away.
+
+#include "app/GameEvents.h"
+#include "app/GameManager.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "main/MainGameScene.h"
+#include "main/OfflineProgress.h"
+#include "state/ResoucesManager.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Peace for the time since the peace time, in steps of more than a tick. The
+// whole step is credited; nothing is carried over.
+void creditPeace(ResoucesManager& rm, long long now)
+{
+    const long long elapsed = now - rm.getPeaceTime();
+    if (elapsed <= MainGameScene::kPeaceTickMs) return;
+    const double rate = rm.getCalcSecCount();
+    rm.setPeaceTime(now);
+    const double gain = static_cast<double>(elapsed) / 1000.0 * rate;
+    const double peace = rm.getPeaceCount() + gain;
+    rm.setPeaceCount(peace);
+    GameManager::updatePeaceGage(peace);
+    GameManager::updatePeaceGageSec(rate, rm.getCalcSecCount2());
+    rm.addPeaceTotal(gain);
+}
+
+// One vitality point per period; the part of a period already run counts toward
+// the next point, also while the gauge is full.
+void refillVitality(ResoucesManager& rm, long long now)
+{
+    const long long period = static_cast<long long>(rm.getVitalitySec()) * 1000;
+    if (period <= 0) return;
+    const long long elapsed = now - rm.getVitalityTime();
+    if (elapsed <= period) return;
+    const long long points = elapsed / period;
+    const int maximum = rm.getVitalityGageMax();
+    const int raised = static_cast<int>(std::min<long long>(rm.getVitalityGage() + points, INT_MAX));
+    rm.setVitalityGage(GameManager::maxCheck(raised, maximum));
+    rm.setVitalityTime(now - elapsed % period);
+    GameManager::updateVitalityGage(raised, maximum);
+}
+
+// One motivation point lost per period of the current band, never below 0.
+void decayMotivation(ResoucesManager& rm, long long now)
+{
+    const long long period = rm.getMotivationDownSec();
+    if (period <= 0) return;
+    const long long elapsed = now - rm.getMotivationTime();
+    if (elapsed <= period) return;
+    const int motivation = static_cast<int>(std::max<long long>(rm.getMotivationGage() - elapsed / period, 0));
+    rm.setMotivationGage(motivation);
+    rm.setMotivationTime(now - elapsed % period);
+    GameManager::updateMotivateionGage(motivation);
+}
+
+// Seconds until the vitality gauge is full. Time before the vitality time (a clock
+// set back) counts as none, so the countdown never exceeds a full refill.
+int recoverySeconds(const ResoucesManager& rm, long long now)
+{
+    const long long missing = rm.getVitalityGageMax() - rm.getVitalityGage();
+    const long long elapsedSec = std::max(0LL, now - rm.getVitalityTime()) / 1000;
+    const long long seconds = static_cast<long long>(rm.getVitalitySec()) * missing - elapsedSec;
+    return static_cast<int>(std::clamp<long long>(seconds, 0, INT_MAX));
+}
+
+} // namespace
+
+void MainGameScene::calcStatus()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    const long long now = GameManager::getTime();
+    calcBackGround();
+    creditPeace(rm, now);
+    refillVitality(rm, now);
+    decayMotivation(rm, now);
+    GameManager::updateRecoveryGage(recoverySeconds(rm, now));
+    GameManager::updateEnemyGage(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
+}
+
+void MainGameScene::calcBackGround()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (!rm.isWillEnterForeground()) return;
+    rm.offWillEnterForeground();
+
+    // Bombs that were still in the air when the player left.
+    const double pending = rm.getEnemyAttackCount();
+    if (pending > 0) {
+        rm.setPeaceCount(std::max(rm.getPeaceCount() - pending, 0.0));
+        rm.setEnemyAttackCount(0.0);
+    }
+
+    const long long now = GameManager::getTime();
+    if (!isEnemyCheck()) {
+        OfflineProgress::creditWithoutRaids(now);
+    } else {
+        if (rm.getEnemyStatus() == 1) {
+            // The raid under way when the player left is over; the next one is a
+            // full delay from the return.
+            if (eng::Node* raid = getChildByTag(kRaidTag)) raid->stopAllActions();
+            rm.setEnemyTime(now + rm.getEnemyUpperTime(0));
+            rm.setEnemyStatus(0);
+            setAreaBgm(rm.getNowAreaNumber());
+        }
+        OfflineProgress::settleWithRaids(now, rm.getEnemyBackGroundTime(2), rm.getEnemyBackGroundTime(3));
+    }
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kGuardChanged);
+}

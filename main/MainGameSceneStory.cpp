@@ -1,0 +1,142 @@
+// Which story or tutorial step the main scene starts, and when.
+
+#include "app/GameEvents.h"
+#include "app/GameManager.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "main/MainGameScene.h"
+#include "main/StatusLayer.h"
+#include "state/ResoucesManager.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string stageScript(int area)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "txt_stage%02d", area);
+    return name;
+}
+
+void closeAllPopups() { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kCloseAll); }
+
+} // namespace
+
+void MainGameScene::checkTutorial()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (rm.getGameMode() != 1 || !rm.getAreaEventFlag(rm.getNowAreaNumber())) return;
+    if (rm.getGameFlag(2) == 0 && rm.getPeaceCount() >= rm.getAreaLevelUpCountNextLv(1)) {
+        rm.sendGatScnen(6);
+        setPageEnable(false);
+        closeAllPopups();
+        rm.setGameMode(7);
+        startTalk("txt_tutorial_02");
+    } else if (rm.getGameFlag(3) == 0 && rm.getAreaLevel(1) >= 5) {
+        closeAllPopups();
+        rm.sendGatScnen(6);
+        setPageEnable(false);
+        rm.setGameMode(8);
+        startTalk("txt_tutorial_03");
+    } else if (rm.getGameFlag(3) == 1 && rm.getGameFlag(4) == 0 && getChildByTag(kRaidTag)) {
+        // The scripted first raid leaves free play, so this happens once.
+        setPageEnable(false);
+        rm.sendGatScnen(6);
+        enemyEventStart();
+    }
+}
+
+void MainGameScene::startAreaEvent(bool resume)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    StatusLayer* status = getStatusLayer();
+    if (GameManager::isUserEvent()) {
+        rm.resoreScene();
+        changeArea(true);
+    }
+    if (status) status->updateArea();
+    const int mode = rm.getGameMode();
+    const int area = rm.getNowAreaNumber();
+    const bool eventSeen = rm.getAreaEventFlag(area);
+    if (mode == 12) rm.setGameMode(1);
+
+    rm.offButtonMask(ResoucesManager::eMaskAll);
+    setAreaBgm(area);
+    setPageEnable(eventSeen);
+    if (status) status->updateArea();
+    enemyUpdateEnemy();
+
+    if (resume) {
+        if (resumeStoredMode(mode, area)) return;
+        // Nothing to pick up again: back to free play.
+        rm.setGameMode(1);
+    }
+    startDueStory(area, eventSeen);
+}
+
+bool MainGameScene::resumeStoredMode(int mode, int area)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
+    switch (mode) {
+    case 4: addBattleResult(); return true;
+    case 6:
+        rm.sendGatScnen(6);
+        addEventArea(area);
+        setPageEnable(false);
+        rm.setGameMode(6);
+        startTalk("txt_tutorial_01", 1);
+        return true;
+    case 7:
+    case 8:
+    case 9:
+        rm.sendGatScnen(6);
+        setPageEnable(false);
+        rm.setGameMode(mode);
+        startTalk(kTutorials[mode - 7]);
+        return true;
+    case 2:
+        rm.sendGatScnen(6);
+        rm.setGameMode(2);
+        startTalk(stageScript(area));
+        return true;
+    case 11:
+        rm.sendGatScnen(7);
+        startTalk("txt_ending2");
+        return true;
+    case 10:
+        rm.sendGatScnen(6);
+        enemyEventStart();
+        return true;
+    default: return false;
+    }
+}
+
+void MainGameScene::startDueStory(int area, bool eventSeen)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (eventSeen) {
+        if (area == 13) {
+            rm.sendGatScnen(7);
+            startTalk("txt_ending2");
+            GameManager::updateAttackButton(false);
+        }
+        return;
+    }
+    if (area == 0) {
+        rm.sendGatScnen(6);
+        addEventArea(0);
+        rm.setGameMode(6);
+        startTalk("txt_tutorial_01", 1);
+    } else if (area == 13) {
+        rm.sendGatScnen(7);
+        addEventArea(13);
+        rm.setGameMode(5);
+        startTalk("txt_ending");
+    } else {
+        rm.sendGatScnen(6);
+        rm.setGameMode(2);
+        startTalk(stageScript(area));
+    }
+}

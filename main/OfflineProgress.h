@@ -1,0 +1,22 @@
+#pragma once
+// Settles the time the player spent away in one go: production at the away rate,
+// and, where the enemy raids, a replay of the raids that would have come, each
+// stopped by a guard charge or costing peace and leaving an entry in the raid
+// history. Works on the stored progress (ResoucesManager) alone.
+
+class OfflineProgress {
+public:
+    // Peace at the away rate from the stored peace time up to `nowMs`; the peace
+    // time moves to `nowMs`. A clock set back credits nothing.
+    static void creditWithoutRaids(long long nowMs);
+
+    // The absence from the stored peace time up to `nowMs` as raids spaced a random
+    // number of minutes within [lowerMinutes, upperMinutes] apart, with production
+    // at the away rate in between. The peace count and the peace time are written
+    // once at the end.
+    static void settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes);
+
+    // Peace lost to one raid's throws, each taking 1/`damageRate` of what is left;
+    // `peace` is reduced in place. The loss is counted in whole peace.
+    static double raidLoss(double& peace, long long throws, double damageRate);
+};

@@ -1,0 +1,346 @@
+#include "main/StatusLayer.h"
+
+#include "app/GameEvents.h"
+#include "app/GameManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "main/HudParts.h"
+#include "state/ResoucesManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Frame and fill of the motivation gauge for its level (one level per 100 points).
+constexpr const char* kMotivationFrames[] = {"gage_E01.png", "gage_D01.png", "gage_C01.png", "gage_B01.png",
+                                             "gage_A01.png"};
+constexpr const char* kMotivationFills[] = {"gage_E02.png", "gage_D02.png", "gage_C02.png", "gage_B02.png",
+                                            "gage_A02.png"};
+
+const eng::Value* find(const eng::ValueMap& values, const char* key)
+{
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+std::string format(const char* pattern, const std::string& a, const std::string& b, const std::string& c)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a.c_str(), b.c_str(), c.c_str());
+    return text;
+}
+
+} // namespace
+
+StatusLayer* StatusLayer::create() { return create_func<StatusLayer>::create(); }
+
+StatusLayer::~StatusLayer()
+{
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    for (auto* listener : listeners_)
+        dispatcher->removeEventListener(listener);
+}
+
+bool StatusLayer::init()
+{
+    if (!Layer::init()) return false;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    buildGauges(visible);
+    buildPeaceWindow(visible);
+    buildFortWindow(visible);
+    if (!vitalityLabel_ || !recoveryLabel_ || !peaceLabel_ || !rateLabel_ || !fortLabel_) return false;
+
+    listen(events::kMotivationGauge, &StatusLayer::onMotivation);
+    listen(events::kVitalityGauge, &StatusLayer::onVitality);
+    listen(events::kRecoveryGauge, &StatusLayer::onRecovery);
+    listen(events::kPeaceGauge, &StatusLayer::onPeace);
+    listen(events::kPeaceRate, &StatusLayer::onPeaceRate);
+    listen(events::kFortGauge, &StatusLayer::onFort);
+    listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); }, 1));
+
+    updateMotivateionGage();
+    updateVitalityGage();
+    updateRecoveryGage();
+    updatePeace();
+    updatePeaceSec();
+    updateEnemyBar();
+    return true;
+}
+
+void StatusLayer::buildGauges(const eng::Size& /*visible*/)
+{
+    gaugeGroup_ = eng::Layer::create();
+    gaugeGroup_->setCascadeOpacityEnabled(true);
+    addChild(gaugeGroup_);
+
+    motivationFill_ = eng::ProgressTimer::create(hud::frameSprite(kMotivationFills[0]));
+    motivationFill_->setType(eng::ProgressTimer::Type::BAR);
+    motivationFill_->setBarChangeRate({0.f, 1.f});
+    motivationFill_->setMidpoint({0.5f, 0.f});
+    motivationFill_->setAnchorPoint({0.f, 0.f});
+    motivationFill_->setPosition(12.f, 196.f);
+    motivationFill_->setPercentage(50.f);
+    gaugeGroup_->addChild(motivationFill_);
+
+    motivationFrame_ = hud::frameSprite(kMotivationFrames[0]);
+    motivationFrame_->setAnchorPoint({0.f, 0.f});
+    motivationFrame_->setPosition(12.f, 196.f);
+    gaugeGroup_->addChild(motivationFrame_);
+
+    const auto plateWithLabel = [this](float y, eng::Label*& label) {
+        eng::Sprite* plate = hud::frameSprite("main_gage.png");
+        plate->setAnchorPoint({0.f, 0.f});
+        plate->setPosition(100.f, y);
+        gaugeGroup_->addChild(plate);
+        label = hud::makeLabel("", 16, hud::kTextBrown);
+        if (!label) return;
+        label->setAnchorPoint({0.f, 0.5f});
+        label->setPosition(24.f, plate->getContentSize().height / 2);
+        plate->addChild(label);
+    };
+    plateWithLabel(236.f, vitalityLabel_);
+    plateWithLabel(196.f, recoveryLabel_);
+}
+
+void StatusLayer::buildPeaceWindow(const eng::Size& visible)
+{
+    eng::Sprite* window = hud::frameSprite("peace_window.png");
+    window->setAnchorPoint({0.5f, 1.f});
+    window->setPosition(visible.width / 2, visible.height - 320);
+    addChild(window);
+    const eng::Size size = window->getContentSize();
+
+    peaceLabel_ = hud::makeLabel("", 30, hud::kTextBrown, eng::TextHAlignment::CENTER);
+    rateLabel_ = hud::makeLabel("", 16, hud::kTextBrown, eng::TextHAlignment::CENTER);
+    if (!peaceLabel_ || !rateLabel_) return;
+    peaceLabel_->setAnchorPoint({0.5f, 0.5f});
+    peaceLabel_->setPosition(size.width / 2, size.height / 2 + 14);
+    window->addChild(peaceLabel_);
+    rateLabel_->setAnchorPoint({0.5f, 0.5f});
+    rateLabel_->setPosition(size.width / 2, size.height / 2 - 14);
+    window->addChild(rateLabel_);
+}
+
+void StatusLayer::buildFortWindow(const eng::Size& visible)
+{
+    const eng::Vec2 topLeft(16.f, visible.height - 24);
+    eng::Sprite* window = hud::frameSprite("enemy_window.png");
+    window->setAnchorPoint({0.f, 1.f});
+    window->setPosition(topLeft);
+    addChild(window);
+
+    fortBar_ = eng::ProgressTimer::create(hud::frameSprite("enemy_gage.png"));
+    fortBar_->setType(eng::ProgressTimer::Type::BAR);
+    fortBar_->setBarChangeRate({1.f, 0.f});
+    fortBar_->setMidpoint({0.f, 1.f});
+    fortBar_->setAnchorPoint({0.f, 1.f});
+    fortBar_->setPosition(topLeft);
+    fortBar_->setPercentage(0.f);
+    fortBar_->setOpacity(0);
+    fortBar_->runAction(eng::FadeIn::create(0.3f));
+    addChild(fortBar_);
+
+    fortLabel_ = hud::makeLabel("", 12, eng::Color3B::BLACK, eng::TextHAlignment::RIGHT);
+    if (!fortLabel_) return;
+    fortLabel_->setAnchorPoint({1.f, 0.5f});
+    fortLabel_->setPosition(topLeft.x + window->getContentSize().width - 8, topLeft.y - 23);
+    addChild(fortLabel_);
+}
+
+void StatusLayer::listen(const char* eventName, void (StatusLayer::*handler)(const eng::ValueMap&))
+{
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    listeners_.push_back(dispatcher->addCustomEventListener(
+        eventName,
+        [this, handler](eng::EventCustom* event) {
+            const eng::EventPayload& payload = event->getPayload();
+            if (payload.getKind() != eng::EventPayload::Kind::MAP) return;
+            (this->*handler)(payload.getValueMap());
+        },
+        1));
+}
+
+// ---- Listeners --------------------------------------------------------------
+
+void StatusLayer::onMotivation(const eng::ValueMap& values)
+{
+    if (const auto* value = find(values, events::kKeyMotivation)) motivation_ = value->asInt();
+    updateMotivateionGage();
+}
+
+void StatusLayer::onVitality(const eng::ValueMap& values)
+{
+    const auto* vitality = find(values, events::kKeyVitality);
+    const auto* maximum = find(values, events::kKeyVitalityMax);
+    if (!vitality && !maximum) return;
+    if (vitality) vitality_ = vitality->asInt();
+    if (maximum) vitalityMax_ = maximum->asInt();
+    // The refill broadcasts the raw sum, which may pass the maximum.
+    vitality_ = std::min(vitality_, vitalityMax_);
+    updateVitalityGage();
+}
+
+void StatusLayer::onRecovery(const eng::ValueMap& values)
+{
+    if (const auto* value = find(values, events::kKeyRecovery)) recovery_ = value->asInt();
+    updateRecoveryGage();
+}
+
+void StatusLayer::onPeace(const eng::ValueMap& values)
+{
+    if (const auto* value = find(values, events::kKeyPeace)) peace_ = value->asDouble();
+    peace_ = std::min(peace_, kPeaceCap);
+    updatePeace();
+}
+
+void StatusLayer::onPeaceRate(const eng::ValueMap& values)
+{
+    const auto* rate = find(values, events::kKeyPeaceRate);
+    const auto* bonus = find(values, events::kKeyPeaceBonus);
+    if (!rate && !bonus) return;
+    if (rate) rate_ = std::min(rate->asDouble(), kPeaceCap);
+    if (bonus) bonus_ = bonus->asDouble();
+    updatePeaceSec();
+}
+
+void StatusLayer::onFort(const eng::ValueMap& values)
+{
+    const auto* hp = find(values, events::kKeyFortHp);
+    const auto* hpMax = find(values, events::kKeyFortHpMax);
+    if (!hp && !hpMax) return;
+    if (hp) fortHp_ = hp->asDouble();
+    if (hpMax) fortHpMax_ = hpMax->asDouble();
+    updateEnemyBar();
+}
+
+// ---- Displays ---------------------------------------------------------------
+
+void StatusLayer::updateMotivateionGage()
+{
+    if (motivation_ == drawnMotivation_) return;
+    const int value = std::clamp(motivation_, 0, kMotivationMax);
+    const int level = value / 100;
+    // The first drawing counts as level 0, whose pictures the gauge was built with.
+    const int drawnLevel = std::max(drawnMotivation_, 0) / 100;
+    if (level != drawnLevel) {
+        motivationFrame_->setSpriteFrame(kMotivationFrames[level]);
+        motivationFill_->setSprite(hud::frameSprite(kMotivationFills[level]));
+    }
+    motivationFill_->setPercentage(static_cast<float>(value % 100));
+    drawnMotivation_ = value;
+}
+
+void StatusLayer::updateVitalityGage()
+{
+    if (vitality_ == drawnVitality_ && vitalityMax_ == drawnVitalityMax_) return;
+    auto* rm = ResoucesManager::getInstance();
+    vitalityLabel_->setString(format("%s %s/%s", rm->getTextVitalityGauget(), GameManager::insComma(vitality_),
+                                     GameManager::insComma(vitalityMax_)));
+    drawnVitality_ = vitality_;
+    drawnVitalityMax_ = vitalityMax_;
+    mainCharaPattern_ = idlePatternFor(vitality_);
+}
+
+int StatusLayer::idlePatternFor(int vitality)
+{
+    const double value = vitality;
+    if (value <= 20.0) return 1;
+    if (value <= 70.0) return 0;
+    return 2;
+}
+
+void StatusLayer::updateRecoveryGage()
+{
+    if (recovery_ == drawnRecovery_) return;
+    char time[32];
+    std::snprintf(time, sizeof time, "%d:%02d", recovery_ / 60, recovery_ % 60);
+    recoveryLabel_->setString(ResoucesManager::getInstance()->getTextRecoveryGauge() + " " + time);
+    drawnRecovery_ = recovery_;
+}
+
+void StatusLayer::updatePeace()
+{
+    if (peace_ == drawnPeace_) return;
+    peaceLabel_->setString(GameManager::insComma(static_cast<long long>(peace_)));
+    drawnPeace_ = peace_;
+}
+
+void StatusLayer::updatePeaceSec()
+{
+    if (rate_ == drawnRate_ && bonus_ == drawnBonus_) return;
+    rateLabel_->setString(GameManager::insCommaDouble(rate_) + "/秒 " +
+                          GameManager::insComma(static_cast<long long>(bonus_ + 100)) + "%");
+    const bool amplified = ResoucesManager::getInstance()->isTwitterAmp();
+    rateLabel_->setTextColor(amplified ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(hud::kTextBrown, 255));
+    drawnRate_ = rate_;
+    drawnBonus_ = bonus_;
+}
+
+void StatusLayer::updateEnemyBar()
+{
+    fortLabel_->setString(format("%s %s/%s", ResoucesManager::getInstance()->getTextEnemyGaugetRest(),
+                                 GameManager::insComma(static_cast<long long>(fortHp_)),
+                                 GameManager::insComma(static_cast<long long>(fortHpMax_))));
+    const double percent = fortHpMax_ != 0.0 ? 100.0 / fortHpMax_ * fortHp_ : 0.0;
+    fortBar_->setPercentage(static_cast<float>(percent));
+}
+
+// ---- Area and characters ----------------------------------------------------
+
+void StatusLayer::updateGuard()
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int area = rm->getNowAreaNumber();
+    if (area == 0) {
+        guardShown_ = false;
+    } else {
+        guardShown_ = rm->getItemUse(1) != 0;
+        if (rm->getGameFlag(5) == 1 || area != 12) {
+            guardPattern_ = 0;
+            if (area == 13) guardShown_ = false;
+        } else {
+            guardPattern_ = 1;
+        }
+    }
+    if (guard_) guard_->setVisible(guardShown_);
+}
+
+void StatusLayer::updateArea()
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int area = rm->getNowAreaNumber();
+    if (eng::Node* previous = getChildByTag(kMainCharaTag)) removeChild(previous);
+    mainChara_ = createMainChara(rm->getAreaCostume(area));
+    if (mainChara_) addChild(mainChara_, 0, kMainCharaTag);
+
+    if (GameManager::isUserEvent() && area == 0) {
+        showMainChara(false);
+        updateGuard();
+        return;
+    }
+    updateGuard();
+    if (rm->getGameFlag(5) == 1) {
+        showMainChara(true);
+        gaugeGroup_->setVisible(true);
+        return;
+    }
+    showMainChara(area != 0 && area != 12 && area != 13);
+    gaugeGroup_->setVisible(area != 12 && area != 13);
+}
+
+void StatusLayer::showMainChara(bool shown)
+{
+    mainCharaShown_ = shown;
+    if (mainChara_) mainChara_->setVisible(shown);
+}
+
+// The princess and the prince belong to the field's characters; the HUD places
+// them once they exist and keeps their visibility in step meanwhile.
+eng::Node* StatusLayer::createMainChara(int /*costume*/) { return nullptr; }

@@ -1,0 +1,125 @@
+#include "MainSceneFixture.h"
+#include "app/GameEvents.h"
+#include "app/GameManager.h"
+#include "engine/ui/Button.h"
+#include "main/MainGameButtonLayer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixture::MainSceneTest;
+
+class ButtonLayerTest : public MainSceneTest {
+protected:
+    void SetUp() override
+    {
+        MainSceneTest::SetUp();
+        scene = eng::Scene::create();
+        buttons = MainGameButtonLayer::create();
+        ASSERT_NE(buttons, nullptr);
+        scene->addChild(buttons);
+        eng::Director::getInstance()->runWithScene(scene);
+        for (const char* name :
+             {events::kOpenAreaMenu, events::kGoHomeArea, events::kOpenStoryMenu, events::kOpenStatusMenu,
+              events::kOpenWall, events::kStartBattle, events::kTutorialControlUsed}) {
+            eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+                name, [this, name](eng::EventCustom* event) {
+                    std::string heard = name;
+                    if (event->getPayload().getKind() == eng::EventPayload::Kind::STRING)
+                        heard += ":" + event->getPayload().getString();
+                    heard_.push_back(heard);
+                });
+        }
+    }
+
+    // A finger down and up on the middle of `button`.
+    void tap(eng::ui::Button* button)
+    {
+        const eng::Size size = button->getContentSize();
+        const eng::Vec2 middle = button->convertToWorldSpace({size.width / 2, size.height / 2});
+        auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchTouch(eng::TouchPhase::Began, 0, middle);
+        dispatcher->dispatchTouch(eng::TouchPhase::Ended, 0, middle);
+    }
+
+    size_t sounds() const { return audio->effects().size(); }
+
+    eng::Scene* scene = nullptr;
+    MainGameButtonLayer* buttons = nullptr;
+    std::vector<std::string> heard_;
+};
+
+TEST_F(ButtonLayerTest, FreePlayButtonsOpenTheirMenusWithTheOpeningSound)
+{
+    frames(1);
+    tap(buttons->getMenuButton(1));
+    tap(buttons->getMenuButton(3));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"W215IQKKAA", "W415IQKKAA"}));
+    EXPECT_EQ(sounds(), 2u);
+    EXPECT_EQ(host->events, (std::vector<int>{168, 169}));
+}
+
+TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
+{
+    rm->onButtonMask(ResoucesManager::eMaskArea | ResoucesManager::eMaskAttack);
+    tap(buttons->getMenuButton(1));
+    rm->setGameMode(6);
+    tap(buttons->getAttackButton());
+    EXPECT_TRUE(heard_.empty());
+    EXPECT_EQ(sounds(), 0u);
+}
+
+TEST_F(ButtonLayerTest, DuringATutorialAnUnlockedButtonTellsTheTutorialAndStillOpens)
+{
+    rm->setGameMode(7);
+    rm->onButtonMask(ResoucesManager::eMaskAll);
+    rm->offButtonMask(ResoucesManager::eMaskArea | ResoucesManager::eMaskAttack);
+    tap(buttons->getMenuButton(1));
+    tap(buttons->getMenuButton(2)); // still locked
+    tap(buttons->getAttackButton());
+    EXPECT_EQ(heard_, (std::vector<std::string>{"WSFSS516AA:KEYUSER15", "W215IQKKAA", "WSFSS516AA:KEYUSER13"}));
+    EXPECT_EQ(sounds(), 2u);
+}
+
+TEST_F(ButtonLayerTest, TheAttackButtonStartsABattleUntilTheGameIsCleared)
+{
+    tap(buttons->getAttackButton());
+    EXPECT_EQ(heard_, (std::vector<std::string>{"WSFSD5KKAA"}));
+    EXPECT_EQ(host->events, (std::vector<int>{33}));
+    rm->setGameFlag(5, 1);
+    tap(buttons->getAttackButton());
+    EXPECT_EQ(heard_.size(), 1u);
+}
+
+TEST_F(ButtonLayerTest, TheWallButtonNeverReacts)
+{
+    tap(buttons->getMenuButton(4));
+    EXPECT_TRUE(heard_.empty());
+    EXPECT_EQ(sounds(), 0u);
+}
+
+TEST_F(ButtonLayerTest, TheAttackButtonIsShownAndHiddenByBroadcast)
+{
+    GameManager::updateAttackButton(false);
+    EXPECT_FALSE(buttons->getAttackButton()->isVisible());
+    GameManager::updateAttackButton(true);
+    EXPECT_TRUE(buttons->getAttackButton()->isVisible());
+}
+
+TEST_F(ButtonLayerTest, PageMovesKeepTheAttackButtonLargeForTwoSeconds)
+{
+    eng::ui::Button* attack = buttons->getAttackButton();
+    GameManager::resetButton();
+    frames(60);
+    GameManager::resetButton();
+    frames(114); // 1.9 s after the second move
+    EXPECT_FLOAT_EQ(attack->getScale(), 1.f);
+    frames(30); // the shrink of 0.3 s is under way after 2.0 s
+    EXPECT_LT(attack->getScale(), 1.f);
+    frames(30);
+    EXPECT_FLOAT_EQ(attack->getScale(), MainGameButtonLayer::kAttackSmallScale);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "MainSceneFixture.h"
+#include "app/GameEvents.h"
+#include "engine/scene/Label.h"
+#include "main/StatusLayer.h"
+
+namespace {
+
+using fixture::MainSceneTest;
+
+class StatusCalculationTest : public MainSceneTest {
+protected:
+    void SetUp() override
+    {
+        MainSceneTest::SetUp();
+        scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        status = scene->getStatusLayer();
+        ASSERT_NE(status, nullptr);
+    }
+
+    MainGameScene* scene = nullptr;
+    StatusLayer* status = nullptr;
+};
+
+// Area 1 at level 1 makes 2 peace a second in the test tables, with no bonus.
+constexpr double kRate = 2.0;
+
+TEST_F(StatusCalculationTest, PeaceIsCreditedOnlyInStepsLongerThanATick)
+{
+    const double start = rm->getPeaceCount();
+    const double totalStart = rm->getPeaceTotal();
+    const long long base = rm->getPeaceTime();
+    for (int step = 0; step < 5; ++step) {
+        advanceMs(25); // 125 ms in all: not yet more than a tick
+        scene->calcStatus();
+    }
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), start);
+    EXPECT_EQ(rm->getPeaceTime(), base);
+
+    advanceMs(5);
+    scene->calcStatus();
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), start + 0.130 * kRate);
+    EXPECT_DOUBLE_EQ(rm->getPeaceTotal(), totalStart + 0.130 * kRate);
+    EXPECT_EQ(rm->getPeaceTime(), base + 130);
+    EXPECT_EQ(status->getPeaceLabel()->getString(), "100");
+    EXPECT_EQ(status->getRateLabel()->getString(), "2.00/秒 100%");
+}
+
+TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndKeepsTheBases)
+{
+    rm->setVitalityGage(3);
+    const long long now = clock->nowMs();
+    clock->set(now - 3600000);
+    const double peace = rm->getPeaceCount();
+    scene->calcStatus();
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), peace);
+    EXPECT_EQ(rm->getPeaceTime(), now);
+    EXPECT_EQ(rm->getVitalityTime(), now);
+    EXPECT_EQ(rm->getVitalityGage(), 3);
+    // The countdown shows at most a full refill (2 points of 60 s), never the hour.
+    EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 2:00");
+}
+
+TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
+{
+    struct Case {
+        int vitality;
+        long long elapsedMs;
+        int expected;
+        long long baseBehindMs; // how far the new base lies behind now
+    };
+    const Case cases[] = {
+        {2, 150000, 4, 30000}, // two periods of 60 s, 30 s toward the next
+        {5, 150000, 5, 30000}, // full: the base still moves by whole periods
+        {4, 600000, 5, 0},     // ten points due, the gauge stops at its maximum
+        {1, 60000, 1, 60000},  // exactly one period is not yet more than one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vitality);
+        rm->setVitalityGage(c.vitality);
+        rm->setVitalityTime(clock->nowMs() - c.elapsedMs);
+        scene->calcStatus();
+        EXPECT_EQ(rm->getVitalityGage(), c.expected);
+        EXPECT_EQ(clock->nowMs() - rm->getVitalityTime(), c.baseBehindMs);
+    }
+    // The refill broadcasts the raw sum; the HUD draws it at the maximum.
+    EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 5/5");
+}
+
+TEST_F(StatusCalculationTest, MotivationDecaysAtTheRateOfItsBandAndStopsAtZero)
+{
+    struct Case {
+        int motivation;
+        long long elapsedMs;
+        int expected;
+        long long baseBehindMs;
+    };
+    // Points last 5.0, 4.0, 3.0, 2.0 and 1.0 s in the bands 0 … 4 of the tables.
+    const Case cases[] = {
+        {210, 9500, 207, 500},  // band 2: three points of 3 s
+        {101, 20000, 96, 0},    // band 1's period for the whole step, into band 0
+        {499, 1000, 499, 1000}, // one period exactly: nothing yet
+        {3, 3600000, 0, 0},     // an hour away: never below 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.motivation);
+        rm->setMotivationGage(c.motivation);
+        rm->setMotivationTime(clock->nowMs() - c.elapsedMs);
+        scene->calcStatus();
+        EXPECT_EQ(rm->getMotivationGage(), c.expected);
+        EXPECT_EQ(clock->nowMs() - rm->getMotivationTime(), c.baseBehindMs);
+    }
+}
+
+TEST_F(StatusCalculationTest, RecoveryCountdownIsTheTimeToAFullGaugeAndNeverNegative)
+{
+    rm->setVitalityGage(3);
+    rm->setVitalityTime(clock->nowMs() - 30000);
+    scene->calcStatus();
+    EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 1:30");
+
+    rm->setVitalityGage(5);
+    rm->setVitalityTime(clock->nowMs() - 59000);
+    scene->calcStatus();
+    EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 0:00");
+}
+
+TEST_F(StatusCalculationTest, TappingThePrincessSpendsVitalityForMotivation)
+{
+    rm->setVitalityGage(0);
+    rm->setMotivationGage(10);
+    broadcast(events::kPrincessTapped);
+    EXPECT_EQ(rm->getVitalityGage(), 0);
+    EXPECT_EQ(rm->getMotivationGage(), 10);
+
+    rm->setVitalityGage(3);
+    rm->setMotivationGage(490);
+    rm->setVitalityTime(clock->nowMs() - 50000);
+    broadcast(events::kPrincessTapped);
+    EXPECT_EQ(rm->getVitalityGage(), 2);
+    EXPECT_EQ(rm->getMotivationGage(), 499);
+    EXPECT_EQ(rm->getVitalityTime(), clock->nowMs());
+    EXPECT_EQ(rm->getMotivationTime(), clock->nowMs());
+    EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 2/5");
+}
+
+TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
+{
+    const double start = rm->getPeaceCount();
+    frames(660); // eleven seconds
+    EXPECT_NEAR(rm->getPeaceCount(), start + 11.0 * kRate, 0.15 * kRate);
+    // The 10 s timer wrote the store: the peace on disk is the grown one.
+    const auto doubles = eng::plist::readFile(saves + StorageManager::kDoubleFile);
+    ASSERT_TRUE(doubles.count("SSDFA566"));
+    EXPECT_GT(doubles.at("SSDFA566").asDouble(), start + 9.0 * kRate);
+}
+
+} // namespace
