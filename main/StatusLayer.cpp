@@ -56,6 +56,13 @@ bool StatusLayer::init()
     buildFortWindow(visible);
     if (!vitalityLabel_ || !recoveryLabel_ || !peaceLabel_ || !rateLabel_ || !fortLabel_) return false;
 
+    // Named so that tools and scene dumps find the displays.
+    peaceLabel_->setName("peace_count");
+    rateLabel_->setName("peace_rate");
+    vitalityLabel_->setName("vitality");
+    recoveryLabel_->setName("recovery");
+    fortLabel_->setName("fort_strength");
+
     listen(events::kMotivationGauge, &StatusLayer::onMotivation);
     listen(events::kVitalityGauge, &StatusLayer::onVitality);
     listen(events::kRecoveryGauge, &StatusLayer::onRecovery);

@@ -1,0 +1,122 @@
+// The main screen reached as a player reaches it on a later start: the splash is
+// tapped, the main scene runs, and ten minutes of play grow the stored peace at the
+// production rate while the HUD shows it.
+
+#include "HeadlessRun.h"
+#include "Json.h"
+#include "app/GameManager.h"
+#include "engine/io/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "state/ResoucesManager.h"
+#include "state/StorageManager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace e2e {
+namespace {
+
+const std::string GAME = PEACE_TEST_BINARY;
+constexpr long long kStartMs = 1767225600000; // the runs' --start-time
+
+// Writes the four save files of a game past its tutorials, in free play in area 1,
+// every time base at the start of the run; returns the production rate it gives.
+double writeLaterStartSave(const std::filesystem::path& folder)
+{
+    eng::Clock::install(std::make_shared<eng::VirtualClock>(kStartMs));
+    eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+    auto* store = StorageManager::getInstance();
+    store->setDirectory(folder.string() + "/");
+    auto* rm = ResoucesManager::getInstance();
+    rm->loadData();
+
+    store->saveBool("A35PDSCL", true);
+    store->saveInt("FKSPK7QP", 1);
+    rm->setNowAreaNumber(1);
+    rm->setGameMode(1);
+    rm->clearButtonMask();
+    for (int flag = 0; flag <= 3; ++flag)
+        rm->setGameFlag(flag, 1);
+    for (int area = 0; area <= 13; ++area) {
+        rm->setAreaLevel(area, 1);
+        rm->setAreaEventFlag(area, area <= 1);
+        rm->setAreaClearFlag(area, false);
+    }
+    rm->setVitalityTime(kStartMs);
+    rm->setVitalityGage(rm->getVitalityGageMax());
+    rm->setMotivationTime(kStartMs);
+    rm->setMotivationGage(0);
+    rm->setPeaceTime(kStartMs);
+    rm->setPeaceCount(100.0);
+    store->saveDouble("IAPOWI00", 100.0);
+    rm->setAreaFortHp(rm->getAreaFortHpMax(1));
+    rm->initTwitterTime();
+    const double rate = rm->getCalcSecCount();
+    store->save();
+    eng::Clock::install(nullptr);
+    return rate;
+}
+
+class MainSceneRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (GAME.empty()) GTEST_SKIP() << "the game is not built";
+        std::random_device random;
+        saveDir = std::filesystem::temp_directory_path() / ("peace-later-" + std::to_string(random()));
+        std::filesystem::create_directories(saveDir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir, ignored);
+    }
+
+    std::filesystem::path saveDir;
+};
+
+TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
+{
+    const double rate = writeLaterStartSave(saveDir);
+    ASSERT_GT(rate, 0.0);
+    const HeadlessRun run = HeadlessRun::run(GAME,
+                                             "frames 2\n"
+                                             "tap 320 368   # the splash's start button\n"
+                                             "wait 1\n"
+                                             "dump start.json\n"
+                                             "wait 600\n"
+                                             "dump later.json\n"
+                                             "shot main.png\n"
+                                             "quit\n",
+                                             {"--save-dir", saveDir.string()});
+    ASSERT_EQ(run.exitStatus, 0);
+    for (const std::string& line : run.lines)
+        EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
+
+    const auto start = readJsonFile(run.file("start.json"));
+    const auto later = readJsonFile(run.file("later.json"));
+    ASSERT_TRUE(start && later);
+    ASSERT_NE(findNodeByName((*later)["scene"], "peace_count"), nullptr) << "the main scene is not showing";
+
+    const double peaceBefore = (*start)["store"]["double"]["SSDFA566"].number;
+    const double peaceAfter = (*later)["store"]["double"]["SSDFA566"].number;
+    const double seconds = ((*later)["time_ms"].number - (*start)["time_ms"].number) / 1000.0;
+    EXPECT_NEAR(seconds, 600.0, 0.1);
+    // Credit comes in steps of a little more than 125 ms, so either end may lag by one.
+    EXPECT_NEAR(peaceAfter - peaceBefore, rate * seconds, rate * 0.15);
+
+    const Json* peaceLabel = findNodeByName((*later)["scene"], "peace_count");
+    EXPECT_EQ((*peaceLabel)["text"].text, GameManager::insComma(static_cast<long long>(peaceAfter)));
+    EXPECT_TRUE((*peaceLabel)["shown"].boolean);
+    const Json* rateLabel = findNodeByName((*later)["scene"], "peace_rate");
+    ASSERT_NE(rateLabel, nullptr);
+    EXPECT_EQ((*rateLabel)["text"].text, GameManager::insCommaDouble(rate) + "/秒 100%");
+    const Json* fortLabel = findNodeByName((*later)["scene"], "fort_strength");
+    ASSERT_NE(fortLabel, nullptr);
+    EXPECT_NE((*fortLabel)["text"].text.find('/'), std::string::npos);
+}
+
+} // namespace
+} // namespace e2e
