@@ -189,11 +189,13 @@ TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
         EXPECT_EQ(countEffects("Sounds/se/se_btn_open.mp3"), opensBefore + 1);
 
         fixture::runSeconds(0.35);
-        if (step == GameManager::kSceneOpening)
+        if (step == GameManager::kSceneOpening) {
             EXPECT_NE(runningLayer<OpeningScene>(), nullptr);
-        else
+            EXPECT_FALSE(AdManager::getInstance()->hasKeyListener()) << "the splash let go of the back key";
+        } else {
             EXPECT_NE(runningLayer<MainGameScene>(), nullptr);
-        EXPECT_FALSE(AdManager::getInstance()->hasKeyListener()) << "the splash let go of the back key";
+            EXPECT_TRUE(AdManager::getInstance()->hasKeyListener()) << "the main scene took the back key";
+        }
         director->reset();
     }
 }

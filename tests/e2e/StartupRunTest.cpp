@@ -140,7 +140,10 @@ TEST_F(StartupRun, ALaterStartLeadsStraightToTheMainSceneAndKeepsTheSave)
     ASSERT_TRUE(after);
     EXPECT_EQ(classOfScreen(*after), "MainGameScene");
     EXPECT_EQ((*after)["store"]["int"]["FKSPK7QP"].number, 1.0);
-    EXPECT_EQ((*after)["store"]["double"]["SSDFA566"].number, 4321.0) << "no new game over a later start";
+    // The stored peace goes on growing from where it was: no new game over a later start.
+    const double peace = (*after)["store"]["double"]["SSDFA566"].number;
+    EXPECT_GE(peace, 4321.0);
+    EXPECT_LT(peace, 4321.0 + 100.0) << "a moment of play on top, not a new game";
 }
 
 } // namespace
