@@ -96,12 +96,6 @@ public:
     static void updatePeaceGageSec(double rate, double bonus);
     // The button bar shows or hides its attack button.
     static void updateAttackButton(bool enabled);
-    // The main scene changes to the current area.
-    static void updateArea();
-    // The main scene starts the event of the area just opened.
-    static void finishArea();
-    // The main scene redraws the fort of the current area.
-    static void updateFortBg();
 
     // A black sprite over the whole visible area (autoreleased), for fading a scene.
     static eng::Sprite* makeBlackSprite();

@@ -50,12 +50,6 @@ void GameManager::updatePeaceGageSec(double rate, double bonus)
     broadcast(ev::kPeaceRate, ValueMap{{ev::kKeyPeaceRate, Value(rate)}, {ev::kKeyPeaceBonus, Value(bonus)}});
 }
 
-void GameManager::updateArea() { broadcast("WSMOF894AA"); }
-
-void GameManager::finishArea() { broadcast("WSMOSW94AA"); }
-
-void GameManager::updateFortBg() { broadcast("WSMOF894A9"); }
-
 void GameManager::updateAttackButton(bool enabled)
 {
     broadcast(ev::kAttackButton, ValueMap{{ev::kKeyAttackEnabled, Value(enabled)}});

@@ -55,6 +55,7 @@ double writeLaterStartSave(const std::filesystem::path& folder)
     rm->initTwitterTime();
     const double rate = rm->getCalcSecCount();
     store->save();
+    store->flush();
     eng::Clock::install(nullptr);
     return rate;
 }

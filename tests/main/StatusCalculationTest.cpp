@@ -150,6 +150,7 @@ TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
     frames(660); // eleven seconds
     EXPECT_NEAR(rm->getPeaceCount(), start + 11.0 * kRate, 0.15 * kRate);
     // The 10 s timer wrote the store: the peace on disk is the grown one.
+    StorageManager::getInstance()->flush();
     const auto doubles = eng::plist::readFile(saves + StorageManager::kDoubleFile);
     ASSERT_TRUE(doubles.count("SSDFA566"));
     EXPECT_GT(doubles.at("SSDFA566").asDouble(), start + 9.0 * kRate);
