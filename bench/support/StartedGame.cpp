@@ -7,6 +7,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
+#include "tests/support/StartedGameSave.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,27 +17,6 @@ namespace bench {
 namespace {
 
 constexpr long long kStartMs = 1767225600000; // 2026-01-01
-
-void writeStartedGame(ResoucesManager& rm, int area, long long now)
-{
-    rm.setNowAreaNumber(area);
-    rm.setGameMode(1);
-    rm.clearButtonMask();
-    for (int flag = 0; flag <= 4; ++flag)
-        rm.setGameFlag(flag, 1);
-    for (int a = 0; a <= 13; ++a) {
-        rm.setAreaLevel(a, 1);
-        rm.setAreaEventFlag(a, a <= area);
-    }
-    rm.setVitalityTime(now);
-    rm.setVitalityGage(rm.getVitalityGageMax());
-    rm.setMotivationTime(now);
-    rm.setPeaceTime(now);
-    rm.setPeaceCount(rm.getInitPeaceCount());
-    rm.setEnemyTime(now + 3600000);
-    rm.setAreaFortHp(rm.getAreaFortHpMax(area));
-    rm.initTwitterTime();
-}
 
 } // namespace
 
@@ -55,12 +35,13 @@ StartedGame StartedGame::create(int area)
     auto* rm = ResoucesManager::getInstance();
     rm->loadData();
     eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Images/tex_ui_main.plist");
-    writeStartedGame(*rm, area, kStartMs);
+    fixture::writeStartedGame(*rm, area, kStartMs);
     return game;
 }
 
 void StartedGame::cleanUp() const
 {
+    StorageManager::getInstance()->flush();
     std::error_code ignored;
     std::filesystem::remove_all(saveDir, ignored);
 }

@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
+#include "support/StartedGameSave.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,25 +35,9 @@ double writeLaterStartSave(const std::filesystem::path& folder)
 
     store->saveBool("A35PDSCL", true);
     store->saveInt("FKSPK7QP", 1);
-    rm->setNowAreaNumber(1);
-    rm->setGameMode(1);
-    rm->clearButtonMask();
-    for (int flag = 0; flag <= 3; ++flag)
-        rm->setGameFlag(flag, 1);
-    for (int area = 0; area <= 13; ++area) {
-        rm->setAreaLevel(area, 1);
-        rm->setAreaEventFlag(area, area <= 1);
-        rm->setAreaClearFlag(area, false);
-    }
-    rm->setVitalityTime(kStartMs);
-    rm->setVitalityGage(rm->getVitalityGageMax());
-    rm->setMotivationTime(kStartMs);
-    rm->setMotivationGage(0);
-    rm->setPeaceTime(kStartMs);
-    rm->setPeaceCount(100.0);
+    // The enemy is an hour away: no raid during the run.
+    fixture::writeStartedGame(*rm, 1, kStartMs);
     store->saveDouble("IAPOWI00", 100.0);
-    rm->setAreaFortHp(rm->getAreaFortHpMax(1));
-    rm->initTwitterTime();
     const double rate = rm->getCalcSecCount();
     store->save();
     store->flush();

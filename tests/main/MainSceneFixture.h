@@ -15,6 +15,7 @@
 #include "services/SoundManager.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"
+#include "support/StartedGameSave.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,30 +54,7 @@ protected:
     }
 
     // A game past the tutorials in area `area`, in free play, every time base now.
-    void writeStartedGame(int area = 1)
-    {
-        const long long now = clock->nowMs();
-        rm->setNowAreaNumber(area);
-        rm->setGameMode(1);
-        rm->clearButtonMask();
-        for (int flag = 0; flag <= 4; ++flag)
-            rm->setGameFlag(flag, 1);
-        for (int a = 0; a <= 13; ++a) {
-            rm->setAreaLevel(a, 1);
-            rm->setAreaEventFlag(a, a <= area);
-        }
-        rm->setVitalityTime(now);
-        rm->setVitalityGage(rm->getVitalityGageMax());
-        rm->setMotivationTime(now);
-        rm->setMotivationGage(0);
-        rm->setPeaceTime(now);
-        rm->setPeaceCount(100.0);
-        rm->setEnemyTime(now + 3600000);
-        rm->setEnemyStatus(0);
-        rm->setAreaFortHp(rm->getAreaFortHpMax(area));
-        rm->initTwitterTime();
-        rm->offWillEnterForeground();
-    }
+    void writeStartedGame(int area = 1) { fixture::writeStartedGame(*rm, area, clock->nowMs()); }
 
     // Builds the main scene and runs it; the layer, or null when it failed.
     MainGameScene* startScene()
