@@ -1,0 +1,52 @@
+#include "story/EventAction.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "story/EventLabel.h"
+#include "story/StoryEvents.h"
+
+namespace {
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+} // namespace
+
+bool EventAction::init(int index, const std::string& tag)
+{
+    index_ = index;
+    parameter_ = getPara(tag);
+    stop_ = true;
+    sent_ = false;
+    listenForEnd();
+    return true;
+}
+
+EventAction::~EventAction() { stopListening(); }
+
+void EventAction::listenForEnd()
+{
+    listener_ = dispatcher()->addCustomEventListener(story::kActionFinished, [this](eng::EventCustom* event) {
+        if (event->getPayload().getString() != parameter_) return;
+        stop_ = false;
+        stopListening();
+    });
+}
+
+void EventAction::stopListening()
+{
+    if (!listener_) return;
+    dispatcher()->removeEventListener(listener_);
+    listener_ = nullptr;
+}
+
+void EventAction::exec(eng::Node* target)
+{
+    auto* label = dynamic_cast<EventLabel*>(target);
+    if (label) {
+        label->setHold(stop_);
+        targetLabel_ = label;
+    }
+    if (sent_) return;
+    sent_ = true;
+    dispatcher()->dispatchCustomEvent(story::kActionRequest, static_cast<void*>(this));
+}

@@ -1,0 +1,344 @@
+#include "story/TalkLayer.h"
+
+#include "app/GameManager.h"
+#include "app/TextuerManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "state/ResoucesManager.h"
+#include "state/StorageManager.h"
+#include "story/EventLabel.h"
+#include "story/PhotoLayer.h"
+#include "story/StoryEvents.h"
+
+namespace {
+
+std::string withoutLineBreaks(std::string text)
+{
+    std::erase(text, '\n');
+    return text;
+}
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
+
+constexpr const char* kUpdateArea = "WSMOF894AA";
+
+} // namespace
+
+bool TalkLayer::init(const std::string& script, int frame)
+{
+    if (!Layer::init()) return false;
+    script_ = script;
+    frame_ = frame;
+    ResoucesManager* rm = ResoucesManager::getInstance();
+    rm->onButtonMask(ResoucesManager::eMaskAll);
+    setCascadeOpacityEnabled(true);
+    touchEnabled_ = textRunning_ = true;
+    row_ = 0;
+    rowCount_ = rm->getMessageCount(script);
+    speakerName_.clear();
+    pendingFrame_ = -1;
+    loadData(0);
+    buildScene();
+    setOpacity(0);
+    if (GameManager::isUserEvent()) addCloseButton();
+    return true;
+}
+
+TalkLayer::~TalkLayer()
+{
+    for (eng::EventListener* listener : listeners_)
+        dispatcher()->removeEventListener(listener);
+    for (const std::string& sheet : loadedSheets_)
+        TextuerManager::getInstance()->removeTexuer(sheet);
+    StorageManager::getInstance()->save();
+}
+
+void TalkLayer::listen(const char* eventName, void (TalkLayer::*handler)(eng::EventCustom*))
+{
+    listeners_.push_back(dispatcher()->addCustomEventListener(
+        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }));
+}
+
+void TalkLayer::buildScene()
+{
+    const float w = visibleSize().width;
+    const float h = visibleSize().height;
+
+    background_ = eng::Sprite::create("Images/background/story_bg01.png");
+    if (!background_) background_ = eng::Sprite::create();
+    background_->setAnchorPoint({0.5f, 1.f});
+    background_->setPosition(w / 2.f, h);
+    addChild(background_, 0, kBackground);
+
+    if (PhotoLayer* photo = create_func<PhotoLayer>::create(ResoucesManager::getInstance()->getNowAreaNumber()))
+        addChild(photo);
+
+    leftSlot_ = eng::Sprite::create();
+    rightSlot_ = eng::Sprite::create();
+    leftSlot_->setVisible(false);
+    rightSlot_->setVisible(false);
+    for (auto [slot, x, tag] :
+         {std::tuple{leftSlot_, w / 2.f - 140.f, kLeftSlot}, std::tuple{rightSlot_, w / 2.f + 140.f, kRightSlot}}) {
+        slot->setAnchorPoint({0.5f, 0.f});
+        slot->setPosition(x, h - 642.f - 40.f);
+        addChild(slot, 0, tag);
+    }
+    listen(story::kFaceChange, &TalkLayer::onFace);
+
+    window_ = eng::Sprite::create();
+    window_->setAnchorPoint({0.5f, 1.f});
+    window_->setCascadeOpacityEnabled(true);
+    addChild(window_, 0, kWindow);
+    auto* touch = eng::EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return windowTouched(t); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(touch, window_);
+    listeners_.push_back(touch);
+
+    namePlate_ =
+        eng::Label::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::CENTER);
+    if (namePlate_) {
+        namePlate_->setTextColor({87, 62, 28, 255});
+        window_->addChild(namePlate_, 0, kNamePlate);
+    }
+    label_ =
+        EventLabel::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::LEFT, 520);
+    if (label_) {
+        label_->setVerticalAlignment(eng::TextVAlignment::TOP);
+        label_->setTextColor({87, 62, 28, 255});
+        label_->setAnchorPoint({0.f, 1.f});
+        window_->addChild(label_, 0, kMessageLabel);
+    }
+    placeWindow();
+    placeWindowTexts();
+    makeNextButton();
+
+    listen(story::kBackgroundChange, &TalkLayer::onBackground);
+    listen(story::kEndScript, &TalkLayer::onEndScript);
+    listen(story::kPageTyped, &TalkLayer::onPageTyped);
+    listen(story::kPageTouch, &TalkLayer::onPageTouch);
+}
+
+void TalkLayer::addCloseButton()
+{
+    const eng::Size visible = visibleSize();
+    auto* close = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+    close->setPosition(visible.width - 30.f - 16.f, visible.height - 12.f - 32.f);
+    close->addTouchEventListener([this](eng::Ref* sender, eng::ui::Button::TouchEventType type) {
+        if (type != eng::ui::Button::TouchEventType::ENDED) return;
+        static_cast<eng::ui::Button*>(sender)->setEnabled(false);
+        script_ = story::kReplayClosed;
+        closeUserEvent();
+    });
+    addChild(close);
+}
+
+void TalkLayer::makeNextButton()
+{
+    window_->removeChildByTag(kNextButton);
+    const eng::Size window = window_->getContentSize();
+    eng::ui::Button* button = nullptr;
+    if (frame_ == kStoryFrame) {
+        button = eng::ui::Button::create("btn_right.png", "", "", eng::ui::TextureResType::PLIST);
+        button->setPosition(window.width - button->getContentSize().width / 2.f, window.height - 32.f);
+    } else {
+        button = eng::ui::Button::create("btn_s_on.png", "btn_s_off.png", "", eng::ui::TextureResType::PLIST);
+        button->setPosition(window.width / 2.f, window.height / 2.f - 100.f);
+        button->setTitleText("次へ");
+        button->setTitleFontName(GameManager::fontName());
+        button->setTitleFontSize(30);
+    }
+    button->setCascadeOpacityEnabled(true);
+    button->setVisible(false);
+    button->addTouchEventListener([this](eng::Ref*, eng::ui::Button::TouchEventType type) {
+        if (type == eng::ui::Button::TouchEventType::ENDED) nextOrSkip();
+    });
+    window_->addChild(button, 0, kNextButton);
+}
+
+bool TalkLayer::windowTouched(eng::Touch* touch)
+{
+    if (!touchEnabled_ || !textRunning_) return false;
+    const eng::Vec2 local = window_->convertToNodeSpace(touch->getLocation());
+    const eng::Size size = window_->getContentSize();
+    if (local.x < 0.f || local.y < 0.f || local.x > size.width || local.y > size.height) return false;
+    nextOrSkip();
+    return true;
+}
+
+void TalkLayer::nextOrSkip()
+{
+    if (!touchEnabled_ || !textRunning_ || !label_) return;
+    if (label_->isFinished())
+        touchMessage();
+    else
+        label_->setSkip(true);
+}
+
+void TalkLayer::setTouchEnable(bool enable)
+{
+    touchEnabled_ = enable;
+    if (Node* button = window_->getChildByTag(kNextButton)) button->setVisible(enable);
+}
+
+// --- Pages --------------------------------------------------------------------
+
+void TalkLayer::loadData(int row)
+{
+    if (row >= rowCount_) return;
+    ResoucesManager* rm = ResoucesManager::getInstance();
+    rowText_ = rm->getMessageText(script_, row);
+    rowCommand_ = rm->getMessageCommand(script_, row);
+}
+
+void TalkLayer::startEvent(bool fadeWholeLayer)
+{
+    dispatcher()->dispatchCustomEvent(story::kCloseAll);
+    runAction(eng::Sequence::create(eng::CallFunc::create([this] { applyFirstCommand(); }),
+                                    eng::CallFunc::create([this, fadeWholeLayer] { fadeIn(fadeWholeLayer); }),
+                                    eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] {
+                                        step();
+                                        // The main scene shows the current area again.
+                                        dispatcher()->dispatchCustomEvent(kUpdateArea);
+                                    })));
+}
+
+void TalkLayer::applyFirstCommand()
+{
+    if (!label_) return;
+    label_->setTextColor({87, 62, 28, 255});
+    textRunning_ = true;
+    label_->runEventText(withoutLineBreaks(rowCommand_), -1.f, false);
+}
+
+void TalkLayer::fadeIn(bool wholeLayer)
+{
+    if (wholeLayer) {
+        runAction(eng::FadeTo::create(kFadeSeconds, 255));
+        return;
+    }
+    setOpacity(255);
+    for (Node* node : {static_cast<Node*>(window_), static_cast<Node*>(leftSlot_), static_cast<Node*>(rightSlot_)}) {
+        node->setOpacity(0);
+        node->runAction(eng::FadeTo::create(kFadeSeconds, 255));
+    }
+}
+
+void TalkLayer::step()
+{
+    textRunning_ = false;
+    if (Node* button = window_->getChildByTag(kNextButton)) button->setVisible(false);
+    window_->removeChildByTag(kActionButton);
+    if (row_ >= rowCount_ || !label_) return;
+
+    const std::string command = withoutLineBreaks(rowCommand_);
+    label_->setTextColor({87, 62, 28, 255});
+    const int shown = row_;
+    ++row_;
+    if (pendingFrame_ == -1) {
+        textRunning_ = true;
+        // Row 0's command already ran while the scene faded in.
+        label_->runEventText(shown == 0 ? rowText_ : command + rowText_, kTypingInterval, false);
+    } else {
+        switchFrameThenType(command, rowText_);
+    }
+}
+
+void TalkLayer::switchFrameThenType(const std::string& command, const std::string& text)
+{
+    runAction(eng::Sequence::create(eng::FadeTo::create(kFadeSeconds, 0), eng::CallFunc::create([this, command, text] {
+                                        frameChange(pendingFrame_);
+                                        pendingFrame_ = -1;
+                                        label_->runEventText(command, -1.f, false);
+                                        setOpacity(255);
+                                        label_->setOpacity(255);
+                                        window_->setOpacity(255);
+                                        label_->setTextColor({87, 62, 28, 255});
+                                        textRunning_ = true;
+                                        label_->runEventText(text, kTypingInterval, false);
+                                    })));
+}
+
+void TalkLayer::checkGat()
+{
+    if (!label_ || label_->getGatNumber() == 0) return;
+    ResoucesManager::getInstance()->sendGatEvent(label_->getGatNumber());
+    label_->setGatNumber(0);
+}
+
+void TalkLayer::touchMessage()
+{
+    if (ending_) return;
+    checkGat();
+    if (row_ < rowCount_) {
+        loadData(row_);
+        step();
+        return;
+    }
+    finishScript();
+}
+
+void TalkLayer::finishScript()
+{
+    if (auto* button = window_->getChildByTag<eng::ui::Button*>(kNextButton)) button->setEnabled(false);
+    if (GameManager::isUserEvent()) {
+        closeUserEvent();
+        return;
+    }
+    ending_ = true;
+    textRunning_ = false;
+    runAction(eng::Sequence::create(eng::FadeTo::create(kFadeSeconds, 0), eng::DelayTime::create(kFadeSeconds),
+                                    eng::CallFunc::create([this] {
+                                        ResoucesManager::getInstance()->clearButtonMask();
+                                        announceEnd();
+                                    })));
+}
+
+void TalkLayer::announceEnd(eng::Node* cover)
+{
+    // Keep this layer until the call returns: a listener may replace the scene.
+    retain();
+    dispatcher()->dispatchCustomEvent(story::kTalkFinished, script_);
+    if (cover) cover->removeFromParent();
+    removeFromParent();
+    release();
+}
+
+void TalkLayer::closeUserEvent()
+{
+    if (ending_) return;
+    ending_ = true;
+    textRunning_ = false;
+    eng::Sprite* black = GameManager::makeBlackSprite();
+    black->setOpacity(0);
+    addChild(black, 100);
+    runAction(eng::Sequence::create(eng::TargetedAction::create(black, eng::FadeTo::create(kFadeSeconds, 255)),
+                                    eng::CallFunc::create([this, black] {
+                                        dispatcher()->dispatchCustomEvent(story::kCloseAll);
+                                        dispatcher()->dispatchCustomEvent(story::kReplayClosing);
+                                        ResoucesManager::getInstance()->clearButtonMask();
+                                        announceEnd(black);
+                                    })));
+}
+
+void TalkLayer::onEndScript(eng::EventCustom*)
+{
+    if (ending_) return;
+    ending_ = true;
+    row_ = rowCount_;
+    ResoucesManager::getInstance()->clearButtonMask();
+    announceEnd();
+}
+
+void TalkLayer::onPageTyped(eng::EventCustom*)
+{
+    if (Node* button = window_->getChildByTag(kNextButton)) button->setVisible(true);
+}
+
+void TalkLayer::onPageTouch(eng::EventCustom*) { touchMessage(); }

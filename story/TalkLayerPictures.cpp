@@ -1,0 +1,129 @@
+// The talk window's looks: its two styles and positions, the background, and the
+// faces of the talking characters.
+
+#include "app/TextuerManager.h"
+#include "engine/action/Actions.h"
+#include "engine/event/Event.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "state/ResoucesManager.h"
+#include "story/EventFace.h"
+#include "story/EventLabel.h"
+#include "story/StoryEvents.h"
+#include "story/TalkLayer.h"
+
+namespace {
+
+constexpr eng::Color3B kDimmed{120, 120, 120};
+
+eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
+
+bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
+
+} // namespace
+
+void TalkLayer::placeWindow()
+{
+    const eng::Size visible = visibleSize();
+    if (frame_ == kStoryFrame) {
+        window_->setTexture("Images/story/story_window.png");
+        window_->setPosition(visible.width / 2.f, visible.height - 642.f);
+    } else {
+        window_->setTexture("Images/other/popup_s.png");
+        window_->setPosition(visible.width / 2.f, visible.height / 2.f + window_->getContentSize().height / 2.f);
+    }
+}
+
+void TalkLayer::placeWindowTexts()
+{
+    const float windowHeight = window_->getContentSize().height;
+    if (label_) {
+        if (frame_ == kStoryFrame) {
+            label_->setLineHeight(58.f);
+            label_->setPosition(50.f, windowHeight - 100.f - 16.f);
+        } else {
+            label_->setLineHeight(40.f);
+            label_->setPosition(50.f, windowHeight - 40.f - 16.f);
+        }
+    }
+    if (namePlate_) namePlate_->setPosition(130.f, windowHeight - 68.f - 8.f);
+}
+
+void TalkLayer::frameChange(int frame)
+{
+    frame_ = frame;
+    placeWindow();
+    placeWindowTexts();
+    if (namePlate_) {
+        namePlate_->setString(frame_ == kStoryFrame ? ResoucesManager::getInstance()->getTextNarration() : "");
+    }
+    makeNextButton();
+}
+
+void TalkLayer::framePotition(int where, float seconds)
+{
+    const eng::Size visible = visibleSize();
+    float y = 0.f;
+    switch (where) {
+    case 0: y = visible.height / 2.f + window_->getContentSize().height / 2.f; break;
+    case 1: y = visible.height - 16.f; break;
+    case 2: y = visible.height - 642.f + 16.f; break;
+    default: return;
+    }
+    window_->runAction(eng::MoveTo::create(seconds, eng::Vec2(visible.width / 2.f, y)));
+}
+
+void TalkLayer::onBackground(eng::EventCustom* event)
+{
+    const eng::ValueMap& map = event->getPayload().getValueMap();
+    const auto found = map.find(story::kKeyPicture);
+    const std::string value = found != map.end() ? found->second.asString() : std::string();
+    if (value == "ON") {
+        background_->setVisible(true);
+    } else if (value == "OFF") {
+        background_->setVisible(false);
+    } else {
+        if (!background_->isVisible()) {
+            background_->setOpacity(0);
+            background_->runAction(eng::FadeTo::create(kFadeSeconds, 255));
+        }
+        background_->setVisible(true);
+        background_->setTexture("Images/background/" + value + ".png");
+    }
+}
+
+void TalkLayer::onFace(eng::EventCustom* event)
+{
+    if (const auto* face = event->getPayload().getPointer<EventFace>()) showFace(*face);
+}
+
+void TalkLayer::showFace(const EventFace& face)
+{
+    ResoucesManager* rm = ResoucesManager::getInstance();
+    eng::Sprite* slot = face.getSide() == EventFace::kLeft ? leftSlot_ : rightSlot_;
+    eng::Sprite* partner = slot == leftSlot_ ? rightSlot_ : leftSlot_;
+    if (face.getFace() == 0) {
+        slot->setVisible(false);
+        if (namePlate_) namePlate_->setString(frame_ == kStoryFrame ? rm->getTextNarration() : "");
+        return;
+    }
+    speakerName_ = rm->getMessageCharaName(face.getCharaName());
+    if (namePlate_) namePlate_->setString(speakerName_);
+
+    const std::string anime = rm->getMessageCharAnime(face.getCharaName(), face.getFace());
+    const float scale = rm->getMessageCharScale(face.getCharaName());
+    const std::string sheet = rm->getMessageCharResouce(face.getCharaName());
+    TextuerManager::getInstance()->addTexuer(sheet);
+    loadedSheets_.push_back(sheet);
+
+    slot->setSpriteFrame(anime);
+    slot->setScale(scale * face.getHorizontalScale(), scale);
+    slot->setVisible(true);
+    const double lift = 0.2 * static_cast<double>(slot->getContentSize().height);
+    slot->setPositionY(static_cast<float>(static_cast<double>(visibleSize().height - 642.f) + lift));
+    slot->setColor(eng::Color3B::WHITE);
+    if (!isBlack(partner->getColor())) partner->setColor(kDimmed);
+    if (face.isSilhouette()) slot->setColor(eng::Color3B::BLACK);
+}
