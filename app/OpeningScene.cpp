@@ -1,7 +1,22 @@
 #include "app/OpeningScene.h"
 
+#include "app/CutinLayer.h"
+#include "app/GameManager.h"
+#include "app/OpeningLayer.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "services/AdManager.h"
+#include "state/ResoucesManager.h"
+#include "story/StoryEvents.h"
+#include "story/TalkLayer.h"
+
+namespace {
+
+constexpr int kOpeningScreen = 5;
+constexpr const char* kOpeningTalk = "txt_opening";
+
+} // namespace
 
 eng::Scene* OpeningScene::createScene()
 {
@@ -11,3 +26,38 @@ eng::Scene* OpeningScene::createScene()
 }
 
 OpeningScene* OpeningScene::create() { return create_func<OpeningScene>::create(); }
+
+bool OpeningScene::init()
+{
+    if (!Layer::init()) return false;
+    if (auto* book = OpeningLayer::create()) addChild(book);
+    ResoucesManager::getInstance()->sendGatScnen(kOpeningScreen);
+    listener_ = getEventDispatcher()->addCustomEventListener(
+        story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
+    AdManager::getInstance()->setKeyReleased(this);
+    return true;
+}
+
+OpeningScene::~OpeningScene()
+{
+    if (listener_) getEventDispatcher()->removeEventListener(listener_);
+}
+
+void OpeningScene::onStageFinished(eng::EventCustom* event)
+{
+    const std::string& stage = event->getPayload().getString();
+    if (stage == story::kOpeningLayerDone) {
+        if (auto* cutin = CutinLayer::create("Opening")) addChild(cutin);
+    } else if (stage == story::kCutinLayerDone) {
+        if (auto* talk = create_func<TalkLayer>::create(std::string(kOpeningTalk), 0)) {
+            addChild(talk);
+            talk->startEvent(true);
+        }
+    } else if (stage == kOpeningTalk) {
+        AdManager::getInstance()->removeKeyReleased();
+        GameManager::resetGame();
+        ResoucesManager::getInstance()->setGameFlag(0, 1);
+        GameManager::setNextScene(GameManager::kSceneMainGame);
+        GameManager::nextScene(GameManager::kTransitionNone);
+    }
+}

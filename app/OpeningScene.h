@@ -1,16 +1,28 @@
 #pragma once
-// The opening picture book that a first start shows after the splash. For now an
-// empty stand-in; the story scenes fill it in.
+// The opening of a first start, in three stages that each announce their end with
+// the talk-finished event: the picture book (OpeningLayer), the cut-in
+// (CutinLayer) and the opening talk. When the talk ends the save becomes a fresh
+// game and the main scene takes over for good. Until then the stored next scene
+// stays the opening, so an interrupted opening starts again from the book.
 
 #include "engine/scene/Layer.h"
 
 namespace eng {
+class EventCustom;
+class EventListenerCustom;
 class Scene;
-}
+} // namespace eng
 
 class OpeningScene : public eng::Layer {
 public:
     // A new scene holding one opening layer.
     static eng::Scene* createScene();
     static OpeningScene* create();
+    bool init() override;
+    ~OpeningScene() override;
+
+private:
+    void onStageFinished(eng::EventCustom* event);
+
+    eng::EventListenerCustom* listener_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "state/StorageManager.h"
 #include "story/EventLabel.h"
 #include "story/PhotoLayer.h"
+#include "story/ReplayCloseButton.h"
 #include "story/StoryEvents.h"
 
 namespace {
@@ -101,14 +102,12 @@ void TalkLayer::buildScene()
     dispatcher()->addEventListenerWithSceneGraphPriority(touch, window_);
     listeners_.push_back(touch);
 
-    namePlate_ =
-        eng::Label::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::CENTER);
+    namePlate_ = eng::Label::createWithTTF(GameManager::getFontConfig(24), "", eng::TextHAlignment::CENTER);
     if (namePlate_) {
         namePlate_->setTextColor({87, 62, 28, 255});
         window_->addChild(namePlate_, 0, kNamePlate);
     }
-    label_ =
-        EventLabel::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::LEFT, 520);
+    label_ = EventLabel::createWithTTF(GameManager::getFontConfig(24), "", eng::TextHAlignment::LEFT, 520);
     if (label_) {
         label_->setVerticalAlignment(eng::TextVAlignment::TOP);
         label_->setTextColor({87, 62, 28, 255});
@@ -127,16 +126,10 @@ void TalkLayer::buildScene()
 
 void TalkLayer::addCloseButton()
 {
-    const eng::Size visible = visibleSize();
-    auto* close = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
-    close->setPosition(visible.width - 30.f - 16.f, visible.height - 12.f - 32.f);
-    close->addTouchEventListener([this](eng::Ref* sender, eng::ui::Button::TouchEventType type) {
-        if (type != eng::ui::Button::TouchEventType::ENDED) return;
-        static_cast<eng::ui::Button*>(sender)->setEnabled(false);
+    addChild(makeReplayCloseButton([this] {
         script_ = story::kReplayClosed;
         closeUserEvent();
-    });
-    addChild(close);
+    }));
 }
 
 void TalkLayer::makeNextButton()

@@ -191,7 +191,7 @@ TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
         fixture::runSeconds(0.35);
         if (step == GameManager::kSceneOpening) {
             EXPECT_NE(runningLayer<OpeningScene>(), nullptr);
-            EXPECT_FALSE(AdManager::getInstance()->hasKeyListener()) << "the splash let go of the back key";
+            EXPECT_TRUE(AdManager::getInstance()->hasKeyListener()) << "the opening took the back key";
         } else {
             EXPECT_NE(runningLayer<MainGameScene>(), nullptr);
             EXPECT_TRUE(AdManager::getInstance()->hasKeyListener()) << "the main scene took the back key";

@@ -17,7 +17,13 @@ namespace {
 
 using storytest::StoryTest;
 
-TEST(EventParameter, IsTheTextBetweenEqualsAndBracket)
+// Commands made outside a frame go back to the pool at the end of each test.
+class EventTagTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::current().drain(); }
+};
+
+TEST_F(EventTagTest, ParameterIsTheTextBetweenEqualsAndBracket)
 {
     EXPECT_EQ(EventBase::getPara("[COL=RED]"), "RED");
     EXPECT_EQ(EventBase::getPara("[ACT=TAP,突撃]"), "TAP,突撃");
@@ -26,7 +32,7 @@ TEST(EventParameter, IsTheTextBetweenEqualsAndBracket)
     EXPECT_EQ(EventBase::getPara("[COL=]"), "");
 }
 
-TEST(EventValues, ReadNumbersColoursAndDefaults)
+TEST_F(EventTagTest, ValuesReadNumbersColoursAndDefaults)
 {
     auto color = [](const char* tag) { return create_func<EventColor>::create(0, std::string(tag))->getInk(); };
     EXPECT_EQ(color("[COL=ORANGE]"), (eng::Color3B{255, 127, 0}));
@@ -46,7 +52,7 @@ TEST(EventValues, ReadNumbersColoursAndDefaults)
     EXPECT_EQ(create_func<EventSe>::create(3, std::string("[SE=se_st_knock]"))->getIndex(), 3);
 }
 
-TEST(EventFaceTag, NamesSideFaceMirrorAndSilhouette)
+TEST_F(EventTagTest, FaceNamesSideFaceMirrorAndSilhouette)
 {
     struct Case {
         const char* tag;
@@ -114,8 +120,7 @@ TEST_F(EventCommandTest, ShakeJittersRightAndUpThenPutsTheNodeBack)
 TEST_F(EventCommandTest, MusicEffectsAndPicturesGoWhereTheyBelong)
 {
     auto& backgrounds = record(story::kBackgroundChange);
-    EventLabel* label =
-        EventLabel::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::LEFT, 520);
+    EventLabel* label = EventLabel::createWithTTF(GameManager::getFontConfig(24), "", eng::TextHAlignment::LEFT, 520);
     scene->addChild(label);
     label->runEventText("[BGM=bgm_home][SE=se_st_knock][BG=story_bg02][SHA=0.5]あ", -1.f, true);
     EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), "bgm_home.mp3");

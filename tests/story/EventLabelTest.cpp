@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         StoryTest::SetUp();
-        label = EventLabel::createWithTTF(eng::TTFConfig(GameManager::fontName(), 24.f), "", eng::TextHAlignment::LEFT,
-                                          520);
+        label = EventLabel::createWithTTF(GameManager::getFontConfig(24), "", eng::TextHAlignment::LEFT, 520);
         ASSERT_NE(label, nullptr);
         label->setTextColor({87, 62, 28, 255});
         scene->addChild(label);

@@ -70,6 +70,18 @@ protected:
         rm->loadData();
     }
 
+    // Replaces the opening's page texts.
+    void changeOpening(const std::vector<std::string>& pages)
+    {
+        eng::ValueVector texts;
+        for (const std::string& page : pages)
+            texts.emplace_back(page);
+        eng::plist::writeFile(
+            resources + "lists/db_txt_opening.plist",
+            eng::ValueMap{{"opening_text", eng::Value(texts)}, {"opening_bgm", eng::Value("bgm_opening")}});
+        rm->loadData();
+    }
+
     void frames(int count)
     {
         for (int i = 0; i < count; ++i)
