@@ -27,8 +27,6 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
-constexpr const char* kUpdateArea = "WSMOF894AA";
-
 } // namespace
 
 bool TalkLayer::init(const std::string& script, int frame)
@@ -197,8 +195,7 @@ void TalkLayer::startEvent(bool fadeWholeLayer)
                                     eng::CallFunc::create([this, fadeWholeLayer] { fadeIn(fadeWholeLayer); }),
                                     eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] {
                                         step();
-                                        // The main scene shows the current area again.
-                                        dispatcher()->dispatchCustomEvent(kUpdateArea);
+                                        GameManager::updateArea();
                                     })));
 }
 
