@@ -23,8 +23,13 @@ const std::string GAME = PEACE_TEST_BINARY;
 constexpr long long kStartMs = 1767225600000; // the runs' --start-time
 
 // Writes the four save files of a game past its tutorials, in free play in area 1,
-// every time base at the start of the run; returns the production rate it gives.
-double writeLaterStartSave(const std::filesystem::path& folder)
+// every time base at the start of the run; returns the production rates it gives.
+struct Rates {
+    double playing = 0.0;
+    double away = 0.0;
+};
+
+Rates writeLaterStartSave(const std::filesystem::path& folder)
 {
     eng::Clock::install(std::make_shared<eng::VirtualClock>(kStartMs));
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
@@ -38,11 +43,11 @@ double writeLaterStartSave(const std::filesystem::path& folder)
     // The enemy is an hour away: no raid during the run.
     fixture::writeStartedGame(*rm, 1, kStartMs);
     store->saveDouble("IAPOWI00", 100.0);
-    const double rate = rm->getCalcSecCount();
+    const Rates rates{rm->getCalcSecCount(), rm->getCalcSecCountBack()};
     store->save();
     store->flush();
     eng::Clock::install(nullptr);
-    return rate;
+    return rates;
 }
 
 class MainSceneRun : public ::testing::Test {
@@ -65,7 +70,7 @@ protected:
 
 TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
 {
-    const double rate = writeLaterStartSave(saveDir);
+    const double rate = writeLaterStartSave(saveDir).playing;
     ASSERT_GT(rate, 0.0);
     const HeadlessRun run = HeadlessRun::run(GAME,
                                              "frames 2\n"
@@ -102,6 +107,40 @@ TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
     const Json* fortLabel = findNodeByName((*later)["scene"], "fort_strength");
     ASSERT_NE(fortLabel, nullptr);
     EXPECT_NE((*fortLabel)["text"].text.find('/'), std::string::npos);
+}
+
+TEST_F(MainSceneRun, AnHourInTheBackgroundIsCreditedOnceAtTheAwayRate)
+{
+    const Rates rates = writeLaterStartSave(saveDir);
+    ASSERT_GT(rates.away, 0.0);
+    const HeadlessRun run = HeadlessRun::run(GAME,
+                                             "frames 2\n"
+                                             "tap 320 368\n"
+                                             "wait 1\n"
+                                             "dump before.json\n"
+                                             "background\n"
+                                             "advance-clock 3600\n"
+                                             "foreground\n"
+                                             "frames 1\n"
+                                             "dump after.json\n"
+                                             "wait 1\n"
+                                             "dump settled.json\n"
+                                             "quit\n",
+                                             {"--save-dir", saveDir.string()});
+    ASSERT_EQ(run.exitStatus, 0);
+    const auto before = readJsonFile(run.file("before.json"));
+    const auto after = readJsonFile(run.file("after.json"));
+    const auto settled = readJsonFile(run.file("settled.json"));
+    ASSERT_TRUE(before && after && settled);
+    const auto peaceOf = [](const Json& dump) { return dump["store"]["double"]["SSDFA566"].number; };
+
+    // The hour away at the away rate (the raids of the save are further apart than
+    // an hour), plus at most a tick of play on either side.
+    const double credited = peaceOf(*after) - peaceOf(*before);
+    EXPECT_NEAR(credited, 3600.0 * rates.away, 0.3 * rates.playing + 0.2 * rates.away);
+    EXPECT_FALSE((*after)["store"]["bool"]["PS4A55126"].boolean) << "the foreground marker is used up";
+    // Play goes on at the playing rate; the hour is not credited a second time.
+    EXPECT_NEAR(peaceOf(*settled) - peaceOf(*after), rates.playing, 0.3 * rates.playing);
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#include "MainSceneFixture.h"
+#include "app/GameEvents.h"
+
+namespace {
+
+using fixture::MainSceneTest;
+
+TEST_F(MainSceneTest, StartingPicksUpOrHealsTheStoredMode)
+{
+    struct Case {
+        int storedMode;
+        int area;
+        bool storySeen;
+        int expectedMode;
+    };
+    const Case cases[] = {
+        {12, 3, true, 1}, // a clear popup was open: back to free play
+        {3, 3, true, 1},  // a battle cannot be resumed
+        {7, 3, true, 7},  // tutorial 02 starts over
+        {0, 0, false, 6}, // a new game: tutorial 01 in the home area
+        {1, 4, false, 2}, // an area whose story was not seen plays it
+        {1, 13, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedMode * 100 + c.area);
+        writeStartedGame(c.area);
+        rm->setAreaEventFlag(c.area, c.storySeen);
+        rm->setGameMode(c.storedMode);
+        rm->onButtonMask(ResoucesManager::eMaskAll);
+        ASSERT_NE(startScene(), nullptr);
+        EXPECT_EQ(rm->getGameMode(), c.expectedMode);
+        EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll)) << "every button unlocked";
+        eng::Director::getInstance()->reset();
+    }
+}
+
+TEST_F(MainSceneTest, TheAreaMusicPlaysAndTheClearedGameKeepsTheHomeTune)
+{
+    MainGameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(1));
+    rm->setGameFlag(5, 1);
+    scene->setAreaBgm(7);
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(0));
+}
+
+class TutorialCheckTest : public MainSceneTest {
+protected:
+    void SetUp() override
+    {
+        MainSceneTest::SetUp();
+        rm->setGameFlag(2, 0);
+        rm->setGameFlag(3, 0);
+        rm->setGameFlag(4, 0);
+        scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            events::kCloseAll, [this](eng::EventCustom*) { ++closes; });
+    }
+
+    MainGameScene* scene = nullptr;
+    int closes = 0;
+};
+
+TEST_F(TutorialCheckTest, TutorialTwoStartsWhenTheNextLevelOfAreaOneIsAffordable)
+{
+    rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1) - 1);
+    scene->checkTutorial();
+    EXPECT_EQ(rm->getGameMode(), 1);
+
+    rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1));
+    scene->checkTutorial();
+    EXPECT_EQ(rm->getGameMode(), 7);
+    EXPECT_EQ(closes, 1) << "open popups close first";
+}
+
+TEST_F(TutorialCheckTest, TutorialThreeStartsAtLevelFiveOfAreaOne)
+{
+    rm->setGameFlag(2, 1);
+    rm->setAreaLevel(1, 5);
+    scene->checkTutorial();
+    EXPECT_EQ(rm->getGameMode(), 8);
+}
+
+TEST_F(TutorialCheckTest, NothingStartsOutsideFreePlayOrBeforeTheAreaStory)
+{
+    rm->setPeaceCount(1e9);
+    rm->setAreaEventFlag(1, false);
+    scene->checkTutorial();
+    EXPECT_EQ(rm->getGameMode(), 1);
+    rm->setAreaEventFlag(1, true);
+    rm->setGameMode(3);
+    scene->checkTutorial();
+    EXPECT_EQ(rm->getGameMode(), 3);
+    EXPECT_EQ(closes, 0);
+}
+
+} // namespace
