@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -80,6 +81,8 @@ TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
                                              "wait 600\n"
                                              "dump later.json\n"
                                              "shot main.png\n"
+                                             "wait 5\n"
+                                             "dump last.json\n"
                                              "quit\n",
                                              {"--save-dir", saveDir.string()});
     ASSERT_EQ(run.exitStatus, 0);
@@ -107,6 +110,15 @@ TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
     const Json* fortLabel = findNodeByName((*later)["scene"], "fort_strength");
     ASSERT_NE(fortLabel, nullptr);
     EXPECT_NE((*fortLabel)["text"].text.find('/'), std::string::npos);
+
+    // Quitting saves the store as it is at the last frame, seconds after the last
+    // save of the 10 s timer: nothing of the play is lost.
+    const auto last = readJsonFile(run.file("last.json"));
+    ASSERT_TRUE(last);
+    const auto onDisk = eng::plist::readFile((saveDir / StorageManager::kDoubleFile).string());
+    ASSERT_TRUE(onDisk.count("SSDFA566"));
+    EXPECT_GT(onDisk.at("SSDFA566").asDouble(), peaceAfter);
+    EXPECT_EQ(onDisk.at("SSDFA566").asDouble(), (*last)["store"]["double"]["SSDFA566"].number);
 }
 
 TEST_F(MainSceneRun, AnHourInTheBackgroundIsCreditedOnceAtTheAwayRate)
