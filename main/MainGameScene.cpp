@@ -45,6 +45,9 @@ bool MainGameScene::init()
     calcStatus();
     GameManager::updateVitalityGage(rm->getVitalityGage(), rm->getVitalityGageMax());
     GameManager::updateMotivateionGage(rm->getMotivationGage());
+    // Peace is broadcast only once a tick has passed; show the stored count at once.
+    GameManager::updatePeaceGage(rm->getPeaceCount());
+    GameManager::updatePeaceGageSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
 
     startAreaEvent(true);
 

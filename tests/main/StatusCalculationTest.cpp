@@ -25,6 +25,15 @@ protected:
 // Area 1 at level 1 makes 2 peace a second in the test tables, with no bonus.
 constexpr double kRate = 2.0;
 
+TEST_F(StatusCalculationTest, TheHudShowsTheStoredValuesFromTheStart)
+{
+    EXPECT_EQ(status->getPeaceLabel()->getString(), "100");
+    EXPECT_EQ(status->getRateLabel()->getString(), "2.00/秒 100%");
+    EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 5/5");
+    EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 0:00");
+    EXPECT_EQ(status->getFortLabel()->getString(), "T:txt_rest_gauge 2,000/2,000");
+}
+
 TEST_F(StatusCalculationTest, PeaceIsCreditedOnlyInStepsLongerThanATick)
 {
     const double start = rm->getPeaceCount();
