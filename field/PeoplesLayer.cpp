@@ -1,0 +1,308 @@
+#include "field/PeoplesLayer.h"
+
+#include "app/GameManager.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "field/PeopleSprite.h"
+#include "field/RareSprite.h"
+#include "field/SmokeSprite.h"
+#include "main/MainGameScene.h"
+#include "menus/NumberSprite.h"
+#include "state/ResoucesManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRareCount = 24;
+const eng::Color4B kTextBrown(87, 62, 28, 255);
+
+// The smoke cloud of one impact: puffs around the point in world x and y.
+constexpr std::pair<int, int> kSmokeOffsets[] = {{-10, -10}, {-10, 10}, {10, -10}, {10, 10},
+                                                 {-20, -20}, {-20, 20}, {20, -20}, {20, 20}};
+
+bool drawsInDepthOrder(const std::string& name)
+{
+    return name == PeopleSprite::kName || name == RareSprite::kName || name == RareSprite::kItemName ||
+           name == SmokeSprite::kName;
+}
+
+} // namespace
+
+PeoplesLayer* PeoplesLayer::create(int area, bool active) { return create_func<PeoplesLayer>::create(area, active); }
+
+std::string PeoplesLayer::areaEventName(const char* name, int area)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s_%02d", name, area);
+    return text;
+}
+
+PeoplesLayer* PeoplesLayer::fieldOf(eng::Node* node)
+{
+    for (eng::Node* at = node; at; at = at->getParent())
+        if (auto* field = dynamic_cast<PeoplesLayer*>(at)) return field;
+    return nullptr;
+}
+
+bool PeoplesLayer::init(int area, bool active)
+{
+    if (!Layer::init()) return false;
+    area_ = area;
+    active_ = active;
+    rareShown_ = {false, false};
+    entryRequest_ = false;
+
+    addBackdrop();
+    addNotice();
+    container_ = eng::Layer::create();
+    container_->setCascadeOpacityEnabled(true);
+    addChild(container_);
+    fillPool();
+    listen();
+    findRareSlots();
+    restoreRares();
+
+    peopleCount_ = 0;
+    scheduleUpdate();
+    schedule(&PeoplesLayer::checkPeople, 0.5f);
+    schedule(&PeoplesLayer::checkRarePeople, 60.f);
+    return true;
+}
+
+PeoplesLayer::~PeoplesLayer()
+{
+    for (eng::EventListenerCustom* listener : listeners_)
+        if (listener) getEventDispatcher()->removeEventListener(listener);
+}
+
+void PeoplesLayer::addBackdrop()
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Sprite* backdrop =
+        eng::Sprite::create("Images/background/" + ResoucesManager::getInstance()->getAreaBg(area_));
+    if (!backdrop) return;
+    backdrop->setAnchorPoint({0.5f, 1.f});
+    backdrop->setPosition(visible.width / 2.f, visible.height - 320.f);
+    backdrop->setVisible(active_);
+    addChild(backdrop, 0, kTagBackground);
+}
+
+void PeoplesLayer::addNotice()
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Sprite* notice = eng::Sprite::create("Images/other/popup_l.png");
+    if (!notice) return;
+    notice->setPosition(visible.width / 2.f, visible.height / 2.f);
+    notice->setVisible(!active_);
+    notice->setCascadeOpacityEnabled(true);
+    addChild(notice, 0, kTagNotice);
+
+    const eng::Size size = notice->getContentSize();
+    eng::Label* text = eng::Label::createWithTTF(GameManager::getFontConfig(32),
+                                                 ResoucesManager::getInstance()->getTextAreaNotActive(),
+                                                 eng::TextHAlignment::CENTER, static_cast<int>(size.width) - 80);
+    if (!text) return;
+    text->setTextColor(kTextBrown);
+    text->setPosition(size.width / 2.f, size.height / 2.f);
+    notice->addChild(text, 0, kTagNoticeLabel);
+}
+
+void PeoplesLayer::fillPool()
+{
+    for (int i = 0; i < kPoolSize; ++i)
+        if (PeopleSprite* person = PeopleSprite::create(GameManager::getRand(1, 7), PeopleSprite::eHidden))
+            container_->addChild(person);
+}
+
+void PeoplesLayer::listen()
+{
+    eng::EventDispatcher* events = getEventDispatcher();
+    listeners_[0] = events->addCustomEventListener(areaEventName(kBombEvent, area_), [this](eng::EventCustom* event) {
+        onBombImpact(event->getPayload().getValueMap());
+    });
+    listeners_[1] =
+        events->addCustomEventListener(areaEventName(kItemRareEvent, area_),
+                                       [this](eng::EventCustom* event) { itemRarePop(event->getPayload().getInt()); });
+    listeners_[2] =
+        events->addCustomEventListener(areaEventName(kCallRareEvent, area_), [this](eng::EventCustom* event) {
+            normalRarePop(event->getPayload().getInt());
+        });
+}
+
+void PeoplesLayer::updateArea()
+{
+    auto* res = ResoucesManager::getInstance();
+    if (area_ != res->getNowAreaNumber() && !res->isAreaClear(area_)) return;
+    if (eng::Node* notice = getChildByTag(kTagNotice)) notice->setVisible(false);
+    if (eng::Node* backdrop = getChildByTag(kTagBackground)) backdrop->setVisible(true);
+    active_ = true;
+}
+
+void PeoplesLayer::decPeopleCount() { peopleCount_ = std::max(peopleCount_ - 1, 0); }
+
+void PeoplesLayer::checkPeople(float /*dt*/)
+{
+    if (active_ && peopleCount_ < ResoucesManager::getInstance()->getAreaActivePeaceMax(area_)) entryRequest_ = true;
+}
+
+void PeoplesLayer::update(float /*dt*/)
+{
+    if (active_) walkPeople();
+}
+
+void PeoplesLayer::walkPeople()
+{
+    const float visibleHeight = eng::Director::getInstance()->getVisibleSize().height;
+    // Reordering moves children within the container, so walk the order as it was.
+    const std::vector<eng::Node*> children = container_->getChildren();
+    PeopleSprite* leaver = nullptr;
+    int longestStanding = 0;
+    for (eng::Node* child : children) {
+        const std::string& name = child->getName();
+        if (!drawsInDepthOrder(name)) continue;
+        const int depthOrder = static_cast<int>(visibleHeight - child->getPositionY());
+        if (depthOrder != child->getLocalZOrder()) child->setLocalZOrder(depthOrder);
+        if (name != PeopleSprite::kName) continue;
+
+        auto* person = static_cast<PeopleSprite*>(child);
+        if (person->getStatus() == PeopleSprite::eHidden && entryRequest_) {
+            entryRequest_ = false;
+            incPeopleCount();
+            person->frameIn(true);
+        } else if (person->getStatus() == PeopleSprite::eStand && person->getStandingFrames() > longestStanding) {
+            leaver = person;
+            longestStanding = person->getStandingFrames();
+        }
+    }
+    if (leaver && ResoucesManager::getInstance()->getAreaActivePeaceMax(area_) < peopleCount_) {
+        leaver->frameOut();
+        decPeopleCount();
+    }
+}
+
+void PeoplesLayer::onBombImpact(const eng::ValueMap& where)
+{
+    auto coordinate = [&where](const char* key) {
+        const auto it = where.find(key);
+        return it == where.end() ? 0 : it->second.asInt();
+    };
+    const eng::Vec3 impact(static_cast<float>(coordinate("POSX")), static_cast<float>(coordinate("POSY")),
+                           static_cast<float>(coordinate("POSZ")));
+    for (auto [dx, dy] : kSmokeOffsets) {
+        if (SmokeSprite* smoke = SmokeSprite::create(impact + eng::Vec3(dx, dy, 0))) {
+            smoke->setName(SmokeSprite::kName);
+            container_->addChild(smoke);
+        }
+    }
+    const std::vector<eng::Node*> children = container_->getChildren();
+    for (eng::Node* child : children) {
+        if (child->getName() != PeopleSprite::kName) continue;
+        auto* person = static_cast<PeopleSprite*>(child);
+        if (person->getStatus() == PeopleSprite::eHidden) continue;
+        if (GameManager::getLength(person->getWorldPosition(), impact) >= kBlastRadius) continue;
+        person->blowupAction();
+        decPeopleCount();
+    }
+
+    auto* res = ResoucesManager::getInstance();
+    const double damage = res->getEnemyAttackCount();
+    const double peace = res->getPeaceCount();
+    showDamage(damage);
+    // A replayed story shows the raid but costs nothing.
+    if (!GameManager::isUserEvent()) res->setPeaceCount(std::max(peace - damage, 0.0));
+    res->setEnemyAttackCount(0);
+}
+
+void PeoplesLayer::showDamage(double damage)
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    NumberSprite* number = NumberSprite::create({visible.width / 2.f + 200.f, visible.height - 320.f - 60.f},
+                                                static_cast<long long>(damage), 1);
+    if (!number) return;
+    // Above the pages: on the main game layer (or the scene when the field stands alone).
+    eng::Node* host = nullptr;
+    for (eng::Node* at = getParent(); at && !host; at = at->getParent())
+        if (dynamic_cast<MainGameScene*>(at)) host = at;
+    if (!host) host = eng::Director::getInstance()->getRunningScene();
+    if (host) host->addChild(number);
+}
+
+// --- Rare characters ------------------------------------------------------------
+
+void PeoplesLayer::findRareSlots()
+{
+    auto* res = ResoucesManager::getInstance();
+    rareSlots_ = {0, 0};
+    std::size_t filled = 0;
+    for (int rare = 1; rare <= kRareCount && filled < rareSlots_.size(); ++rare)
+        if (res->getRareStage(rare) == area_) rareSlots_[filled++] = rare;
+}
+
+void PeoplesLayer::restoreRares()
+{
+    auto* res = ResoucesManager::getInstance();
+    for (int rare : rareSlots_)
+        if (rare != 0)
+            for (int i = res->getSaveRare(rare); i > 0; --i)
+                itemRarePop(rare);
+    for (int rare : rareSlots_)
+        if (rare != 0)
+            for (int i = res->getSaveNormalRare(rare); i > 0; --i)
+                normalRarePop(rare);
+}
+
+int PeoplesLayer::slotOf(int rare) const
+{
+    for (std::size_t slot = 0; slot < rareSlots_.size(); ++slot)
+        if (rare != 0 && rareSlots_[slot] == rare) return static_cast<int>(slot);
+    return -1;
+}
+
+void PeoplesLayer::addRare(int rare, bool summoned)
+{
+    RareSprite* character = RareSprite::create(rare);
+    if (!character) return;
+    if (summoned) character->setName(RareSprite::kItemName);
+    container_->addChild(character);
+}
+
+void PeoplesLayer::normalRarePop(int rare)
+{
+    const int slot = slotOf(rare);
+    if (slot < 0) return;
+    addRare(rare, false);
+    rareShown_[slot] = true;
+}
+
+void PeoplesLayer::itemRarePop(int rare)
+{
+    if (slotOf(rare) >= 0) addRare(rare, true);
+}
+
+void PeoplesLayer::deleteRare(int rare)
+{
+    const int slot = slotOf(rare);
+    if (slot >= 0) rareShown_[slot] = false;
+}
+
+void PeoplesLayer::checkRarePeople(float /*dt*/)
+{
+    if (!active_ || rareShown_[0] || rareShown_[1]) return;
+    auto* res = ResoucesManager::getInstance();
+    const int level = res->getAreaLevel(area_);
+    for (int rare : rareSlots_) {
+        if (rare == 0 || level < res->getRareStageLv(rare)) continue;
+        const int draw = GameManager::getRand(0, 100);
+        if (draw > res->getRareStagePercent(rare) * (level * 0.1)) continue;
+        res->incSaveNormalRare(rare);
+        normalRarePop(rare);
+        return;
+    }
+}
