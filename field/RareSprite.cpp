@@ -8,6 +8,7 @@
 #include "field/DepthActions.h"
 #include "field/FieldWalk.h"
 #include "field/PeoplesLayer.h"
+#include "field/SpriteHit.h"
 #include "field/TwoFrameAnimation.h"
 #include "services/SoundManager.h"
 #include "state/ResoucesManager.h"
@@ -96,9 +97,7 @@ void RareSprite::update(float /*dt*/)
 bool RareSprite::onTouchBegan(eng::Touch* touch)
 {
     if (caught_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskRare)) return false;
-    const eng::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const eng::Size size = getContentSize();
-    if (local.x < 0.f || local.y < 0.f || local.x > size.width || local.y > size.height) return false;
+    if (!touchHitsNode(*this, *touch)) return false;
     if (status_ != eStand && status_ != eWalk) return false;
     catchIt();
     return true;

@@ -166,14 +166,16 @@ void PageView::touchMoved(Touch* touch)
     if (touch->getId() != trackedTouch_) return;
     const Vec2 now = convertToNodeSpace(touch->getLocation());
     const Vec2 total = now - touchStartInView_;
+    float dx = now.x - convertToNodeSpace(touch->getPreviousLocation()).x;
     if (!touchMoved_) {
         if (total.length() <= metrics::TAP_SLOP) return;
         touchMoved_ = true;
         // Mostly sideways moves page; mostly upright ones are left to others.
         dragging_ = std::fabs(total.x) >= std::fabs(total.y);
+        // The pages catch up with the finger: the way inside the slop counts too.
+        dx = total.x;
     }
     if (!dragging_) return;
-    const float dx = now.x - convertToNodeSpace(touch->getPreviousLocation()).x;
     movePagesBy(dx);
     const float elapsed = time_ - lastMoveTime_;
     if (elapsed > 0.f) {

@@ -1,0 +1,214 @@
+#include "field/PeoplePageLayer.h"
+
+#include "app/GameManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "field/CustomPageView.h"
+#include "field/PeoplesLayer.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+
+#include <cmath>
+
+namespace {
+
+// Analytics: swipes up in the first tutorial and in area 1.
+constexpr int kGatSwipeTutorial = 11;
+constexpr int kGatSwipeArea1 = 34;
+constexpr int kFreePlay = 1;
+constexpr int kFirstTutorial = 6;
+constexpr int kEndingSeenFlag = 5;
+
+// Layers above the pages, in drawing order.
+constexpr int kZPages = 0;
+constexpr int kZEventArea = 1;
+constexpr int kZArrows = 2;
+constexpr int kZSwipe = 3;
+
+bool endingSeen() { return ResoucesManager::getInstance()->getGameFlag(kEndingSeenFlag) == 1; }
+
+} // namespace
+
+PeoplePageLayer* PeoplePageLayer::create(int area) { return create_func<PeoplePageLayer>::create(area); }
+
+bool PeoplePageLayer::init(int area)
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+    addPages(area);
+    addArrows();
+    listenForSwipes();
+    homeListener_ = getEventDispatcher()->addCustomEventListener(kGoHomeEvent, [this](eng::EventCustom* event) {
+        const std::ptrdiff_t page = ResoucesManager::getInstance()->getNowAreaNumber() - 1;
+        if (event->getPayload().getBool()) {
+            pageView_->changeToPage(page);
+        } else {
+            pageView_->scrollToPage(page);
+        }
+    });
+    return true;
+}
+
+PeoplePageLayer::~PeoplePageLayer()
+{
+    if (homeListener_) getEventDispatcher()->removeEventListener(homeListener_);
+}
+
+void PeoplePageLayer::addPages(int area)
+{
+    auto* res = ResoucesManager::getInstance();
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    pageView_ = CustomPageView::create();
+    pageView_->setContentSize({visible.width, visible.height - 320.f});
+    pageView_->setTouchEnabled(true);
+    pageView_->setCascadeOpacityEnabled(true);
+    for (int n = 1; n <= kPageCount; ++n) {
+        const int tag = kPageTagBase + n;
+        auto* page = eng::ui::Layout::create();
+        page->setTag(tag);
+        page->setCascadeOpacityEnabled(true);
+        auto* clip = eng::ClippingRectangleNode::create(eng::Rect(0.f, 0.f, visible.width, visible.height));
+        clip->setCascadeOpacityEnabled(true);
+        page->addChild(clip, 0, tag);
+        PeoplesLayer* field = PeoplesLayer::create(n, res->isAreaClear(n) || n == area);
+        if (field) {
+            field->setCascadeOpacityEnabled(true);
+            clip->addChild(field, 0, tag);
+        }
+        pageView_->addPage(page);
+    }
+    pageView_->addEventListener([this](eng::Ref*, eng::ui::PageView::EventType) { onPageTurned(); });
+    addChild(pageView_, kZPages);
+    // Straight to the area's page (the fields are not slid past on the way in), with
+    // the turn reported as if scrolled there; areas without a page keep the first.
+    pageView_->changeToPage(area - 1);
+}
+
+void PeoplePageLayer::addArrows()
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    leftArrow_ = makeArrow("btn_left.png", false, -1);
+    rightArrow_ = makeArrow("btn_right.png", true, +1);
+    const float y = GameManager::centerArea().y;
+    leftArrow_->setPosition(leftArrow_->getContentSize().width / 2.f + 8.f, y);
+    rightArrow_->setPosition(visible.width - rightArrow_->getContentSize().width / 2.f - 8.f, y);
+}
+
+eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int step)
+{
+    auto* arrow = eng::ui::Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    arrow->setCascadeOpacityEnabled(true);
+    arrow->setOpacity(shown ? 255 : 0);
+    arrow->addClickEventListener([this, arrow, step](eng::Ref*) {
+        // Faded out, the arrow is still there but does nothing.
+        if (arrow->getOpacity() == 0 || ResoucesManager::getInstance()->getGameMode() != kFreePlay) return;
+        SoundManager::getInstance()->playOpen();
+        const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
+        if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
+        if (step > 0 && current <= kPageCount - 1) pageView_->scrollToPage(current + 1);
+    });
+    addChild(arrow, kZArrows);
+    return arrow;
+}
+
+void PeoplePageLayer::listenForSwipes()
+{
+    eng::Layer* surface = eng::Layer::create();
+    addChild(surface, kZSwipe);
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+        touchStart_ = touch->getLocationInView();
+        return true;
+    };
+    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event*) { onSwipeEnded(touch); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, surface);
+}
+
+void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
+{
+    auto* res = ResoucesManager::getInstance();
+    if (res->isButtonMask(ResoucesManager::eMaskAttack)) return;
+    const eng::Vec2 end = touch->getLocationInView();
+    const float rise = touchStart_.y - end.y; // view y grows downwards
+    if (static_cast<int>(std::fabs(rise)) <= static_cast<int>(kSwipeDistance) || rise <= 0.f) return;
+    const int area = res->getNowAreaNumber();
+    if (pageView_->getCurrentPageIndex() + 1 != area && area != 0) return;
+    if (endingSeen()) return;
+
+    const int mode = res->getGameMode();
+    if (mode == kFirstTutorial) {
+        res->sendGatEvent(kGatSwipeTutorial);
+    } else if (area == 1) {
+        res->sendGatEvent(kGatSwipeArea1);
+    }
+    if (mode == kFreePlay) {
+        getEventDispatcher()->dispatchCustomEvent(kBattleEvent);
+    } else {
+        getEventDispatcher()->dispatchCustomEvent(kTutorialStepEvent, "KEYUSER13");
+    }
+}
+
+void PeoplePageLayer::onPageTurned()
+{
+    auto* res = ResoucesManager::getInstance();
+    const auto page = static_cast<int>(pageView_->getCurrentPageIndex());
+    res->setNowPage(page);
+    GameManager::resetButton();
+    showArrow(leftArrow_, page == 0);
+    showArrow(rightArrow_, page == kPageCount - 1);
+    const bool onCurrentArea = page == res->getNowAreaNumber() - 1 && !endingSeen();
+    GameManager::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
+}
+
+void PeoplePageLayer::showArrow(eng::ui::Button* arrow, bool atEnd)
+{
+    arrow->stopAllActions();
+    if (atEnd) {
+        arrow->runAction(eng::FadeOut::create(0.2f));
+        return;
+    }
+    arrow->runAction(
+        eng::Sequence::create(eng::FadeIn::create(0.2f), eng::DelayTime::create(2.f), eng::FadeOut::create(0.2f)));
+}
+
+void PeoplePageLayer::setPageEnable(bool enable)
+{
+    pageView_->setTouchEnabled(enable);
+    leftArrow_->setVisible(enable);
+    rightArrow_->setVisible(enable);
+}
+
+void PeoplePageLayer::addEventArea(int area)
+{
+    PeoplesLayer* field = PeoplesLayer::create(area, true);
+    if (!field) return;
+    field->setCascadeOpacityEnabled(true);
+    addChild(field, kZEventArea, kEventAreaTag);
+}
+
+void PeoplePageLayer::removeEventArea()
+{
+    if (eng::Node* field = getChildByTag(kEventAreaTag)) field->removeFromParent();
+}
+
+PeoplesLayer* PeoplePageLayer::getField(int area) const
+{
+    const int tag = kPageTagBase + area;
+    eng::Node* page = pageView_->getChildByTag(tag);
+    eng::Node* clip = page ? page->getChildByTag(tag) : nullptr;
+    return clip ? dynamic_cast<PeoplesLayer*>(clip->getChildByTag(tag)) : nullptr;
+}
+
+void PeoplePageLayer::updateArea()
+{
+    for (int n = 1; n <= kPageCount; ++n)
+        if (PeoplesLayer* field = getField(n)) field->updateArea();
+}
+
+void PeoplePageLayer::resetButton() { GameManager::resetButton(); }
