@@ -52,6 +52,10 @@ inline constexpr const char* kCloseAll = "CLOSE16A6A"; // none: every open popup
 // ---- The field and the characters ----
 inline constexpr const char* kPrincessTapped = "SFIFSD56F1"; // none
 inline constexpr const char* kRareCaught = "E69863RAE5";     // int: rare number
+// Per area, with the suffix "_NN" (PeoplesLayer::areaEventName):
+inline constexpr const char* kBombLanded = "WSMO58ER7K"; // map "POSX", "POSY", "POSZ" (ints): where
+inline constexpr const char* kItemRare = "KEYUSER31";    // int: a rare number summoned by item 3
+inline constexpr const char* kCallRare = "KEYUSER32";    // int: a rare number the tutorial calls
 
 // ---- Social posting result: map {"KEYUSER29": first, "KEYUSER30": kind} ----
 inline constexpr const char* kSocialFinished = "6A89POP989";

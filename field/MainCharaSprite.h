@@ -4,6 +4,7 @@
 // main scene does on "SFIFSD56F1"). A display-only princess (the battle result)
 // ignores touches. Holds her costume's sprite sheet while she exists.
 
+#include "app/GameEvents.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class Touch;
 class MainCharaSprite : public eng::Sprite {
 public:
     enum State : int { eIdle = 1, eCheer = 2 };
-    static constexpr const char* kCheerEvent = "SFIFSD56F1";
+    static constexpr const char* kCheerEvent = events::kPrincessTapped;
     static constexpr float kScale = 0.46f;
 
     static MainCharaSprite* create(int costume, bool displayOnly);

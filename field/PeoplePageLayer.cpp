@@ -42,6 +42,9 @@ bool PeoplePageLayer::init(int area)
     setCascadeOpacityEnabled(true);
     addPages(area);
     addArrows();
+    // Straight to the area's page (the fields are not slid past on the way in), with
+    // the turn reported as if scrolled there; areas without a page keep the first.
+    pageView_->changeToPage(area - 1);
     listenForSwipes();
     homeListener_ = getEventDispatcher()->addCustomEventListener(kGoHomeEvent, [this](eng::EventCustom* event) {
         const std::ptrdiff_t page = ResoucesManager::getInstance()->getNowAreaNumber() - 1;
@@ -84,9 +87,6 @@ void PeoplePageLayer::addPages(int area)
     }
     pageView_->addEventListener([this](eng::Ref*, eng::ui::PageView::EventType) { onPageTurned(); });
     addChild(pageView_, kZPages);
-    // Straight to the area's page (the fields are not slid past on the way in), with
-    // the turn reported as if scrolled there; areas without a page keep the first.
-    pageView_->changeToPage(area - 1);
 }
 
 void PeoplePageLayer::addArrows()
@@ -95,13 +95,14 @@ void PeoplePageLayer::addArrows()
     leftArrow_ = makeArrow("btn_left.png", false, -1);
     rightArrow_ = makeArrow("btn_right.png", true, +1);
     const float y = GameManager::centerArea().y;
-    leftArrow_->setPosition(leftArrow_->getContentSize().width / 2.f + 8.f, y);
-    rightArrow_->setPosition(visible.width - rightArrow_->getContentSize().width / 2.f - 8.f, y);
+    if (leftArrow_) leftArrow_->setPosition(leftArrow_->getContentSize().width / 2.f + 8.f, y);
+    if (rightArrow_) rightArrow_->setPosition(visible.width - rightArrow_->getContentSize().width / 2.f - 8.f, y);
 }
 
 eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int step)
 {
     auto* arrow = eng::ui::Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    if (!arrow) return nullptr;
     arrow->setCascadeOpacityEnabled(true);
     arrow->setOpacity(shown ? 255 : 0);
     arrow->addClickEventListener([this, arrow, step](eng::Ref*) {
@@ -150,7 +151,7 @@ void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
     if (mode == kFreePlay) {
         getEventDispatcher()->dispatchCustomEvent(kBattleEvent);
     } else {
-        getEventDispatcher()->dispatchCustomEvent(kTutorialStepEvent, "KEYUSER13");
+        getEventDispatcher()->dispatchCustomEvent(kTutorialStepEvent, events::kKeyTutorialAttack);
     }
 }
 
@@ -168,6 +169,7 @@ void PeoplePageLayer::onPageTurned()
 
 void PeoplePageLayer::showArrow(eng::ui::Button* arrow, bool atEnd)
 {
+    if (!arrow) return;
     arrow->stopAllActions();
     if (atEnd) {
         arrow->runAction(eng::FadeOut::create(0.2f));
@@ -180,8 +182,8 @@ void PeoplePageLayer::showArrow(eng::ui::Button* arrow, bool atEnd)
 void PeoplePageLayer::setPageEnable(bool enable)
 {
     pageView_->setTouchEnabled(enable);
-    leftArrow_->setVisible(enable);
-    rightArrow_->setVisible(enable);
+    for (eng::ui::Button* arrow : {leftArrow_, rightArrow_})
+        if (arrow) arrow->setVisible(enable);
 }
 
 void PeoplePageLayer::addEventArea(int area)

@@ -7,6 +7,7 @@
 //
 // Tags: page, clipping node and field of area n are 1000 + n; the event field 2000.
 
+#include "app/GameEvents.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
@@ -27,9 +28,9 @@ public:
     static constexpr int kEventAreaTag = 2000;
     static constexpr int kPageCount = 12;
     static constexpr float kSwipeDistance = 250.f;
-    static constexpr const char* kGoHomeEvent = "W115IQKKAA";
-    static constexpr const char* kBattleEvent = "WSFSD5KKAA";
-    static constexpr const char* kTutorialStepEvent = "WSFSS516AA";
+    static constexpr const char* kGoHomeEvent = events::kGoHomeArea;
+    static constexpr const char* kBattleEvent = events::kStartBattle;
+    static constexpr const char* kTutorialStepEvent = events::kTutorialControlUsed;
 
     // Opens on the page of `area` (the first page for the areas 0 and 13).
     static PeoplePageLayer* create(int area);

@@ -10,6 +10,7 @@
 // impacts and rare summons ("WSMO58ER7K", "KEYUSER31", "KEYUSER32" with the area
 // suffix) and removes those listeners when it goes.
 
+#include "app/GameEvents.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
 
@@ -28,9 +29,9 @@ public:
     static constexpr int kTagNoticeLabel = 1000;
     static constexpr int kTagNotice = 1001;
     static constexpr int kTagBackground = 1002;
-    static constexpr const char* kBombEvent = "WSMO58ER7K";
-    static constexpr const char* kItemRareEvent = "KEYUSER31";
-    static constexpr const char* kCallRareEvent = "KEYUSER32";
+    static constexpr const char* kBombEvent = events::kBombLanded;
+    static constexpr const char* kItemRareEvent = events::kItemRare;
+    static constexpr const char* kCallRareEvent = events::kCallRare;
     // Ground distance within which a bomb blows people away.
     static constexpr double kBlastRadius = 140.0;
 

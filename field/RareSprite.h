@@ -7,6 +7,7 @@
 // Node names: "RARESP" for one that came by itself (or was called by the tutorial),
 // "RARESPITEM" for one summoned by an item.
 
+#include "app/GameEvents.h"
 #include "field/DepthBaseSprite.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ public:
     enum ActionStatus : int { eStand = 1, eWalk = 2, eWalkIn = 3 };
     static constexpr const char* kName = "RARESP";
     static constexpr const char* kItemName = "RARESPITEM";
-    static constexpr const char* kCaughtEvent = "E69863RAE5";
+    static constexpr const char* kCaughtEvent = events::kRareCaught;
 
     // Rare number 1..24; it walks in at once.
     static RareSprite* create(int rare);

@@ -92,6 +92,7 @@ void MainGameScene::registerListeners()
     listen(events::kUpdateFortBg, &MainGameScene::onUpdateFortBg);
     listen(events::kFinishArea, &MainGameScene::onFinishArea);
     listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
+    listen(events::kRareCaught, &MainGameScene::onRareCaught);
 }
 
 void MainGameScene::onEnter()

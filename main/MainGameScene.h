@@ -80,6 +80,7 @@ private:
     void onUpdateFortBg(eng::EventCustom* event);
     void onUpdateArea(eng::EventCustom* event);
     void onFinishArea(eng::EventCustom* event);
+    void onRareCaught(eng::EventCustom* event);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
     bool resumeStoredMode(int mode, int area);

@@ -3,17 +3,46 @@
 // Each link does nothing while its screen is not part of the game, so the scene
 // runs with what exists.
 
+#include "engine/event/Event.h"
+#include "field/PeoplePageLayer.h"
+#include "field/RareCatchReward.h"
 #include "main/MainGameScene.h"
 
-void MainGameScene::addAreaPages(int /*area*/) {}
+namespace {
+
+PeoplePageLayer* pagesOf(const MainGameScene& scene)
+{
+    return dynamic_cast<PeoplePageLayer*>(scene.getChildByTag(MainGameScene::kPagesTag));
+}
+
+} // namespace
+
+void MainGameScene::addAreaPages(int area)
+{
+    if (PeoplePageLayer* pages = PeoplePageLayer::create(area)) addChild(pages, 0, kPagesTag);
+}
+
+void MainGameScene::onRareCaught(eng::EventCustom* event)
+{
+    RareCatchReward::grant(event->getPayload().getInt(), *this);
+}
 
 void MainGameScene::addRaidLayer() {}
 
-void MainGameScene::setPageEnable(bool /*enable*/) {}
+void MainGameScene::setPageEnable(bool enable)
+{
+    if (PeoplePageLayer* pages = pagesOf(*this)) pages->setPageEnable(enable);
+}
 
-void MainGameScene::addEventArea(int /*area*/) {}
+void MainGameScene::addEventArea(int area)
+{
+    if (PeoplePageLayer* pages = pagesOf(*this)) pages->addEventArea(area);
+}
 
-void MainGameScene::updatePagesArea() {}
+void MainGameScene::updatePagesArea()
+{
+    if (PeoplePageLayer* pages = pagesOf(*this)) pages->updateArea();
+}
 
 void MainGameScene::enemyEventStart() {}
 

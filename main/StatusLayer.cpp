@@ -9,6 +9,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "field/GuardSprite.h"
+#include "field/MainCharaSprite.h"
 #include "main/HudParts.h"
 #include "state/ResoucesManager.h"
 
@@ -55,6 +57,11 @@ bool StatusLayer::init()
     buildPeaceWindow(visible);
     buildFortWindow(visible);
     if (!vitalityLabel_ || !recoveryLabel_ || !peaceLabel_ || !rateLabel_ || !fortLabel_) return false;
+    guard_ = GuardSprite::create();
+    if (guard_) {
+        guard_->setVisible(false);
+        addChild(guard_);
+    }
 
     // Named so that tools and scene dumps find the displays.
     peaceLabel_->setName("peace_count");
@@ -253,6 +260,7 @@ void StatusLayer::updateVitalityGage()
     drawnVitality_ = vitality_;
     drawnVitalityMax_ = vitalityMax_;
     mainCharaPattern_ = idlePatternFor(vitality_);
+    if (auto* chara = dynamic_cast<MainCharaSprite*>(mainChara_)) chara->setDefaultPatt(mainCharaPattern_);
 }
 
 int StatusLayer::idlePatternFor(int vitality)
@@ -317,6 +325,7 @@ void StatusLayer::updateGuard()
         }
     }
     if (guard_) guard_->setVisible(guardShown_);
+    if (auto* guard = dynamic_cast<GuardSprite*>(guard_); guard && guardShown_) guard->setPattType(guardPattern_);
 }
 
 void StatusLayer::updateArea()
@@ -348,6 +357,10 @@ void StatusLayer::showMainChara(bool shown)
     if (mainChara_) mainChara_->setVisible(shown);
 }
 
-// The princess and the prince belong to the field's characters; the HUD places
-// them once they exist and keeps their visibility in step meanwhile.
-eng::Node* StatusLayer::createMainChara(int /*costume*/) { return nullptr; }
+// A new princess starts on the picture the vitality calls for.
+eng::Node* StatusLayer::createMainChara(int costume)
+{
+    MainCharaSprite* chara = MainCharaSprite::create(costume, false);
+    if (chara) chara->setDefaultPatt(mainCharaPattern_);
+    return chara;
+}

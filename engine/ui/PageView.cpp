@@ -155,6 +155,7 @@ bool PageView::touchBegan(Touch* touch)
     dragging_ = false;
     // Catching a sliding page holds it under the finger.
     sliding_ = false;
+    scrollAtTouch_ = scroll_;
     lastMoveX_ = touchStartInView_.x;
     lastMoveTime_ = time_;
     releaseSpeed_ = 0.f;
@@ -166,17 +167,17 @@ void PageView::touchMoved(Touch* touch)
     if (touch->getId() != trackedTouch_) return;
     const Vec2 now = convertToNodeSpace(touch->getLocation());
     const Vec2 total = now - touchStartInView_;
-    float dx = now.x - convertToNodeSpace(touch->getPreviousLocation()).x;
     if (!touchMoved_) {
         if (total.length() <= metrics::TAP_SLOP) return;
         touchMoved_ = true;
         // Mostly sideways moves page; mostly upright ones are left to others.
         dragging_ = std::fabs(total.x) >= std::fabs(total.y);
-        // The pages catch up with the finger: the way inside the slop counts too.
-        dx = total.x;
     }
     if (!dragging_) return;
-    movePagesBy(dx);
+    // The pages stay under the finger from where it went down (the way inside the
+    // slop counts too, and no rounding piles up over many moves).
+    scroll_ = scrollAtTouch_ + total.x;
+    placePages();
     const float elapsed = time_ - lastMoveTime_;
     if (elapsed > 0.f) {
         releaseSpeed_ = (now.x - lastMoveX_) / elapsed;

@@ -80,6 +80,7 @@ private:
     std::ptrdiff_t currentIndex_ = 0;
     std::ptrdiff_t reportedIndex_ = 0;
     float scroll_ = 0.f;
+    float scrollAtTouch_ = 0.f; // where the pages were when the finger went down
     EventCallback callback_;
     EventListener* listener_ = nullptr;
     bool touchEnabled_ = true;

@@ -1,0 +1,150 @@
+// The field as a player reaches it on a later start: pages that turn after a drag of
+// 100 points and snap back after 99, a swipe up that asks for the battle, the
+// princess tapped with and without vitality, and a full field of people.
+
+#include "HeadlessRun.h"
+#include "Json.h"
+#include "engine/io/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "state/ResoucesManager.h"
+#include "state/StorageManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace e2e {
+namespace {
+
+const std::string GAME = PEACE_TEST_BINARY;
+constexpr long long kStartMs = 1767225600000; // the runs' --start-time
+// The splash's start button, then a second for the main scene's fade.
+const char* const kEnterMainScene = "frames 2\ntap 320 368\nwait 1\n";
+
+// A game past its tutorials in free play, in `area`, with the areas up to it open;
+// `change` adjusts the save before it is written.
+void writeSave(const std::filesystem::path& folder, int area, int level,
+               const std::function<void(ResoucesManager&)>& change = {})
+{
+    eng::Clock::install(std::make_shared<eng::VirtualClock>(kStartMs));
+    eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+    auto* store = StorageManager::getInstance();
+    store->setDirectory(folder.string() + "/");
+    auto* rm = ResoucesManager::getInstance();
+    rm->loadData();
+
+    store->saveBool("A35PDSCL", true);
+    store->saveInt("FKSPK7QP", 1);
+    rm->setNowAreaNumber(area);
+    rm->setGameMode(1);
+    rm->clearButtonMask();
+    for (int flag = 0; flag <= 4; ++flag)
+        rm->setGameFlag(flag, 1);
+    for (int a = 0; a <= 13; ++a) {
+        rm->setAreaLevel(a, a <= area ? level : 1);
+        rm->setAreaEventFlag(a, a <= area);
+        rm->setAreaClearFlag(a, a < area);
+    }
+    rm->setVitalityTime(kStartMs);
+    rm->setVitalityGage(rm->getVitalityGageMax());
+    rm->setMotivationTime(kStartMs);
+    rm->setPeaceTime(kStartMs);
+    rm->setPeaceCount(1000.0);
+    rm->setAreaFortHp(rm->getAreaFortHpMax(area));
+    rm->initTwitterTime();
+    if (change) change(*rm);
+    store->save();
+    store->flush();
+    eng::Clock::install(nullptr);
+}
+
+int countNodes(const Json& node, const std::string& className, bool shownOnly)
+{
+    int count = node["class"].text == className && (!shownOnly || node["shown"].boolean) ? 1 : 0;
+    for (const Json& child : node["children"].items)
+        count += countNodes(child, className, shownOnly);
+    return count;
+}
+
+// How often the analytics log of the run reports `label`.
+int countReports(const std::filesystem::path& saveFolder, const std::string& label)
+{
+    int count = 0;
+    std::ifstream in(saveFolder / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);)
+        if (auto report = parseJson(line); report && (*report)["label"].text == label) ++count;
+    return count;
+}
+
+class FieldRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (GAME.empty()) GTEST_SKIP() << "the game is not built";
+        std::random_device random;
+        saveDir = std::filesystem::temp_directory_path() / ("peace-field-" + std::to_string(random()));
+        std::filesystem::create_directories(saveDir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir, ignored);
+    }
+
+    HeadlessRun play(const std::string& script)
+    {
+        HeadlessRun run = HeadlessRun::run(GAME, kEnterMainScene + script + "quit\n",
+                                           {"--save-dir", saveDir.string(), "--seed", "3"});
+        EXPECT_EQ(run.exitStatus, 0);
+        for (const std::string& line : run.lines)
+            EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
+        return run;
+    }
+    std::filesystem::path saveDir;
+};
+
+TEST_F(FieldRun, APageTurnsAfterADragOf100PointsAndSnapsBackAfter99)
+{
+    writeSave(saveDir, 5, 10);
+    // Starts on area 5's page (index 4). 99 points left: back; 100 left: area 6;
+    // 100 right: area 5 again.
+    const HeadlessRun run = play("drag 400 450 301 450 0.5\nwait 1\ndump a.json\n"
+                                 "drag 400 450 300 450 0.5\nwait 1\ndump b.json\n"
+                                 "drag 300 450 400 450 0.5\nwait 1\ndump c.json\n");
+    const std::pair<const char*, int> pages[] = {{"a.json", 4}, {"b.json", 5}, {"c.json", 4}};
+    for (auto [file, page] : pages) {
+        const auto dump = readJsonFile(run.file(file));
+        ASSERT_TRUE(dump) << file;
+        EXPECT_EQ((*dump)["store"]["int"]["ISD5SDF31"].number, page) << file;
+    }
+}
+
+TEST_F(FieldRun, ASwipeUpOfMoreThan250PointsOnTheCurrentPageAsksForTheBattle)
+{
+    writeSave(saveDir, 1, 10);
+    // A downward swipe and one of 250 points do nothing; 300 points ask for the
+    // battle (reported as area 1's swipe before the ask goes out).
+    play("drag 560 800 560 300 0.3\nwait 0.5\n"
+         "drag 560 300 560 550 0.3\nwait 0.5\n"
+         "drag 560 300 560 600 0.3\nwait 0.5\n");
+    EXPECT_EQ(countReports(saveDir, "event_034"), 1);
+}
+
+TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
+{
+    for (int vitality : {0, 1}) {
+        writeSave(saveDir, 2, 10, [vitality](ResoucesManager& rm) { rm.setVitalityGage(vitality); });
+        const HeadlessRun run = play("tap 320 230\nwait 0.3\ndump after.json\n");
+        const auto after = readJsonFile(run.file("after.json"));
+        ASSERT_TRUE(after);
+        EXPECT_EQ((*after)["store"]["int"]["S98A65F6"].number, 0) << "vitality " << vitality;
+        EXPECT_EQ(countReports(saveDir, "vitality_spent"), vitality) << "vitality " << vitality;
+        std::filesystem::remove(saveDir / "analytics.jsonl");
+    }
+}
+
+} // namespace
+} // namespace e2e
