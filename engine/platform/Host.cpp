@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Random.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/HostOptions.h"
 
@@ -58,8 +59,12 @@ int runHost(int argc, char** argv, Application& application)
     }
     try {
         setUpFilesAndRandomness(parsed.options);
-        if (parsed.options.headless) return HeadlessHost(application, parsed.options).run();
-        return DesktopHost(application, parsed.options).run();
+        const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
+                                                   : DesktopHost(application, parsed.options).run();
+        // The scene goes while the game's managers still exist: its nodes hand back
+        // what they hold (sheets, listeners) in their destructors.
+        Director::getInstance()->reset();
+        return status;
     } catch (const std::exception& failure) {
         std::cerr << "peace: " << failure.what() << "\n";
         return 1;
