@@ -62,4 +62,8 @@ inline constexpr const char* kSocialFinished = "6A89POP989";
 inline constexpr const char* kKeySocialFirst = "KEYUSER29";
 inline constexpr const char* kKeySocialKind = "KEYUSER30";
 
+// ---- Story menu ----
+// int: the story to replay (see MainGameScene::startUserEvent).
+inline constexpr const char* kStoryReplay = "87845W94AB";
+
 } // namespace events

@@ -15,6 +15,7 @@
 #include "services/SoundManager.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
+#include "story/StoryEvents.h"
 
 eng::Scene* MainGameScene::createScene()
 {
@@ -93,6 +94,8 @@ void MainGameScene::registerListeners()
     listen(events::kFinishArea, &MainGameScene::onFinishArea);
     listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
     listen(events::kRareCaught, &MainGameScene::onRareCaught);
+    listen(events::kStoryReplay, &MainGameScene::onStoryReplay);
+    listen(story::kTalkFinished, &MainGameScene::onTalkFinished);
 }
 
 void MainGameScene::onEnter()

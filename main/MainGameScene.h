@@ -60,8 +60,13 @@ public:
     void changeArea(bool keepFortHp);
     // The music of `area` (area 0's for the whole game once it is cleared).
     void setAreaBgm(int area);
+    // Replays a story chosen in the story menu: 0 the opening, 100 the tutorial,
+    // 101 the rare characters, 13 the ending, any other number that area's story.
+    void startUserEvent(int which);
     // Lets or stops the player paging between areas.
     void setPageEnable(bool enable);
+    // Opens the clear popup of `clearFlag` (1 stage, 2 tutorial, 3 game) on top.
+    void opneCLearPopup(int clearFlag);
     // Whether the enemy raids in the current area.
     [[nodiscard]] bool isEnemyCheck() const;
     void saveData(float dt);
@@ -87,13 +92,23 @@ private:
     void startDueStory(int area, bool eventSeen);
     // Plays a talk script on top of the scene.
     void startTalk(const std::string& script, int argument = 0);
+    // What follows the end of a talk, an opening stage or a replay.
+    void onTalkFinished(eng::EventCustom* event);
+    void onStoryReplay(eng::EventCustom* event);
+    void continueReplay(const std::string& finished);
+    void endReplay(const std::string& finished);
+    void continueStory(const std::string& finished);
+    // Back to free play after a story, with the clear popup of `clearFlag` (0 none).
+    void finishStory(int clearFlag);
 
     // The field and the raid: the area pages, the event-area field and the enemy.
     void addAreaPages(int area);
     void addRaidLayer();
     void addEventArea(int area);
+    void removeEventArea();
     void updatePagesArea();
     void enemyEventStart();
+    void enemyResetEnemy();
     void enemyUpdateEnemy();
     void addBattleResult();
 

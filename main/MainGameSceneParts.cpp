@@ -1,5 +1,5 @@
 // The main scene's links to the screens that join it from the field, the raid and
-// the story: the area pages, the enemy, the battle result and the talk window.
+// the story: the area pages, the enemy, the battle result and the clear popup.
 // Each link does nothing while its screen is not part of the game, so the scene
 // runs with what exists.
 
@@ -39,6 +39,11 @@ void MainGameScene::addEventArea(int area)
     if (PeoplePageLayer* pages = pagesOf(*this)) pages->addEventArea(area);
 }
 
+void MainGameScene::removeEventArea()
+{
+    if (PeoplePageLayer* pages = pagesOf(*this)) pages->removeEventArea();
+}
+
 void MainGameScene::updatePagesArea()
 {
     if (PeoplePageLayer* pages = pagesOf(*this)) pages->updateArea();
@@ -46,8 +51,10 @@ void MainGameScene::updatePagesArea()
 
 void MainGameScene::enemyEventStart() {}
 
+void MainGameScene::enemyResetEnemy() {}
+
 void MainGameScene::enemyUpdateEnemy() {}
 
 void MainGameScene::addBattleResult() {}
 
-void MainGameScene::startTalk(const std::string& /*script*/, int /*argument*/) {}
+void MainGameScene::opneCLearPopup(int /*clearFlag*/) {}

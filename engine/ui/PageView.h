@@ -49,7 +49,9 @@ public:
     void setContentSize(const Size& size) override;
 
     [[nodiscard]] bool isDragging() const { return dragging_; }
-    [[nodiscard]] bool wasTouchDragged() const override { return touchMoved_; }
+    // Only the touch the view follows counts: a drag that has ended must not turn a
+    // later tap on a page's button into a cancel.
+    [[nodiscard]] bool wasTouchDragged() const override { return trackedTouch_ >= 0 && touchMoved_; }
     [[nodiscard]] bool showsWorldPoint(Vec2 worldPoint) const override;
 
     void update(float dt) override;

@@ -29,7 +29,8 @@ TEST_F(MainSceneTest, StartingPicksUpOrHealsTheStoredMode)
         rm->onButtonMask(ResoucesManager::eMaskAll);
         ASSERT_NE(startScene(), nullptr);
         EXPECT_EQ(rm->getGameMode(), c.expectedMode);
-        EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll)) << "every button unlocked";
+        // Every button is unlocked, then a talk that starts locks them while it runs.
+        EXPECT_EQ(rm->isButtonMask(ResoucesManager::eMaskAll), c.expectedMode != 1);
         eng::Director::getInstance()->reset();
     }
 }
@@ -71,7 +72,7 @@ TEST_F(TutorialCheckTest, TutorialTwoStartsWhenTheNextLevelOfAreaOneIsAffordable
     rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1));
     scene->checkTutorial();
     EXPECT_EQ(rm->getGameMode(), 7);
-    EXPECT_EQ(closes, 1) << "open popups close first";
+    EXPECT_EQ(closes, 2) << "open popups close first, and again as the talk starts";
 }
 
 TEST_F(TutorialCheckTest, TutorialThreeStartsAtLevelFiveOfAreaOne)

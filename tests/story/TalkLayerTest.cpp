@@ -22,7 +22,8 @@ protected:
         writeScripts({{"talk_a",
                        {{"[BG=story_bg02]\n[FL=snow,ノーマル][SE=se_st_knock]", "はじめの ページ"},
                         {"[FR=mirror,2]", "つぎの ページ"}}},
-                      {"talk_one", {{"", "ひとこと"}}}});
+                      {"talk_one", {{"", "ひとこと"}}},
+                      {"talk_music", {{"[BGM=bgm_home]", "あいう"}, {"[BGM=bgm_field01]", "かき[BGM=bgm_witch]く"}}}});
     }
 
     TalkLayer* start(const std::string& script, int frame = 0)
@@ -115,6 +116,23 @@ TEST_F(TalkLayerTest, PagesTypeTapsSkipAndTheFirstCommandRunsOnce)
     EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll));
     seconds(1.0);
     EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(TalkLayerTest, LaterCommandsAndTagsFireWithTheirLetter)
+{
+    auto music = [] { return SoundManager::getInstance()->getCurrentBGM(); };
+    TalkLayer* talk = start("talk_music");
+    frames(1);
+    EXPECT_EQ(music(), "bgm_home.mp3") << "row 0's command runs as the talk appears";
+    seconds(1.0);
+    tap(windowCentre(talk));
+    EXPECT_EQ(music(), "bgm_home.mp3") << "row 1's command waits for its first letter";
+    seconds(0.1);
+    EXPECT_EQ(music(), "bgm_field01.mp3");
+    seconds(0.1);
+    EXPECT_EQ(music(), "bgm_field01.mp3");
+    seconds(0.1);
+    EXPECT_EQ(music(), "bgm_witch.mp3") << "with the third letter";
 }
 
 TEST_F(TalkLayerTest, AOneRowScriptEndsAtTheNextTap)

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Touch.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
 #include <vector>
@@ -70,6 +71,21 @@ TEST_F(DefaultPageViewTest, ALongDragTurnsThePageAndReportsItOnce)
     EXPECT_EQ(turns, std::vector<std::ptrdiff_t>{1});
 }
 
+TEST_F(DefaultPageViewTest, AButtonOnAPageTakesATapAfterTheDragThatBroughtItIn)
+{
+    int presses = 0;
+    Button* button = Button::create("btn_m_on.png", "", "", TextureResType::LOCAL);
+    button->setContentSize(Size(200.f, 80.f));
+    button->setPosition(300.f, 200.f);
+    button->addClickEventListener([&presses](Ref*) { ++presses; });
+    view->getPage(1)->addChild(button);
+    drag({500.f, 300.f}, {100.f, 300.f}, 20);
+    frames(30);
+    ASSERT_EQ(view->getCurrentPageIndex(), 1);
+    tap({320.f, 300.f}); // the button, 20 points into the view
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(DefaultPageViewTest, AShortSlowDragSlidesBackWithoutAnEvent)
 {
     drag({400.f, 300.f}, {300.f, 300.f}, 30);
@@ -81,9 +97,16 @@ TEST_F(DefaultPageViewTest, AShortSlowDragSlidesBackWithoutAnEvent)
 
 TEST_F(DefaultPageViewTest, AnUprightSwipeLeavesThePagesAlone)
 {
-    drag({300.f, 150.f}, {320.f, 480.f}, 10);
-    EXPECT_FLOAT_EQ(view->getPage(0)->getPositionX(), 0.f);
+    touch(TouchPhase::Began, {300.f, 150.f});
+    for (int i = 1; i <= 10; ++i) {
+        frames(1);
+        touch(TouchPhase::Moved, {300.f + 2.f * i, 150.f + 33.f * i});
+    }
     EXPECT_TRUE(view->wasTouchDragged()) << "still a drag for the buttons on the page";
+    touch(TouchPhase::Ended, {320.f, 480.f});
+    frames(1);
+    EXPECT_FLOAT_EQ(view->getPage(0)->getPositionX(), 0.f);
+    EXPECT_FALSE(view->wasTouchDragged()) << "the drag is over";
 }
 
 TEST_F(DefaultPageViewTest, ScrollingOutsideThePagesIsIgnoredAndJumpingReportsNothing)

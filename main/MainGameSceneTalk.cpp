@@ -1,0 +1,188 @@
+// The main scene's side of the talks: starting one, replaying a story from the
+// story menu, and what follows when a talk (or an opening stage) ends.
+
+#include "app/CutinLayer.h"
+#include "app/GameManager.h"
+#include "app/OpeningLayer.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/Event.h"
+#include "engine/scene/Sprite.h"
+#include "main/MainGameScene.h"
+#include "state/ResoucesManager.h"
+#include "story/StoryEvents.h"
+#include "story/TalkLayer.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kReplayOpening = 0;
+constexpr int kReplayEnding = 13;
+constexpr int kReplayTutorial = 100;
+constexpr int kReplayRares = 101;
+constexpr int kReplayMode = 13;
+
+std::string stageScript(int area)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "txt_stage%02d", area);
+    return name;
+}
+
+} // namespace
+
+void MainGameScene::startTalk(const std::string& script, int argument)
+{
+    auto* talk = create_func<TalkLayer>::create(script, argument);
+    if (!talk) return;
+    addChild(talk);
+    talk->startEvent(true);
+}
+
+void MainGameScene::onStoryReplay(eng::EventCustom* event) { startUserEvent(event->getPayload().getInt()); }
+
+void MainGameScene::startUserEvent(int which)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    rm.backupScene();
+    rm.sendGatScnen(6);
+    setPageEnable(false);
+    switch (which) {
+    case kReplayTutorial:
+        rm.setNowAreaNumber(1);
+        setAreaBgm(1);
+        rm.setGameMode(kReplayMode);
+        rm.setAreaLevel(1, 1);
+        changeArea(false);
+        GameManager::updateAttackButton(true);
+        startTalk("txt_tutorial_02");
+        break;
+    case kReplayRares:
+        rm.setGameMode(kReplayMode);
+        startTalk("txt_rare");
+        break;
+    case kReplayOpening:
+        GameManager::updateAttackButton(true);
+        rm.setGameMode(kReplayMode);
+        if (auto* book = OpeningLayer::create()) addChild(book);
+        break;
+    case kReplayEnding:
+        addEventArea(13);
+        rm.setGameMode(kReplayMode);
+        rm.setNowAreaNumber(13);
+        setAreaBgm(13);
+        GameManager::updateAttackButton(true);
+        startTalk("txt_ending");
+        break;
+    default:
+        rm.setNowAreaNumber(which);
+        rm.setGameMode(kReplayMode);
+        setAreaBgm(which);
+        startTalk(stageScript(which));
+        break;
+    }
+}
+
+void MainGameScene::onTalkFinished(eng::EventCustom* event)
+{
+    const std::string finished = event->getPayload().getString();
+    removeEventArea();
+    if (GameManager::isUserEvent())
+        continueReplay(finished);
+    else
+        continueStory(finished);
+}
+
+void MainGameScene::continueReplay(const std::string& finished)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (finished == story::kOpeningLayerDone) {
+        if (auto* cutin = CutinLayer::create("Opening")) addChild(cutin);
+    } else if (finished == story::kCutinLayerDone || finished == "txt_opening") {
+        addEventArea(0);
+        rm.setNowAreaNumber(0);
+        changeArea(false);
+        if (finished == story::kCutinLayerDone)
+            startTalk("txt_opening");
+        else
+            startTalk("txt_tutorial_01", 1);
+    } else if (finished == "txt_tutorial_02") {
+        startTalk("txt_tutorial_03");
+    } else if (finished == "txt_tutorial_03") {
+        enemyEventStart(); // the raid of the tutorial, replayed
+    } else {
+        endReplay(finished);
+    }
+}
+
+void MainGameScene::endReplay(const std::string& finished)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (finished == "txt_tutorial_04") enemyResetEnemy();
+    eng::Sprite* black = GameManager::makeBlackSprite();
+    addChild(black);
+    rm.resoreScene();
+    setPageEnable(true);
+    setAreaBgm(rm.getNowAreaNumber());
+    changeArea(true);
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                    eng::TargetedAction::create(black, eng::FadeTo::create(0.5f, 0)),
+                                    eng::CallFunc::create([black] { black->removeFromParent(); })));
+    rm.sendGatScnen(1);
+}
+
+void MainGameScene::continueStory(const std::string& finished)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    const int area = rm.getNowAreaNumber();
+    if (finished == "txt_tutorial_01") {
+        rm.setGameFlag(1, 1);
+        rm.setAreaEventFlag(0, true);
+        rm.setGameMode(1);
+        startAreaEvent(false);
+    } else if (finished == "txt_tutorial_02" || finished == "txt_tutorial_03") {
+        rm.setGameFlag(finished == "txt_tutorial_02" ? 2 : 3, 1);
+        finishStory(0);
+    } else if (finished == "txt_tutorial_04") {
+        rm.setGameFlag(4, 1);
+        finishStory(2);
+    } else if (finished == "txt_ending") {
+        rm.sendGatScnen(7);
+        rm.setAreaEventFlag(area, true);
+        rm.setAreaClearFlag(area, true);
+        if (auto* talk = create_func<TalkLayer>::create(std::string("txt_ending2"))) {
+            addChild(talk);
+            GameManager::updateAttackButton(false);
+            talk->startEvent(false);
+        }
+    } else if (finished == "txt_ending2") {
+        rm.sendGatScnen(1);
+        rm.setGameFlag(5, 1);
+        rm.setGameMode(1);
+        startAreaEvent(false);
+        opneCLearPopup(3);
+        GameManager::updateAttackButton(false);
+    } else {
+        // The stage stories; the first area's has no clear popup of its own.
+        rm.setAreaEventFlag(area, true);
+        changeArea(false);
+        finishStory(finished == "txt_stage01" ? 0 : 1);
+    }
+}
+
+void MainGameScene::finishStory(int clearFlag)
+{
+    enemyResetEnemy();
+    setPageEnable(true);
+    ResoucesManager::getInstance()->sendGatScnen(1);
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, clearFlag] {
+                                        auto& rm = *ResoucesManager::getInstance();
+                                        if (clearFlag == 0) {
+                                            rm.setGameMode(1);
+                                            return;
+                                        }
+                                        rm.setGameMode(12);
+                                        opneCLearPopup(clearFlag);
+                                    })));
+}
