@@ -4,8 +4,10 @@
 
 TextuerManager* TextuerManager::getInstance()
 {
-    static TextuerManager instance;
-    return &instance;
+    // Never destroyed: sprites that go with the last scene at exit still hand their
+    // sheets back.
+    static auto* instance = new TextuerManager();
+    return instance;
 }
 
 void TextuerManager::addTexuer(const std::string& path)
