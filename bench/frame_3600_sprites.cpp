@@ -19,6 +19,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/PageView.h"
+#include "support/RawSdlBatches.h"
 #include "support/Report.h"
 
 #include <SDL.h>
@@ -120,65 +121,6 @@ Scene* buildField(const std::vector<SpriteFrame*>& frames)
     return scene;
 }
 
-// The same batches drawn by SDL directly: converted once, submitted as they are.
-struct RawBatches {
-    struct Batch {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    std::vector<Batch> batches;
-    std::vector<SDL_Texture*> owned;
-
-    RawBatches(SDL_Renderer* renderer, const DrawList& list)
-    {
-        std::vector<std::pair<const Texture*, SDL_Texture*>> made;
-        for (const DrawStep& step : list.steps()) {
-            if (step.kind != DrawStep::Kind::Quads) continue;
-            Batch batch{nullptr, {}, {}};
-            if (step.texture) {
-                SDL_Texture* texture = nullptr;
-                for (auto& [source, uploaded] : made) {
-                    if (source == step.texture) texture = uploaded;
-                }
-                if (!texture) {
-                    const Image& image = step.texture->getImage();
-                    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                                image.height);
-                    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                    made.emplace_back(step.texture, texture);
-                    owned.push_back(texture);
-                }
-                batch.texture = texture;
-            }
-            for (uint32_t q = 0; q < step.quadCount; ++q) {
-                const int base = static_cast<int>(batch.vertices.size());
-                for (int corner = 0; corner < 4; ++corner) {
-                    const DrawVertex& v = list.vertices()[(step.firstQuad + q) * 4 + static_cast<uint32_t>(corner)];
-                    batch.vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
-                }
-                batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
-            batches.push_back(std::move(batch));
-        }
-    }
-    ~RawBatches()
-    {
-        for (SDL_Texture* texture : owned)
-            SDL_DestroyTexture(texture);
-    }
-    void draw(SDL_Renderer* renderer) const
-    {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Batch& batch : batches) {
-            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
-                               batch.indices.data(), static_cast<int>(batch.indices.size()));
-        }
-    }
-};
-
 } // namespace
 
 int main()
@@ -202,7 +144,7 @@ int main()
     auto canvas = OffscreenCanvas::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
     if (!canvas) return 1;
     SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
-    const RawBatches raw(renderer, list);
+    const bench::RawSdlBatches raw(renderer, list);
     // Interleaved rounds so both see the same machine state.
     std::vector<double> ours, direct;
     for (int round = 0; round < 5; ++round) {

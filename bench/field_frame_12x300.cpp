@@ -1,0 +1,112 @@
+// The busiest field there can be, in the real main screen: all twelve areas open,
+// each with its full 300 people standing, wandering and drawn in depth order, plus
+// the HUD, the fort and the buttons. Figures:
+//   field_frame_12x300        one frame of update + draw-list build (median)
+//   field_raster_vs_raw_sdl   the software rasteriser drawing that frame (the visible
+//                             page and the HUD) at 640 x 1136, against
+//                             SDL_RenderGeometry called directly with the same quads
+#include "app/TextuerManager.h"
+#include "engine/io/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/scene/Scene.h"
+#include "field/PeoplePageLayer.h"
+#include "field/PeopleSprite.h"
+#include "field/PeoplesLayer.h"
+#include "main/MainGameScene.h"
+#include "state/ResoucesManager.h"
+#include "support/RawSdlBatches.h"
+#include "support/Report.h"
+#include "support/StartedGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSheets[] = {"Images/tex_ui_other.plist", "Images/character/tex_chara_peace_s.plist",
+                                   "Images/character/tex_chara_collect.plist"};
+
+// Every area open at a level that shows the most people.
+void openEveryArea()
+{
+    auto* rm = ResoucesManager::getInstance();
+    for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
+        rm->setAreaLevel(area, 80);
+        rm->setAreaClearFlag(area, area != rm->getNowAreaNumber());
+    }
+}
+
+// Brings every field to its maximum at once (they would fill at two a second).
+int fillFields(MainGameScene& scene)
+{
+    auto* pages = dynamic_cast<PeoplePageLayer*>(scene.getChildByTag(MainGameScene::kPagesTag));
+    if (!pages) return 0;
+    int shown = 0;
+    for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
+        PeoplesLayer* field = pages->getField(area);
+        if (!field) continue;
+        const std::vector<eng::Node*> people = field->getPeopleContainer()->getChildren();
+        for (eng::Node* child : people) {
+            auto* person = dynamic_cast<PeopleSprite*>(child);
+            if (!person || person->getStatus() != PeopleSprite::eHidden) continue;
+            person->frameIn(false);
+            field->incPeopleCount();
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+int main()
+{
+    const auto game = bench::StartedGame::create(6);
+    for (const char* sheet : kSheets)
+        TextuerManager::getInstance()->addTexuer(sheet);
+    openEveryArea();
+
+    auto* director = eng::Director::getInstance();
+    const eng::Size size = director->getVisibleSize();
+    eng::DrawList list;
+    list.setView(eng::DrawList::showAllView(size, size), size);
+    director->setRenderContext(&list);
+    eng::Scene* scene = MainGameScene::createScene();
+    director->runWithScene(scene);
+    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    const int people = mainLayer ? fillFields(*mainLayer) : 0;
+
+    const auto frame = [&] {
+        game.clock->advance(1.0 / 60.0);
+        director->drawScene(1.f / 60.f);
+    };
+    for (int i = 0; i < 300; ++i)
+        frame(); // people start wandering, the scene's fade ends
+    const double ms = bench::medianMs(frame, 1200, 60);
+    bench::report("field_frame_12x300", ms, "ms", "<=", 1.0);
+    std::printf("  (%d people on 12 fields; %zu quads in %zu batches a frame)\n", people, list.quadCount(),
+                list.batchCount());
+
+    auto canvas = eng::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!canvas) return 1;
+    SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
+    const bench::RawSdlBatches raw(renderer, list);
+    // Interleaved rounds so both see the same machine state.
+    std::vector<double> ours, direct;
+    for (int round = 0; round < 5; ++round) {
+        ours.push_back(bench::medianMs([&] { canvas->rasterizer().draw(list); }, 20, 2));
+        direct.push_back(bench::medianMs([&] { raw.draw(renderer); }, 20, 2));
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(direct.begin(), direct.end());
+    std::printf("  (raster: ours %.3f ms, raw %.3f ms)\n", ours[2], direct[2]);
+    bench::report("field_raster_vs_raw_sdl", ours[2] / direct[2], "ratio", "<=", 1.25);
+
+    director->setRenderContext(nullptr);
+    director->reset();
+    game.cleanUp();
+    return 0;
+}
