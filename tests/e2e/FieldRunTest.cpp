@@ -69,6 +69,19 @@ int countNodes(const Json& node, const std::string& className, bool shownOnly)
     return count;
 }
 
+// The `nth` node of a class in drawing order (1 = the first), or null.
+const Json* nthNodeOfClass(const Json& node, const std::string& className, int& nth)
+{
+    if (node["class"].text == className && --nth == 0) return &node;
+    for (const Json& child : node["children"].items)
+        if (const Json* found = nthNodeOfClass(child, className, nth)) return found;
+    return nullptr;
+}
+const Json* findNodeByClass(const Json& node, const std::string& className, int nth)
+{
+    return nthNodeOfClass(node, className, nth);
+}
+
 // How often the analytics log of the run reports `label`.
 int countReports(const std::filesystem::path& saveFolder, const std::string& label)
 {
@@ -144,6 +157,36 @@ TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
         EXPECT_EQ(countReports(saveDir, "vitality_spent"), vitality) << "vitality " << vitality;
         std::filesystem::remove(saveDir / "analytics.jsonl");
     }
+}
+
+TEST_F(FieldRun, AFullFieldShowsItsPeopleInDepthOrder)
+{
+    writeSave(saveDir, 6, 80, [](ResoucesManager& rm) {
+        for (int area = 1; area <= 12; ++area)
+            rm.setAreaLevel(area, 80);
+    });
+    // Two people a second walk in until the 300 of level 80 are there.
+    const HeadlessRun run = play("wait 160\ndump full.json\nshot full.png\n");
+    const auto full = readJsonFile(run.file("full.json"));
+    ASSERT_TRUE(full);
+    const Json* field = findNodeByClass((*full)["scene"], "PeoplesLayer", 6);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(countNodes(*field, "PeopleSprite", true), 300);
+
+    // Drawn back to front: each person on screen stands no higher than the one before
+    // (give or take the frame's own move: the order is taken before the walks step).
+    const Json& container = (*field)["children"].items.back();
+    double previousMiddle = 1e9;
+    int onScreen = 0;
+    for (const Json& person : container["children"].items) {
+        const auto& rect = person["rect"].items;
+        if (!person["shown"].boolean || rect[0].number < -50 || rect[0].number > 640) continue;
+        const double middle = rect[1].number + rect[3].number / 2;
+        EXPECT_LE(middle, previousMiddle + 8.0);
+        previousMiddle = middle;
+        ++onScreen;
+    }
+    EXPECT_GT(onScreen, 250);
 }
 
 } // namespace
