@@ -15,38 +15,17 @@ void dispatchPicture(const char* eventName, const std::string& value)
 
 } // namespace
 
-bool EventBgm::init(int index, const std::string& tag)
+bool EventWithParameter::init(int index, const std::string& tag)
 {
     index_ = index;
-    file_ = getPara(tag) + ".mp3";
+    parameter_ = getPara(tag);
     return true;
 }
 
-void EventBgm::exec(eng::Node* /*target*/) { SoundManager::getInstance()->changeBGM(file_, 0.1f); }
+void EventBgm::exec(eng::Node* /*target*/) { SoundManager::getInstance()->changeBGM(getFile(), 0.1f); }
 
-bool EventSe::init(int index, const std::string& tag)
-{
-    index_ = index;
-    file_ = getPara(tag) + ".mp3";
-    return true;
-}
+void EventSe::exec(eng::Node* /*target*/) { SoundManager::getInstance()->playSE(getFile()); }
 
-void EventSe::exec(eng::Node* /*target*/) { SoundManager::getInstance()->playSE(file_); }
+void EventBg::exec(eng::Node* /*target*/) { dispatchPicture(story::kBackgroundChange, parameter_); }
 
-bool EventBg::init(int index, const std::string& tag)
-{
-    index_ = index;
-    value_ = getPara(tag);
-    return true;
-}
-
-void EventBg::exec(eng::Node* /*target*/) { dispatchPicture(story::kBackgroundChange, value_); }
-
-bool EventPhoto::init(int index, const std::string& tag)
-{
-    index_ = index;
-    value_ = getPara(tag);
-    return true;
-}
-
-void EventPhoto::exec(eng::Node* /*target*/) { dispatchPicture(story::kPhotoChange, value_); }
+void EventPhoto::exec(eng::Node* /*target*/) { dispatchPicture(story::kPhotoChange, parameter_); }
