@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/PageView.h"
+#include "field/CustomPageView.h"
 #include "services/SoundManager.h"
 #include "state/ResoucesManager.h"
 #include "story/EventLabel.h"
@@ -70,7 +70,7 @@ void OpeningLayer::addPages()
 {
     const eng::Size v = visibleSize();
     ResoucesManager* rm = ResoucesManager::getInstance();
-    pageView_ = eng::ui::PageView::create();
+    pageView_ = CustomPageView::create();
     pageView_->setTouchEnabled(true);
     pageView_->setContentSize(v);
     pageView_->setCascadeOpacityEnabled(true);

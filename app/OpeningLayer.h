@@ -10,9 +10,10 @@ namespace eng {
 class Sprite;
 namespace ui {
 class Button;
-class PageView;
 } // namespace ui
 } // namespace eng
+
+class CustomPageView;
 
 class OpeningLayer : public eng::Layer {
 public:
@@ -22,7 +23,7 @@ public:
     [[nodiscard]] int getCurrentPage() const { return currentPage_; }
     // The number of pages; -1 once the start button has been pressed.
     [[nodiscard]] int getPageCount() const { return pageCount_; }
-    [[nodiscard]] eng::ui::PageView* getPageView() const { return pageView_; }
+    [[nodiscard]] CustomPageView* getPageView() const { return pageView_; }
     [[nodiscard]] eng::ui::Button* getStartButton() const { return startButton_; }
     [[nodiscard]] eng::ui::Button* getLeftButton() const { return leftButton_; }
     [[nodiscard]] eng::ui::Button* getRightButton() const { return rightButton_; }
@@ -36,7 +37,7 @@ private:
     void onStart();
 
     eng::Sprite* background_ = nullptr;
-    eng::ui::PageView* pageView_ = nullptr;
+    CustomPageView* pageView_ = nullptr;
     eng::ui::Button* startButton_ = nullptr;
     eng::ui::Button* leftButton_ = nullptr;
     eng::ui::Button* rightButton_ = nullptr;

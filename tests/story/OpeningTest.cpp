@@ -6,7 +6,7 @@
 #include "app/OpeningLayer.h"
 #include "app/OpeningScene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PageView.h"
+#include "field/CustomPageView.h"
 #include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
 #include "support/RecordingHost.h"
