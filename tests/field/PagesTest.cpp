@@ -1,0 +1,245 @@
+#include "FieldFixture.h"
+#include "app/GameEvents.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "field/CustomPageView.h"
+#include "field/GuardSprite.h"
+#include "field/MainCharaSprite.h"
+#include "field/PeoplePageLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PagesTest : public FieldTest {
+protected:
+    void SetUp() override
+    {
+        FieldTest::SetUp();
+        rm->setGameMode(1);
+        // The real arrows and characters, so that they have a size to be touched.
+        for (const char* sheet : {"/Images/tex_ui_main.plist", "/Images/character/tex_chara_01.plist",
+                                  "/Images/character/tex_guard_01.plist"})
+            eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(std::string(PEACE_TEST_RESOURCES) + sheet);
+        auto* events = eng::Director::getInstance()->getEventDispatcher();
+        for (const char* name : {events::kStartBattle, events::kTutorialControlUsed, events::kPrincessTapped})
+            listeners.push_back(
+                events->addCustomEventListener(name, [this, name](eng::EventCustom*) { heard.push_back(name); }));
+    }
+    void TearDown() override
+    {
+        for (auto* listener : listeners)
+            eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        FieldTest::TearDown();
+    }
+
+    PeoplePageLayer* addPages(int area)
+    {
+        rm->setNowAreaNumber(area);
+        PeoplePageLayer* pages = PeoplePageLayer::create(area);
+        scene->addChild(pages);
+        frames(1);
+        return pages;
+    }
+    void drag(eng::Vec2 from, eng::Vec2 to, int steps = 30)
+    {
+        auto* events = eng::Director::getInstance()->getEventDispatcher();
+        events->dispatchTouch(eng::TouchPhase::Began, 1, from);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            events->dispatchTouch(eng::TouchPhase::Moved, 1, from + (to - from) * (float(i) / float(steps)));
+            frames(1);
+        }
+        events->dispatchTouch(eng::TouchPhase::Ended, 1, to);
+        frames(1);
+    }
+    void tap(eng::Vec2 at) { drag(at, at, 0); }
+    static eng::Vec2 middleOf(const eng::Node* node)
+    {
+        const eng::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
+    }
+
+    std::vector<std::string> heard;
+    std::vector<eng::EventListenerCustom*> listeners;
+};
+
+TEST_F(PagesTest, DragsTurnThePageFrom100PointsAndTheEndsSnapBackAtOnce)
+{
+    PeoplePageLayer* pages = addPages(5);
+    CustomPageView* view = pages->getPageView();
+    ASSERT_EQ(view->getCurrentPageIndex(), 4);
+    EXPECT_EQ(rm->getNowPage(), 4);
+
+    struct Case {
+        int page;
+        float distance; // negative: towards the next page
+        int expected;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {4, -99.f, 4, false}, {4, -100.f, 5, false}, {5, 100.f, 4, false}, {0, 150.f, 0, true}, {11, -150.f, 11, true}};
+    for (const Case& c : cases) {
+        view->changeToPage(c.page);
+        drag({320, 450}, {320 + c.distance, 450});
+        if (c.atOnce) {
+            EXPECT_FLOAT_EQ(view->getPage(c.page)->getPositionX(), 0.f) << c.distance;
+        }
+        frames(30);
+        EXPECT_EQ(view->getCurrentPageIndex(), c.expected) << c.distance << " from page " << c.page;
+        EXPECT_EQ(rm->getNowPage(), c.expected);
+    }
+    view->changeToPage(12); // no such page
+    EXPECT_EQ(view->getCurrentPageIndex(), 11);
+}
+
+TEST_F(PagesTest, ArrowsWorkOnlyWhileShownAndInFreePlay)
+{
+    PeoplePageLayer* pages = addPages(1);
+    frames(200); // both arrows have faded out after the first turn
+    eng::ui::Button* right = pages->getRightArrow();
+    ASSERT_GT(right->getContentSize().width, 0.f);
+    tap(middleOf(right));
+    frames(30);
+    EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 0) << "a faded arrow does nothing";
+
+    pages->getPageView()->changeToPage(0); // the arrows show again for two seconds
+    frames(15);
+    rm->setGameMode(2);
+    tap(middleOf(right));
+    frames(30);
+    EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 0) << "only in free play";
+    rm->setGameMode(1);
+    tap(middleOf(right));
+    frames(30);
+    EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 1);
+}
+
+TEST_F(PagesTest, SwipesUpAskForTheBattleOnlyWhereAndWhenTheyMay)
+{
+    PeoplePageLayer* pages = addPages(3);
+    const eng::Vec2 start(560, 300);
+    drag(start, start + eng::Vec2(0, 251));
+    EXPECT_EQ(heard, std::vector<std::string>{events::kStartBattle});
+
+    heard.clear();
+    drag(start, start + eng::Vec2(0, 250)); // not far enough
+    drag(start + eng::Vec2(0, 400), start); // downwards
+    pages->getPageView()->changeToPage(3);  // another area's page
+    drag(start, start + eng::Vec2(0, 400));
+    pages->getPageView()->changeToPage(2);
+    rm->onButtonMask(ResoucesManager::eMaskAttack);
+    drag(start, start + eng::Vec2(0, 400));
+    rm->offButtonMask(ResoucesManager::eMaskAttack);
+    rm->setGameFlag(5, 1); // after the ending
+    drag(start, start + eng::Vec2(0, 400));
+    EXPECT_TRUE(heard.empty());
+
+    rm->setGameFlag(5, 0);
+    rm->setGameMode(8); // a tutorial waits for the swipe
+    drag(start, start + eng::Vec2(0, 400));
+    EXPECT_EQ(heard, std::vector<std::string>{events::kTutorialControlUsed});
+}
+
+TEST_F(PagesTest, AreasWithoutAPageOpenOnTheFirstAndAreaZeroSwipesOnAnyPage)
+{
+    PeoplePageLayer* pages = addPages(0);
+    EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 0);
+    pages->getPageView()->changeToPage(7);
+    drag({560, 300}, {560, 700});
+    EXPECT_EQ(heard, std::vector<std::string>{events::kStartBattle});
+
+    pages->addEventArea(13);
+    ASSERT_NE(pages->getChildByTag(PeoplePageLayer::kEventAreaTag), nullptr);
+    pages->removeEventArea();
+    frames(1);
+    EXPECT_EQ(pages->getChildByTag(PeoplePageLayer::kEventAreaTag), nullptr);
+
+    PeoplePageLayer* last = addPages(13);
+    EXPECT_EQ(last->getPageView()->getCurrentPageIndex(), 0);
+}
+
+TEST_F(PagesTest, TheHomeEventJumpsOrScrollsAndUpdateAreaOpensFields)
+{
+    PeoplePageLayer* pages = addPages(4);
+    EXPECT_FALSE(pages->getField(5)->isActive());
+    rm->setNowAreaNumber(5);
+    pages->updateArea();
+    EXPECT_TRUE(pages->getField(5)->isActive());
+    EXPECT_FALSE(pages->getField(6)->isActive());
+
+    auto* events = eng::Director::getInstance()->getEventDispatcher();
+    events->dispatchCustomEvent(events::kGoHomeArea, true);
+    EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 4);
+    EXPECT_FLOAT_EQ(pages->getPageView()->getPage(4)->getPositionX(), 0.f);
+    rm->setNowAreaNumber(9);
+    events->dispatchCustomEvent(events::kGoHomeArea, false);
+    EXPECT_NE(pages->getPageView()->getPage(8)->getPositionX(), 0.f) << "scrolls, not jumps";
+    frames(30);
+    EXPECT_EQ(rm->getNowPage(), 8);
+}
+
+TEST_F(PagesTest, ThePrincessCheersForVitalityAndTheLastPointAsksForAnAd)
+{
+    rm->setNowAreaNumber(2);
+    MainCharaSprite* princess = MainCharaSprite::create(1, false);
+    scene->addChild(princess);
+    frames(1);
+    const eng::Vec2 at = middleOf(princess);
+
+    rm->setVitalityGage(0);
+    tap(at);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(princess->getState(), MainCharaSprite::eIdle);
+    EXPECT_EQ(rm->getReqAdInter(), 0);
+
+    rm->setVitalityGage(1);
+    tap(at);
+    EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
+    EXPECT_EQ(princess->getState(), MainCharaSprite::eCheer);
+    EXPECT_EQ(rm->getReqAdInter(), 6);
+    EXPECT_EQ(audio->effects().back().path, "Sounds/se/se_game_yell.mp3");
+
+    princess->setDefaultPatt(0); // already shown: the cheer goes on
+    EXPECT_EQ(princess->getState(), MainCharaSprite::eCheer);
+    princess->setDefaultPatt(2);
+    EXPECT_EQ(princess->getState(), MainCharaSprite::eIdle);
+    EXPECT_EQ(princess->getDefPattName(), "main_01_05.png");
+
+    heard.clear();
+    rm->setVitalityGage(5);
+    rm->setNowAreaNumber(12); // before the ending she does not cheer in area 12
+    tap(at);
+    rm->setNowAreaNumber(2);
+    rm->onButtonMask(ResoucesManager::eMaskPrincess);
+    tap(at);
+    EXPECT_TRUE(heard.empty());
+
+    MainCharaSprite* shown = MainCharaSprite::create(1, true);
+    scene->addChild(shown, 5);
+    rm->offButtonMask(ResoucesManager::eMaskPrincess);
+    tap(middleOf(shown));
+    EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped}) << "the display-only one lets it through";
+}
+
+TEST_F(PagesTest, TheGuardKeepsTapsFromTheFieldUnlessMasked)
+{
+    GuardSprite* guard = GuardSprite::create();
+    MainCharaSprite* princess = MainCharaSprite::create(1, false);
+    scene->addChild(princess);
+    scene->addChild(guard);
+    guard->setPosition(princess->getPosition());
+    rm->setNowAreaNumber(2);
+    rm->setVitalityGage(5);
+    frames(1);
+    tap(middleOf(princess));
+    EXPECT_TRUE(heard.empty()) << "the prince stands in front";
+    rm->onButtonMask(ResoucesManager::eMaskPrince);
+    tap(middleOf(princess));
+    EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
+    guard->setPattType(1);
+    EXPECT_EQ(guard->getPattern(), 1);
+    EXPECT_EQ(guard->getNumberOfRunningActions(), 1u);
+}
+
+} // namespace
