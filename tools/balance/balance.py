@@ -32,10 +32,10 @@ PRICE_GROWTH = 3.5
 PRICE_STEP = 1.18
 # Forts: area 1 holds FIRST_FORT; each next fort is stronger by a factor that starts at
 # FORT_GROWTH and shrinks by FORT_GROWTH_DECAY per area (never below FORT_GROWTH_MIN).
-FIRST_FORT = 800.0
-FORT_GROWTH = 5.0
+FIRST_FORT = 1800.0
+FORT_GROWTH = 4.4
 FORT_GROWTH_DECAY = 0.3
-FORT_GROWTH_MIN = 1.2
+FORT_GROWTH_MIN = 2.2
 # The tutorial fort falls to three taps of the starting population (a tap strikes for
 # a tenth of the peace in battle); the last fort only shows in the scripted final battle.
 TUTORIAL_FORT_SHARE = 0.3

@@ -1,43 +1,29 @@
 #include "PlayerPolicy.h"
 
-#include "app/GameManager.h"
+#include "SimulatedGame.h"
 #include "engine/io/Clock.h"
-#include "state/ResoucesManager.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
+#include <limits>
+
+using sim::addPeace;
+using sim::rm;
 
 namespace {
 
 constexpr int kDay = 24 * 60 * 60;
 constexpr int kTutorialReading = 90; // seconds of talk before the tutorial battle
+constexpr int kLastArea = 12;
 
-ResoucesManager& rm() { return *ResoucesManager::getInstance(); }
+struct Session {
+    eng::VirtualClock& clock;
+    PlayerRun& run;
+    int visit = 0;
+    double areaOnline = 0;
+};
 
-// The one-time PEACE gift of a script, read from its rows.
-double scriptPeaceGift(const std::string& script)
-{
-    const std::string tag = "[ACT=PEACE,";
-    for (int row = 0; row < rm().getMessageCount(script); ++row) {
-        auto text = rm().getMessageCommand(script, row) + rm().getMessageText(script, row);
-        auto at = text.find(tag);
-        if (at != std::string::npos) return std::atof(text.c_str() + at + tag.size());
-    }
-    return 0.0;
-}
-
-bool scriptGivesItem(const std::string& script, int item)
-{
-    const std::string tag = "[ACT=ITEMADD," + std::to_string(item) + "]";
-    for (int row = 0; row < rm().getMessageCount(script); ++row)
-        if ((rm().getMessageCommand(script, row) + rm().getMessageText(script, row)).find(tag) != std::string::npos)
-            return true;
-    return false;
-}
-
-void addPeace(double amount) { rm().setPeaceCount(rm().getPeaceCount() + amount); }
-
-// Uses every item in stock: boosts at once, rare calls caught at once.
+// Uses every item in stock: boosts at once, called rare characters caught at once.
 void useItems()
 {
     while (rm().getItemCount(2) > 0) {
@@ -46,9 +32,7 @@ void useItems()
     }
     while (rm().getItemCount(3) > 0) {
         rm().setItemCount(3, rm().getItemCount(3) - 1);
-        int area = std::min(rm().getNowAreaNumber(), 12);
-        int rare = GameManager::getRand(1, std::max(2 * area, 1));
-        addPeace(rm().getRareAdd(rare));
+        addPeace(rm().getRareAdd(sim::drawCalledRare()));
     }
 }
 
@@ -56,174 +40,118 @@ void useItems()
 double productionBase()
 {
     double base = 0;
-    for (int area = 1; area <= 12; ++area)
+    for (int area = 1; area <= kLastArea; ++area)
         if (rm().isAreaClear(area) || area == rm().getNowAreaNumber()) base += rm().getAreaSecCount(area);
     return base;
 }
 
-// The level-up with the best return among the open areas, if it shortens the way to
-// the current fort. Returns false when nothing is worth buying.
-bool buyBestLevel()
+struct LevelOffer {
+    int area = 0;
+    double price = 0;
+    double gain = 0; // production per second before bonuses
+};
+
+// The open area whose next level adds the most production per peace.
+LevelOffer bestReturn()
 {
-    const int current = rm().getNowAreaNumber();
-    int best = 0;
-    double bestReturn = 0.0, bestPrice = 0.0, bestGain = 0.0;
-    for (int area = 1; area <= 12; ++area) {
-        if (!(rm().isAreaClear(area) || area == current) || rm().getAreaLevel(area) >= 100) continue;
-        double price = rm().getAreaLevelUpCountNextLv(area);
-        double gain = rm().getAreaDataSec(area, rm().getAreaLevel(area) + 1) - rm().getAreaSecCount(area);
-        if (price > 0 && gain / price > bestReturn) {
-            best = area;
-            bestReturn = gain / price;
-            bestPrice = price;
-            bestGain = gain;
-        }
+    LevelOffer best;
+    for (int area = 1; area <= kLastArea; ++area) {
+        if (!(rm().isAreaClear(area) || area == rm().getNowAreaNumber()) || rm().getAreaLevel(area) >= 100) continue;
+        const double price = rm().getAreaLevelUpCountNextLv(area);
+        const double gain = rm().getAreaDataSec(area, rm().getAreaLevel(area) + 1) - rm().getAreaSecCount(area);
+        if (price > 0 && (best.area == 0 || gain / price > best.gain / best.price)) best = {area, price, gain};
     }
-    double peace = rm().getPeaceCount();
-    double needed = rm().getAreaFortHpMax(current) - peace;
-    double rate = rm().getCalcSecCount();
-    if (best == 0 || bestPrice > peace || needed <= 0 || rate <= 0) return false;
-    double bonus = rate / std::max(1e-9, productionBase());
-    if ((needed + bestPrice) / (rate + bestGain * bonus) >= needed / rate) return false;
-    rm().setPeaceCount(peace - bestPrice);
-    rm().setAreaLevel(best, rm().getAreaLevel(best) + 1);
+    return best;
+}
+
+// How the peace grows: at the online rate for the rest of the visit, then at the away
+// rate, with the raids of the time away each taking a share of the stock, so that it
+// levels off where a raid takes what the time between raids brings.
+struct Growth {
+    double online = 0;      // peace per second while playing
+    double away = 0;        // peace per second while away, before raids
+    double secondsLeft = 0; // of this visit
+};
+
+double raidInterval() { return rm().getEnemyBackGroundTime(1) * 60.0; }
+
+double raidShare()
+{
+    const double throws = static_cast<double>(rm().getEnemyDisappearTime(1)) / (rm().getEnemyAttackTime(1) + 1000);
+    return 1.0 - std::pow(1.0 - 1.0 / rm().getEnemyDamageRate(), throws);
+}
+
+// Seconds until `peace` reaches `fort`, or infinity when the raids keep it below.
+double secondsToFort(double peace, double fort, const Growth& growth)
+{
+    const double needed = fort - peace;
+    if (needed <= 0) return 0;
+    if (needed <= growth.online * growth.secondsLeft) return needed / growth.online;
+    const double atDeparture = peace + growth.online * growth.secondsLeft;
+    const double perRaid = raidShare();
+    const double ceiling = growth.away * raidInterval() / perRaid;
+    if (growth.away <= 0 || fort >= ceiling) return std::numeric_limits<double>::infinity();
+    // The stock closes the gap to its ceiling by the raid share once per raid interval.
+    const double raids = std::log((ceiling - atDeparture) / (ceiling - fort)) / -std::log(1.0 - perRaid);
+    return growth.secondsLeft + std::max(raids, 0.0) * raidInterval();
+}
+
+// Buys the best-return level if it is affordable and the fort falls sooner with it.
+bool buyBestLevel(double secondsLeft)
+{
+    const LevelOffer offer = bestReturn();
+    const double peace = rm().getPeaceCount();
+    const double fort = rm().getAreaFortHp();
+    if (offer.area == 0 || offer.price > peace || peace >= fort) return false;
+    const double base = std::max(1e-9, productionBase());
+    const Growth now{rm().getCalcSecCount(), rm().getCalcSecCountBack(), secondsLeft};
+    const double more = (base + offer.gain) / base;
+    const Growth bought{now.online * more, now.away * more, secondsLeft};
+    // Out of reach, only levels bring the fort nearer.
+    const double without = secondsToFort(peace, fort, now);
+    if (!std::isinf(without) && secondsToFort(peace - offer.price, fort, bought) >= without) return false;
+    rm().setPeaceCount(peace - offer.price);
+    rm().setAreaLevel(offer.area, rm().getAreaLevel(offer.area) + 1);
     return true;
 }
 
-struct Session {
-    eng::VirtualClock& clock;
-    PlayerRun& run;
-    double areaOnline = 0;
-};
-
-// A fort falls to ten taps of the population: the whole peace goes into battle.
-bool fightIfReady(Session& s)
+// Ten taps strike for the whole population that went into battle.
+void fightIfReady(Session& s)
 {
-    int area = rm().getNowAreaNumber();
-    if (area < 1 || area > 12 || rm().getPeaceCount() < rm().getAreaFortHpMax(area)) return false;
+    const int area = rm().getNowAreaNumber();
+    if (area < 1 || area > kLastArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
     rm().setPeaceCount(0);
     rm().setAreaClearFlag(area, true);
     rm().setNowAreaNumber(area + 1);
     rm().setAreaFortHp(rm().getAreaFortHpMax(area + 1));
-    s.run.clears.push_back({area, static_cast<double>(s.clock.nowMs()) / 1000.0, s.areaOnline});
+    s.run.clears.push_back({area, static_cast<double>(s.clock.nowMs()) / 1000.0, s.areaOnline, s.visit});
     s.areaOnline = 0;
-    return true;
-}
-
-// Gauges as the main scene steps them, for one second of play.
-void stepGauges(eng::VirtualClock& clock)
-{
-    long long now = clock.nowMs();
-    long long period = rm().getVitalitySec() * 1000LL;
-    if (now - rm().getVitalityTime() > period) {
-        long long elapsed = now - rm().getVitalityTime();
-        rm().setVitalityGage(
-            std::min(rm().getVitalityGage() + static_cast<int>(elapsed / period), rm().getVitalityGageMax()));
-        rm().setVitalityTime(now - elapsed % period);
-    }
-    if (rm().getVitalityGage() > 0) { // the princess is tapped
-        rm().setVitalityGage(rm().getVitalityGage() - 1);
-        rm().setMotivationGage(std::min(rm().getMotivationGage() + rm().getMotivateionUp(), 499));
-        rm().setMotivationTime(now);
-        rm().setVitalityTime(now);
-    }
-    long long down = rm().getMotivationDownSec();
-    long long since = now - rm().getMotivationTime();
-    if (since > down) {
-        rm().setMotivationGage(std::max(rm().getMotivationGage() - static_cast<int>(since / down), 0));
-        rm().setMotivationTime(now - since % down);
-    }
-}
-
-// A self-appearing rare character of the current area, checked once a minute.
-void checkRare()
-{
-    int area = rm().getNowAreaNumber();
-    if (area < 1 || area > 12) return;
-    int level = rm().getAreaLevel(area);
-    for (int rare = 2 * area - 1; rare <= 2 * area; ++rare) {
-        if (level < rm().getRareStageLv(rare)) continue;
-        if (GameManager::getRand(0, 100) <= rm().getRareStagePercent(rare) * (level * 0.1)) {
-            addPeace(rm().getRareAdd(rare));
-            return;
-        }
-    }
 }
 
 void playOnline(Session& s, int seconds)
 {
-    useItems();
-    while (buyBestLevel()) {
-    }
-    for (int second = 0; second < seconds && s.run.clears.size() < 12; ++second) {
+    for (int second = 0; second < seconds && s.run.clears.size() < kLastArea; ++second) {
+        useItems();
         s.clock.advance(1.0);
-        stepGauges(s.clock);
+        sim::stepGauges(s.clock);
         addPeace(rm().getCalcSecCount());
         s.areaOnline += 1;
-        if (second % 60 == 59) checkRare();
-        while (buyBestLevel()) {
+        if (second % 60 == 59) sim::checkRareComing();
+        while (buyBestLevel(seconds - second - 1)) {
         }
         fightIfReady(s);
     }
 }
 
-// The time away as the main scene settles it on return: offline production with the
-// raids that would have come, none of them guarded.
-void awayFor(Session& s, int seconds)
+void levelAreaOneToFive()
 {
-    long long now = s.clock.nowMs() + seconds * 1000LL;
-    long long t = s.clock.nowMs();
-    double peace = rm().getPeaceCount();
-    double rate = rm().getCalcSecCountBack();
-    int low = rm().getEnemyBackGroundTime(2), high = rm().getEnemyBackGroundTime(3);
-    double divisor = rm().getEnemyDamageRate();
-    while (t < now) {
-        long long next = t + GameManager::getRand(low, high) * 60000LL;
-        if (next >= now) {
-            peace += (now - t) / 1000.0 * rate;
-            break;
-        }
-        peace += (next - t) / 1000.0 * rate;
-        t = next;
-        if (rm().getItemUse(1) > 0) { // the prince's guard stops the raid
-            rm().setItemUse(1, rm().getItemUse(1) - 1);
-            continue;
-        }
-        long long throws = rm().getEnemyDisappearTime(0) / (rm().getEnemyAttackTime(0) + 1000);
-        for (long long i = 0; i < throws; ++i)
-            peace -= peace / divisor;
+    while (rm().getAreaLevel(1) < 5 && rm().getPeaceCount() >= rm().getAreaLevelUpCountNextLv(1)) {
+        rm().setPeaceCount(rm().getPeaceCount() - rm().getAreaLevelUpCountNextLv(1));
+        rm().setAreaLevel(1, rm().getAreaLevel(1) + 1);
     }
-    s.clock.set(now);
-    rm().setPeaceCount(peace);
-    // The gauges refill while away; motivation has run down.
-    rm().setVitalityGage(rm().getVitalityGageMax());
-    rm().setMotivationGage(0);
-    rm().setVitalityTime(now);
-    rm().setMotivationTime(now);
 }
 
-void newGame(eng::VirtualClock& clock)
-{
-    for (int area = 0; area <= 13; ++area) {
-        rm().setAreaLevel(area, 1);
-        rm().setAreaClearFlag(area, false);
-    }
-    for (int item = 1; item <= 3; ++item) {
-        rm().setItemCount(item, 0);
-        rm().setItemUse(item, 0);
-    }
-    rm().setGameMode(1);
-    rm().setNowAreaNumber(0);
-    rm().setPeaceCount(rm().getInitPeaceCount());
-    rm().setVitalityGage(rm().getVitalityGageMax());
-    rm().setMotivationGage(0);
-    rm().setVitalityTime(clock.nowMs());
-    rm().setMotivationTime(clock.nowMs());
-    rm().initTwitterTime();
-    rm().setAreaFortHp(rm().getAreaFortHpMax(1));
-}
-
-// The tutorial: the first fort falls to the starting peace, then the scripts' gifts.
+// The four tutorial scripts in their order, with what the player does in each.
 void playTutorial(Session& s)
 {
     s.clock.advance(kTutorialReading);
@@ -234,17 +162,19 @@ void playTutorial(Session& s)
     rm().setNowAreaNumber(1);
     rm().setAreaFortHp(rm().getAreaFortHpMax(1));
     for (const char* script : {"txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"}) {
-        addPeace(scriptPeaceGift(script));
+        const std::string name = script;
+        addPeace(sim::scriptPeaceGift(name));
         for (int item = 2; item <= 3; ++item)
-            if (scriptGivesItem(script, item)) rm().setItemCount(item, rm().getItemCount(item) + 1);
-    }
-    // The last tutorial exchanges one guard charge, paid as far as the peace goes.
-    rm().setPeaceCount(rm().getPeaceCount() - rm().getItemPrice(1, 1));
-    rm().setItemUse(1, rm().getItemUse(1) + 1);
-    // Area 1 reaches level 5 in the second tutorial.
-    while (rm().getAreaLevel(1) < 5 && rm().getPeaceCount() >= rm().getAreaLevelUpCountNextLv(1)) {
-        rm().setPeaceCount(rm().getPeaceCount() - rm().getAreaLevelUpCountNextLv(1));
-        rm().setAreaLevel(1, rm().getAreaLevel(1) + 1);
+            if (sim::scriptHas(name, "[ACT=ITEMADD," + std::to_string(item) + "]"))
+                rm().setItemCount(item, rm().getItemCount(item) + 1);
+        if (sim::scriptHas(name, "[ACT=RAREPOP]")) addPeace(rm().getRareAdd(1));
+        if (name == "txt_tutorial_02") levelAreaOneToFive();
+        if (name == "txt_tutorial_03") // the scripted raid throws one bomb
+            rm().setPeaceCount(rm().getPeaceCount() - rm().getPeaceCount() / rm().getEnemyDamageRate());
+        if (name == "txt_tutorial_04") { // one guard charge, paid as far as the peace goes
+            rm().setPeaceCount(rm().getPeaceCount() - rm().getItemPrice(1, 1));
+            rm().setItemUse(1, rm().getItemUse(1) + 1);
+        }
     }
 }
 
@@ -254,15 +184,17 @@ PlayerRun playDays(eng::VirtualClock& clock, int minutesPerDay, int maxDays)
 {
     PlayerRun run;
     run.minutesPerDay = minutesPerDay;
-    long long start = clock.nowMs();
-    newGame(clock);
+    const long long start = clock.nowMs();
+    sim::newGame(clock);
     Session session{clock, run};
     playTutorial(session);
-    for (int day = 0; day < maxDays && run.clears.size() < 12; ++day) {
-        long long dayStart = start + static_cast<long long>(day) * kDay * 1000;
-        int played = static_cast<int>((clock.nowMs() - dayStart) / 1000);
+    for (int day = 0; day < maxDays && run.clears.size() < kLastArea; ++day) {
+        session.visit = day;
+        const long long dayStart = start + static_cast<long long>(day) * kDay * 1000;
+        const int played = static_cast<int>((clock.nowMs() - dayStart) / 1000);
         playOnline(session, std::max(0, minutesPerDay * 60 - played));
-        awayFor(session, static_cast<int>((dayStart + kDay * 1000LL - clock.nowMs()) / 1000));
+        if (run.clears.size() < kLastArea)
+            sim::settleAway(clock, static_cast<int>((dayStart + kDay * 1000LL - clock.nowMs()) / 1000));
     }
     for (auto& clear : run.clears)
         clear.wallSeconds -= static_cast<double>(start) / 1000.0;

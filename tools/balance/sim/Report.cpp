@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Targets.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -23,53 +25,45 @@ const AreaClear* clearOf(const PlayerRun& run, int area)
     return nullptr;
 }
 
+// Minutes within a visit, whole days for an area that spanned visits.
+std::string took(const AreaTime& time)
+{
+    char text[32];
+    if (time.visitsApart > 0)
+        std::snprintf(text, sizeof text, "%d day%s", time.visitsApart, time.visitsApart > 1 ? "s" : "");
+    else
+        std::snprintf(text, sizeof text, "%.1f min", time.seconds / 60);
+    return text;
+}
+
 } // namespace
 
 void printTable(const std::vector<PlayerRun>& runs)
 {
     std::printf("area");
     for (const auto& run : runs)
-        std::printf(" | %2d min/day: cleared at   played", run.minutesPerDay);
+        std::printf(" | %2d min/day: cleared at       took  played", run.minutesPerDay);
     std::printf("\n");
+    std::vector<std::vector<AreaTime>> times;
+    for (const auto& run : runs)
+        times.push_back(areaTimes(run));
     for (int area = 1; area <= 12; ++area) {
         std::printf("%4d", area);
-        for (const auto& run : runs) {
-            if (const auto* clear = clearOf(run, area))
-                std::printf(" | %21s %6.1f min", wallTime(clear->wallSeconds).c_str(), clear->onlineSeconds / 60);
-            else
-                std::printf(" | %21s %10s", "not yet", "");
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const auto* clear = clearOf(runs[r], area);
+            if (!clear) {
+                std::printf(" | %23s %17s", "not yet", "");
+                continue;
+            }
+            const AreaTime& time = times[r][static_cast<std::size_t>(clear - runs[r].clears.data())];
+            std::printf(" | %23s %9s %5.1fm", wallTime(clear->wallSeconds).c_str(), took(time).c_str(),
+                        clear->onlineSeconds / 60);
         }
         std::printf("\n");
     }
 }
 
-bool printTargets(const PlayerRun& active)
-{
-    bool met = true;
-    auto verdict = [&met](bool ok, const char* what) {
-        std::printf("%s %s\n", ok ? "meets " : "MISSES", what);
-        met = met && ok;
-    };
-    verdict(active.tutorialBattleSeconds >= 0 && active.tutorialBattleSeconds <= 600,
-            "the tutorial battle is won inside 10 minutes");
-    const auto* last = clearOf(active, 12);
-    double days = last ? last->wallSeconds / kDay : 1e9;
-    std::printf("       the active player clears the game in %.2f days\n", days);
-    verdict(days >= 5 && days <= 10, "the whole game clears in 5-10 days for the active player");
-    // Time played per area: a one-minute floor keeps the first areas' seconds out of it.
-    bool steady = true;
-    for (std::size_t i = 1; i < active.clears.size(); ++i)
-        if (active.clears[i].onlineSeconds > 2 * std::max(60.0, active.clears[i - 1].onlineSeconds)) {
-            std::printf("       area %d is played %.1f min after %.1f min for area %d\n", active.clears[i].area,
-                        active.clears[i].onlineSeconds / 60, active.clears[i - 1].onlineSeconds / 60,
-                        active.clears[i - 1].area);
-            steady = false;
-        }
-    verdict(steady, "no area takes more than twice the play time of the one before");
-    return met;
-}
-
-void writePlot(const std::vector<PlayerRun>& runs, const std::string& path)
+bool writePlot(const std::vector<PlayerRun>& runs, const std::string& path)
 {
     const char* colours[] = {"#d0453a", "#3a78d0", "#3aa05a"};
     const double width = 640, height = 400, left = 60, bottom = 40, top = 30;
@@ -101,4 +95,5 @@ void writePlot(const std::vector<PlayerRun>& runs, const std::string& path)
             << "\">" << runs[r].minutesPerDay << " minutes a day</text>\n";
     }
     svg << "</svg>\n";
+    return static_cast<bool>(svg);
 }

@@ -7,6 +7,5 @@
 #include <vector>
 
 void printTable(const std::vector<PlayerRun>& runs);
-// Whether the runs meet the balance targets; prints each verdict.
-bool printTargets(const PlayerRun& active);
-void writePlot(const std::vector<PlayerRun>& runs, const std::string& path);
+// Returns false when the file cannot be written.
+bool writePlot(const std::vector<PlayerRun>& runs, const std::string& path);

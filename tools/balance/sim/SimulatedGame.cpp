@@ -1,0 +1,152 @@
+#include "SimulatedGame.h"
+
+#include "app/GameManager.h"
+#include "engine/io/Clock.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace sim {
+
+namespace {
+
+constexpr int kLastPlayableArea = 12;
+constexpr int kRareCount = 24;
+constexpr int kMotivationMax = 499;
+
+std::string rowText(const std::string& script, int row)
+{
+    return rm().getMessageCommand(script, row) + rm().getMessageText(script, row);
+}
+
+} // namespace
+
+void newGame(const eng::VirtualClock& clock)
+{
+    const long long now = clock.nowMs();
+    for (int area = 0; area <= 13; ++area) {
+        rm().setAreaLevel(area, 1);
+        rm().setAreaClearFlag(area, false);
+    }
+    for (int item = 1; item <= 3; ++item) {
+        rm().setItemCount(item, 0);
+        rm().setItemUse(item, 0);
+    }
+    rm().setGameMode(1);
+    rm().setNowAreaNumber(0);
+    rm().setPeaceCount(rm().getInitPeaceCount());
+    rm().setVitalityGage(rm().getVitalityGageMax());
+    rm().setMotivationGage(0);
+    rm().setVitalityTime(now);
+    rm().setMotivationTime(now);
+    rm().initTwitterTime();
+    rm().setAreaFortHp(rm().getAreaFortHpMax(1));
+}
+
+double scriptPeaceGift(const std::string& script)
+{
+    const std::string tag = "[ACT=PEACE,";
+    for (int row = 0; row < rm().getMessageCount(script); ++row) {
+        const auto text = rowText(script, row);
+        const auto at = text.find(tag);
+        if (at != std::string::npos) return std::atof(text.c_str() + at + tag.size());
+    }
+    return 0.0;
+}
+
+bool scriptHas(const std::string& script, const std::string& tag)
+{
+    for (int row = 0; row < rm().getMessageCount(script); ++row)
+        if (rowText(script, row).find(tag) != std::string::npos) return true;
+    return false;
+}
+
+void stepGauges(const eng::VirtualClock& clock)
+{
+    const long long now = clock.nowMs();
+    const long long period = rm().getVitalitySec() * 1000LL;
+    const long long sinceRefill = now - rm().getVitalityTime();
+    if (sinceRefill > period) {
+        const int refilled = rm().getVitalityGage() + static_cast<int>(sinceRefill / period);
+        rm().setVitalityGage(std::min(refilled, rm().getVitalityGageMax()));
+        rm().setVitalityTime(now - sinceRefill % period);
+    }
+    const long long down = rm().getMotivationDownSec();
+    const long long sinceDecay = now - rm().getMotivationTime();
+    if (sinceDecay > down) {
+        rm().setMotivationGage(std::max(rm().getMotivationGage() - static_cast<int>(sinceDecay / down), 0));
+        rm().setMotivationTime(now - sinceDecay % down);
+    }
+    if (rm().getVitalityGage() > 0) { // the princess is tapped
+        rm().setVitalityGage(rm().getVitalityGage() - 1);
+        rm().setMotivationGage(std::min(rm().getMotivationGage() + rm().getMotivateionUp(), kMotivationMax));
+        rm().setMotivationTime(now);
+        rm().setVitalityTime(now);
+    }
+}
+
+void checkRareComing()
+{
+    const int area = rm().getNowAreaNumber();
+    if (area < 1 || area > kLastPlayableArea) return;
+    const int level = rm().getAreaLevel(area);
+    int slots = 0; // the field holds the area's first two characters
+    for (int rare = 1; rare <= kRareCount && slots < 2; ++rare) {
+        if (rm().getRareStage(rare) != area) continue;
+        ++slots;
+        if (level < rm().getRareStageLv(rare)) continue;
+        if (GameManager::getRand(0, 100) <= rm().getRareStagePercent(rare) * (level * 0.1)) {
+            addPeace(rm().getRareAdd(rare));
+            return;
+        }
+    }
+}
+
+int drawCalledRare()
+{
+    // Running weights in single precision, as the item popup sums them; the characters
+    // of the areas up to the current one take part.
+    const int area = rm().getNowAreaNumber();
+    int weights[kRareCount + 1] = {0};
+    for (int rare = 1; rare <= kRareCount; ++rare)
+        weights[rare] =
+            static_cast<int>(static_cast<float>(weights[rare - 1]) + rm().getRareItemPercent(rare) * 100.0f);
+    int limit = 0;
+    for (int rare = 1; rare <= kRareCount; ++rare)
+        if ((rare - 1) / 2 < area) limit = weights[rare];
+    const int draw = GameManager::getRand(0, limit);
+    for (int rare = 1; rare <= kRareCount; ++rare)
+        if (weights[rare] >= draw) return rare;
+    return kRareCount;
+}
+
+void settleAway(eng::VirtualClock& clock, int seconds)
+{
+    const long long end = clock.nowMs() + seconds * 1000LL;
+    long long t = clock.nowMs();
+    double peace = rm().getPeaceCount();
+    const double rate = rm().getCalcSecCountBack();
+    const int low = rm().getEnemyBackGroundTime(2), high = rm().getEnemyBackGroundTime(3);
+    const double divisor = rm().getEnemyDamageRate();
+    while (t < end) {
+        const long long next = t + GameManager::getRand(low, high) * 60000LL;
+        if (next >= end) {
+            peace += static_cast<double>(end - t) / 1000.0 * rate;
+            break;
+        }
+        peace += static_cast<double>(next - t) / 1000.0 * rate;
+        t = next;
+        if (rm().getItemUse(1) > 0) { // the prince's guard stops the raid
+            rm().setItemUse(1, rm().getItemUse(1) - 1);
+            continue;
+        }
+        const long long throws = rm().getEnemyDisappearTime(0) / (rm().getEnemyAttackTime(0) + 1000);
+        for (long long i = 0; i < throws; ++i)
+            peace -= peace / divisor;
+    }
+    clock.set(end);
+    rm().setPeaceCount(peace);
+    rm().setPeaceTime(end);
+}
+
+} // namespace sim
