@@ -154,13 +154,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node)
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
 {
-    std::vector<EventListener*> listeners;
-    if (const auto it = custom_.find(eventName); it != custom_.end()) listeners = it->second;
-    for (EventListener* pending : pendingAdds_)
-        if (pending->type_ == EventListener::Type::CUSTOM &&
-            static_cast<EventListenerCustom*>(pending)->getEventName() == eventName)
-            listeners.push_back(pending);
-    for (EventListener* listener : listeners)
+    for (EventListener* listener : customHearers(eventName))
         removeEventListener(listener);
 }
 
@@ -363,18 +357,31 @@ void EventDispatcher::dispatchBackKey()
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, EventPayload payload)
 {
-    const auto it = custom_.find(eventName);
-    if (it == custom_.end()) return;
+    const std::vector<EventListener*> hearers = customHearers(eventName);
+    if (hearers.empty()) return;
     DispatchScope scope(dispatchDepth_, [this] { flushPending(); });
     EventCustom event(eventName, std::move(payload));
-    // The list keeps its shape until the outermost dispatch ends.
-    const std::vector<EventListener*>& listeners = it->second;
-    for (std::size_t i = 0; i < listeners.size() && !event.isStopped(); ++i) {
-        auto* custom = static_cast<EventListenerCustom*>(listeners[i]);
+    for (std::size_t i = 0; i < hearers.size() && !event.isStopped(); ++i) {
+        auto* custom = static_cast<EventListenerCustom*>(hearers[i]);
         if (!canHear(custom) || !custom->onEvent) continue;
         event.setCurrentTarget(custom->node_);
         custom->onEvent(&event);
     }
+}
+
+// The listeners of an event in the order they hear it: the registered ones and
+// those added while another event was being dispatched (a scene built inside a
+// callback hears the events its own set-up sends). Listeners removed meanwhile stay
+// valid until the outermost dispatch ends and are skipped by `canHear`.
+std::vector<EventListener*> EventDispatcher::customHearers(const std::string& eventName) const
+{
+    std::vector<EventListener*> hearers;
+    if (const auto it = custom_.find(eventName); it != custom_.end()) hearers = it->second;
+    for (EventListener* pending : pendingAdds_)
+        if (pending->type_ == EventListener::Type::CUSTOM &&
+            static_cast<EventListenerCustom*>(pending)->getEventName() == eventName)
+            insertByPriority(hearers, pending);
+    return hearers;
 }
 
 } // namespace eng

@@ -74,6 +74,7 @@ private:
     void eraseListener(EventListener* listener);
     void flushPending();
     [[nodiscard]] bool canHear(const EventListener* listener) const;
+    [[nodiscard]] std::vector<EventListener*> customHearers(const std::string& eventName) const;
     [[nodiscard]] Node* currentRoot() const;
     void collectNodesInDrawingOrder(Node* node, std::vector<Node*>& out) const;
     // Calls `visit` for each eligible listener of `type`, in dispatch order, until it

@@ -109,6 +109,20 @@ TEST_F(EventDispatcherTest, ListenersChangedDuringADispatchTakeEffectAfterIt)
     EXPECT_EQ(log_, (std::vector<std::string>{"added"}));
 }
 
+// A screen built inside an event's callback hears what its own set-up sends at once.
+TEST_F(EventDispatcherTest, ListenersAddedDuringOneEventHearOtherEventsAtOnce)
+{
+    dispatcher().addCustomEventListener("WOISF165AA", [this](EventCustom*) {
+        dispatcher().addCustomEventListener("S4S8SQKK01", [this](EventCustom* event) {
+            log_.push_back("gauge " + std::to_string(event->getPayload().getInt()));
+        });
+        dispatcher().addCustomEventListener("WOISF165AA", [this](EventCustom*) { log_.push_back("too late"); });
+        dispatcher().dispatchCustomEvent("S4S8SQKK01", 10);
+    });
+    dispatcher().dispatchCustomEvent("WOISF165AA");
+    EXPECT_EQ(log_, (std::vector<std::string>{"gauge 10"}));
+}
+
 TEST_F(EventDispatcherTest, CustomEventsCarryEveryKindOfPayloadInPriorityOrder)
 {
     std::vector<std::string> seen;
