@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -34,6 +35,11 @@ HeadlessRun HeadlessRun::run(const std::string& program, const std::string& scri
 {
     HeadlessRun result;
     result.folder = freshFolder();
+    if (!std::getenv("PEACE_KEEP_E2E"))
+        result.folderRemover_ = std::shared_ptr<void>(nullptr, [folder = result.folder](void*) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
     std::ofstream(result.folder / "script.txt") << script;
 
     std::string command = "cd " + quoted(result.folder.string()) + " && " + quoted(program) +

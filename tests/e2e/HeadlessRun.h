@@ -3,6 +3,7 @@
 // printed, so a test can read the acknowledgements, the dumps and the shots.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct HeadlessRun {
     static HeadlessRun run(const std::string& program, const std::string& script,
                            const std::vector<std::string>& extraArguments = {});
     [[nodiscard]] std::string file(const std::string& name) const { return (folder / name).string(); }
+
+private:
+    // Removes `folder` when the last copy of the run goes (kept when PEACE_KEEP_E2E is set).
+    std::shared_ptr<void> folderRemover_;
 };
 
 } // namespace e2e
