@@ -4,6 +4,7 @@
 #include "Markup.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -40,6 +41,19 @@ TEST(Balance, CommittedTablesFollowTheCurve)
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     std::string command = "python3 " PEACE_TEST_SOURCE_DIR "/tools/balance/balance.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/balance/balance.py --write";
+}
+
+TEST(Balance, SimulatedPlayersMeetTheTargets)
+{
+    // The simulator plays the committed tables for twenty seeds and exits 1 when a
+    // target is missed: the tutorial battle, the active player's 5-10 days, and no
+    // area taking more than twice as long as the one before for either player.
+    const std::string simulator = PEACE_TEST_BALANCE_SIM;
+    if (simulator.empty()) GTEST_SKIP() << "the balance simulator is not built";
+    const auto plot = std::filesystem::temp_directory_path() / "peace_balance_test.svg";
+    const std::string command = "'" + simulator + "' '" + plot.string() + "' 1 20 > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run build/tools/balance_sim to see the missed target";
+    std::filesystem::remove(plot);
 }
 
 TEST(Balance, TutorialFortFallsToTheStartingPeace)
