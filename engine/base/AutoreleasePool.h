@@ -13,6 +13,8 @@ class Ref;
 class AutoreleasePool {
 public:
     static AutoreleasePool& current();
+    // What is still pooled when the program ends (no frame drained it) is released.
+    ~AutoreleasePool() { drain(); }
 
     void add(Ref* object);
     // Releases every pooled reference. Objects autoreleased while draining are kept

@@ -13,12 +13,6 @@ namespace {
 class DirectorTest : public EngineFixture {
 protected:
     Director& director() { return *Director::getInstance(); }
-    void TearDown() override
-    {
-        director().setFrameSize(640, 1136);
-        director().setDesignResolutionSize(640, 1136);
-        EngineFixture::TearDown();
-    }
 };
 
 // Counts its own destruction.

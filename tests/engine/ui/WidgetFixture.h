@@ -21,11 +21,7 @@ protected:
         Director::getInstance()->runWithScene(scene);
         frames(1);
     }
-    void TearDown() override
-    {
-        Director::getInstance()->reset();
-        frames(1);
-    }
+    void TearDown() override { Director::getInstance()->reset(); }
 
     static void frames(int count)
     {
