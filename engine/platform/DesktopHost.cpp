@@ -218,6 +218,10 @@ private:
         case SDL_TEXTEDITING:
             if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.edit.text);
             break;
+        case SDL_TEXTEDITING_EXT: // a composition too long for the fixed-size event
+            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.editExt.text);
+            SDL_free(event.editExt.text);
+            break;
         default: break;
         }
     }
@@ -254,6 +258,8 @@ DesktopHost::DesktopHost(Application& application, const HostOptions& options)
 int DesktopHost::run()
 {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Japanese compositions easily pass the 32 bytes of a plain editing event.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

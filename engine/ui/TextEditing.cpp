@@ -18,14 +18,6 @@ std::size_t characterLength(std::string_view text, std::size_t at)
 
 } // namespace
 
-std::size_t countCharacters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at))
-        ++count;
-    return count;
-}
-
 std::string_view firstCharacters(std::string_view text, std::size_t count)
 {
     std::size_t at = 0;

@@ -8,8 +8,6 @@
 
 namespace eng::ui {
 
-// Characters in `text`; a broken byte counts as one character.
-std::size_t countCharacters(std::string_view text);
 // The first `count` characters of `text` (never cuts a character in half).
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 // Removes the last character (all of its bytes); nothing happens to an empty text.

@@ -106,13 +106,9 @@ void TextField::closeKeyboard()
 void TextField::insertText(const std::string& text)
 {
     composition_.clear();
-    if (maxLength_ <= 0) {
-        setString(text_ + text);
-        return;
-    }
-    const std::size_t used = countCharacters(text_);
-    const std::size_t room = used >= static_cast<std::size_t>(maxLength_) ? 0 : maxLength_ - used;
-    setString(text_ + std::string(firstCharacters(text, room)));
+    // setString cuts to the maximum length; the display changes even when the text
+    // does not (the composition it showed is gone).
+    setString(text_ + text);
     refreshDisplay();
 }
 
