@@ -41,6 +41,9 @@ HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
 
 HeadlessHost::~HeadlessHost()
 {
+    // Scenes go down now, while every service their nodes may call on still lives;
+    // left to the end of the program they would outlive some of them.
+    Director::getInstance()->reset();
     Director::getInstance()->setRenderContext(nullptr);
     Clock::install(nullptr);
 }
