@@ -185,7 +185,8 @@ private:
     void handleWindow(const SDL_WindowEvent& window)
     {
         if (window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-        if (window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+        // A window minimised while maximised comes back as maximised, not restored.
+        if (window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_MAXIMIZED) enterForeground();
     }
 
     void handle(const SDL_Event& event)
