@@ -58,7 +58,8 @@ void AppDelegate::applicationDidEnterBackground()
     eng::Director::getInstance()->pause();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
     ResoucesManager::getInstance()->onWillEnterBackground();
-    StorageManager::getInstance()->save();
+    // A program in the background may be stopped without another word.
+    StorageManager::getInstance()->saveAndWait();
 }
 
 void AppDelegate::applicationWillEnterForeground()
@@ -73,6 +74,6 @@ void AppDelegate::applicationWillEnterForeground()
     SoundManager::getInstance()->preload();
 }
 
-void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->save(); }
+void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->saveAndWait(); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

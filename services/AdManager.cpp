@@ -43,7 +43,7 @@ void AdManager::onKeyReleased(eng::KeyCode code, eng::Event*)
 
 void AdManager::exitApplication()
 {
-    StorageManager::getInstance()->save();
+    StorageManager::getInstance()->saveAndWait();
     eng::Director::getInstance()->end();
 }
 

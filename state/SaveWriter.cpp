@@ -2,29 +2,43 @@
 
 #include "engine/io/FileUtils.h"
 
-SaveWriter& SaveWriter::shared()
+#include <cstdlib>
+
+namespace {
+
+bool writeFile(const std::string& path, const std::string& contents)
 {
-    static SaveWriter writer;
-    return writer;
+    return eng::FileUtils::getInstance().writeStringToFile(contents, path);
 }
 
-SaveWriter::~SaveWriter()
+} // namespace
+
+SaveWriter& SaveWriter::shared()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    // Leaked on purpose: scenes taken down by static destructors still save through it.
+    static SaveWriter* writer = [] {
+        auto* created = new SaveWriter();
+        std::atexit([] { shared().finish(); });
+        return created;
+    }();
+    return *writer;
 }
+
+SaveWriter::~SaveWriter() { finish(); }
 
 void SaveWriter::write(std::string path, std::string contents)
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-        pending_[std::move(path)] = std::move(contents);
+    std::unique_lock lock(mutex_);
+    if (finished_) {
+        lock.unlock();
+        const bool written = writeFile(path, contents);
+        lock.lock();
+        record(path, written);
+        return;
     }
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    pending_[std::move(path)] = std::move(contents);
+    lock.unlock();
     work_.notify_one();
 }
 
@@ -40,24 +54,40 @@ bool SaveWriter::takeFailure(const std::string& path)
     return failed_.erase(path) != 0;
 }
 
+void SaveWriter::finish()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (finished_) return;
+        finished_ = true;
+    }
+    work_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void SaveWriter::record(const std::string& path, bool written)
+{
+    if (written) {
+        failed_.erase(path);
+    } else {
+        failed_.insert(path);
+    }
+}
+
 void SaveWriter::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        work_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-        // Pending files are written even when stopping, so nothing handed over is lost.
+        work_.wait(lock, [this] { return finished_ || !pending_.empty(); });
+        // Pending files are written even when finishing, so nothing handed over is lost.
         if (pending_.empty()) return;
         auto next = pending_.extract(pending_.begin());
         writing_ = true;
         lock.unlock();
-        const bool written = eng::FileUtils::getInstance().writeStringToFile(next.mapped(), next.key());
+        const bool written = writeFile(next.key(), next.mapped());
         lock.lock();
         writing_ = false;
-        if (written) {
-            failed_.erase(next.key());
-        } else {
-            failed_.insert(next.key());
-        }
+        record(next.key(), written);
         if (pending_.empty()) done_.notify_all();
     }
 }

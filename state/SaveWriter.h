@@ -4,7 +4,11 @@
 // the finished text of a file (a snapshot taken on the main thread); a newer text
 // for a path replaces one still waiting. Each file is replaced atomically
 // (temporary file, flushed, renamed), so a crash leaves the old or the new file.
-// Pending writes are finished when the program exits normally.
+//
+// The shared writer is never destroyed. When the program exits it finishes what is
+// pending, and a save made after that (a scene saving as the director takes it
+// down during the exit) is written at once on the calling thread, so no save
+// handed over is ever dropped.
 
 #include <condition_variable>
 #include <map>
@@ -22,6 +26,9 @@ public:
     void flush();
     // True (once) when the latest write of `path` failed, so the caller writes it again.
     bool takeFailure(const std::string& path);
+    // Writes what is pending and stops the thread; from then on `write` writes at
+    // once on the caller's thread.
+    void finish();
 
     SaveWriter() = default;
     SaveWriter(const SaveWriter&) = delete;
@@ -30,6 +37,8 @@ public:
 
 private:
     void run();
+    // Notes the outcome of one write; the caller holds the lock.
+    void record(const std::string& path, bool written);
 
     std::mutex mutex_;
     std::condition_variable work_;
@@ -37,6 +46,6 @@ private:
     std::map<std::string, std::string> pending_;
     std::set<std::string> failed_;
     bool writing_ = false;
-    bool stopping_ = false;
+    bool finished_ = false;
     std::thread thread_;
 };

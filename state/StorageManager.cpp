@@ -17,22 +17,22 @@ template <class T, class Convert> void fill(T& map, const eng::ValueMap& stored,
         map.emplace(key, convert(value));
 }
 
-template <class T, class Wrap> eng::ValueMap toValueMap(const T& map, Wrap wrap)
+template <class T> eng::ValueMap toValueMap(const T& map)
 {
     eng::ValueMap result;
     result.reserve(map.size());
     for (const auto& [key, value] : map)
-        result.emplace(key, wrap(value));
+        result.emplace(key, eng::Value(value));
     return result;
 }
 
 // Hands the map's text to the writer when it changed, or when its last write failed.
-template <class T, class Wrap> void saveIfDirty(bool& dirty, const T& map, const std::string& path, Wrap wrap)
+template <class T> void saveIfDirty(bool& dirty, const T& map, const std::string& path)
 {
     auto& writer = SaveWriter::shared();
     if (writer.takeFailure(path)) dirty = true;
     if (!dirty) return;
-    writer.write(path, eng::plist::serialize(toValueMap(map, wrap)));
+    writer.write(path, eng::plist::serialize(toValueMap(map)));
     dirty = false;
 }
 
@@ -82,10 +82,26 @@ void StorageManager::load()
 
 void StorageManager::save()
 {
-    saveIfDirty(intDirty_, ints_, pathOf(kIntFile), [](int32_t v) { return eng::Value(v); });
-    saveIfDirty(doubleDirty_, doubles_, pathOf(kDoubleFile), [](double v) { return eng::Value(v); });
-    saveIfDirty(boolDirty_, bools_, pathOf(kBoolFile), [](bool v) { return eng::Value(v); });
-    saveIfDirty(stringDirty_, strings_, pathOf(kStringFile), [](const std::string& v) { return eng::Value(v); });
+    saveIfDirty(intDirty_, ints_, pathOf(kIntFile));
+    saveIfDirty(doubleDirty_, doubles_, pathOf(kDoubleFile));
+    saveIfDirty(boolDirty_, bools_, pathOf(kBoolFile));
+    saveIfDirty(stringDirty_, strings_, pathOf(kStringFile));
+}
+
+void StorageManager::saveAndWait()
+{
+    save();
+    flush();
+}
+
+eng::ValueMap StorageManager::snapshot() const
+{
+    eng::ValueMap all;
+    all.emplace("int", eng::Value(toValueMap(ints_)));
+    all.emplace("double", eng::Value(toValueMap(doubles_)));
+    all.emplace("bool", eng::Value(toValueMap(bools_)));
+    all.emplace("string", eng::Value(toValueMap(strings_)));
+    return all;
 }
 
 template <class T> void StorageManager::put(Map<T>& map, std::string_view key, T value)

@@ -7,9 +7,9 @@
 // `save` takes a snapshot of each dirty map on the calling thread and hands it to
 // the background SaveWriter, which writes a temporary file, flushes it and renames
 // it over the old one, so a save costs a frame nothing and a crash never leaves a
-// torn file. A save file that exists but cannot be read is
-// renamed aside (".corrupt") before the map starts empty, so the next save cannot
-// overwrite the player's only copy.
+// torn file. A save file that exists but cannot be read is renamed aside
+// (".corrupt") before the map starts empty, so the next save cannot overwrite the
+// player's only copy.
 
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -30,6 +30,9 @@ public:
     // Writes every dirty map to its file (in the background). A map whose write
     // failed is written again by the next save.
     void save();
+    // Saves and returns once the files are on disk (or have failed): for the moments
+    // after which the program may be stopped, such as going to the background.
+    void saveAndWait();
     // Waits until every save handed over so far has reached the disk (or failed).
     // `load` and the end of the program do this by themselves.
     void flush();

@@ -77,6 +77,12 @@ protected:
     [[nodiscard]] bool boolOnDisk(const char* key) const
     {
         StorageManager::getInstance()->flush(); // saves are written in the background
+        return boolOnDiskAlready(key);
+    }
+    // Without waiting for the writer: for the moments that must not return before
+    // the save is on disk.
+    [[nodiscard]] bool boolOnDiskAlready(const char* key) const
+    {
         const auto map = eng::plist::readFile(saves + StorageManager::kBoolFile);
         const auto it = map.find(key);
         return it != map.end() && it->second.asBool();
@@ -160,8 +166,8 @@ TEST_F(Startup, BackgroundSavesAndHoldsTheGameUntilItComesBack)
     app.applicationDidEnterBackground();
     EXPECT_TRUE(director->isPaused());
     EXPECT_TRUE(audio->isMusicPaused());
-    EXPECT_TRUE(boolOnDisk(savekeys::kBackgroundMarker)) << "written to disk, not only to memory";
-    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
+    EXPECT_TRUE(boolOnDiskAlready(savekeys::kBackgroundMarker)) << "on disk before the hook returns";
+    EXPECT_TRUE(boolOnDiskAlready(savekeys::kSaveInitialised));
 
     app.applicationWillEnterForeground();
     EXPECT_FALSE(director->isPaused());
@@ -205,7 +211,7 @@ TEST_F(Startup, BackKeyOnTheSplashSavesAndEndsOnce)
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     director->getEventDispatcher()->dispatchBackKey();
     EXPECT_TRUE(director->isEnding());
-    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
+    EXPECT_TRUE(boolOnDiskAlready(savekeys::kSaveInitialised)) << "on disk before the game ends";
     EXPECT_TRUE(AdManager::getInstance()->isExiting());
 
     std::filesystem::remove(saves + StorageManager::kBoolFile);
@@ -221,8 +227,8 @@ TEST_F(Startup, QuittingSavesWhatChangedSinceTheLastSave)
     // Set after the new game was written, so only in memory until the end.
     EXPECT_FALSE(boolOnDisk(savekeys::kForegroundMarker));
     app.applicationWillTerminate();
-    EXPECT_TRUE(boolOnDisk(savekeys::kSaveInitialised));
-    EXPECT_TRUE(boolOnDisk(savekeys::kForegroundMarker));
+    EXPECT_TRUE(boolOnDiskAlready(savekeys::kSaveInitialised)) << "on disk before the hook returns";
+    EXPECT_TRUE(boolOnDiskAlready(savekeys::kForegroundMarker));
 }
 
 } // namespace

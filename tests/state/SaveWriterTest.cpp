@@ -1,0 +1,172 @@
+// The background writer of the save files: the last text handed over wins, a save
+// made after the writer has finished still reaches the disk, and a process killed
+// at any moment of saving leaves only whole files behind.
+
+#include "state/SaveWriter.h"
+
+#include "engine/io/Plist.h"
+#include "state/StorageManager.h"
+#include "support/GameDataFixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class Writer : public ::testing::Test {
+protected:
+    void SetUp() override { dir = fixture::makeTempDir("writer"); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(Writer, TheLastTextHandedOverForAPathIsTheOneOnDisk)
+{
+    SaveWriter writer;
+    for (int i = 0; i < 50; ++i)
+        writer.write(dir + "a.db", "a" + std::to_string(i));
+    writer.write(dir + "b.db", "b");
+    writer.flush();
+    EXPECT_EQ(readText(dir + "a.db"), "a49");
+    EXPECT_EQ(readText(dir + "b.db"), "b");
+    EXPECT_FALSE(writer.takeFailure(dir + "a.db"));
+}
+
+TEST_F(Writer, AfterFinishingWritesGoStraightToDiskAndFailuresAreStillReported)
+{
+    SaveWriter writer;
+    writer.write(dir + "pending.db", "pending");
+    writer.finish();
+    EXPECT_EQ(readText(dir + "pending.db"), "pending") << "finishing writes what was waiting";
+
+    // Saves made while the program exits (scenes taken down late) are not dropped.
+    writer.write(dir + "late.db", "late");
+    EXPECT_EQ(readText(dir + "late.db"), "late");
+
+    const std::string unwritable = dir + "no-such-folder/x.db";
+    writer.write(unwritable, "x");
+    EXPECT_TRUE(writer.takeFailure(unwritable));
+    EXPECT_FALSE(writer.takeFailure(unwritable)) << "reported once";
+}
+
+// ---- A process killed while it saves ----
+
+constexpr const char* kCrashDirVariable = "PEACE_SAVE_CRASH_DIR";
+constexpr const char* kReadyFile = "ready";
+// Keys already in the maps before the loop, so every file takes a while to write.
+constexpr int kFillerKeys = 4000;
+
+// The process that gets killed: it saves all four maps over and over. Each round
+// writes "COUNT" = n together with "K_n" = n, so a whole file holds both.
+TEST(SaveCrashChild, SavesUntilKilled)
+{
+    const char* dir = std::getenv(kCrashDirVariable);
+    if (!dir) GTEST_SKIP() << "runs only as the child of KilledWhileSaving";
+    StorageManager store(dir);
+    store.load();
+    for (int i = 0; i < kFillerKeys; ++i) {
+        const std::string key = "FILLER_" + std::to_string(i);
+        store.saveInt(key, i);
+        store.saveDouble(key, i + 0.25);
+        store.saveBool(key, i % 2 == 0);
+        store.saveLongLong(key, 1767225600000LL + i);
+    }
+    store.saveAndWait();
+    std::ofstream(std::string(dir) + kReadyFile) << "ready";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int n = 1; std::chrono::steady_clock::now() < giveUp; ++n) {
+        const std::string key = "K_" + std::to_string(n);
+        store.saveInt("COUNT", n);
+        store.saveInt(key, n);
+        store.saveDouble("COUNT", n);
+        store.saveDouble(key, n);
+        store.saveLongLong("COUNT", n);
+        store.saveLongLong(key, n);
+        store.saveBool(key, true);
+        store.save();
+    }
+}
+
+pid_t startChild(const std::string& dir)
+{
+    const std::string variable = std::string(kCrashDirVariable) + "=" + dir;
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=SaveCrashChild.SavesUntilKilled";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0) return -1;
+    return child;
+}
+
+bool waitForFile(const std::string& path)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(path)) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+class KilledWhileSaving : public Writer {};
+
+TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
+{
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = startChild(dir);
+        ASSERT_GT(child, 0);
+        ASSERT_TRUE(waitForFile(dir + kReadyFile));
+        // A different moment of the save loop each round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+        fs::remove(dir + kReadyFile);
+
+        for (const char* file : {StorageManager::kIntFile, StorageManager::kDoubleFile, StorageManager::kBoolFile,
+                                 StorageManager::kStringFile}) {
+            const auto parsed = eng::plist::parseDocument(readText(dir + file));
+            ASSERT_TRUE(parsed.has_value()) << file << " is torn after round " << round;
+            EXPECT_TRUE(parsed->count("FILLER_0")) << file;
+        }
+        StorageManager store(dir);
+        store.load();
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+        // A whole file holds the round's count together with that round's own key.
+        const int count = store.loadInt("COUNT");
+        EXPECT_EQ(store.loadInt("K_" + std::to_string(count)), count);
+        const long long timeCount = store.loadLongLong("COUNT");
+        EXPECT_EQ(store.loadLongLong("K_" + std::to_string(timeCount)), timeCount);
+    }
+}
+
+} // namespace
