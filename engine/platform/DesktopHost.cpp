@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -237,6 +238,48 @@ private:
     bool quitting_ = false;
 };
 
+// The window and its renderer (accelerated if it can be, else in software).
+std::optional<WindowMapping> openWindow(Size size)
+{
+    WindowMapping mapping;
+    mapping.window =
+        SDL_CreateWindow("peace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mapping.window) {
+        log(std::string("peace: cannot open a window: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!mapping.renderer) mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!mapping.renderer) {
+        log(std::string("peace: cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(mapping.window);
+        return std::nullopt;
+    }
+    // SDL starts with text input on; the keyboard opens only for a text field.
+    SDL_StopTextInput();
+    return mapping;
+}
+
+// Launches the game and runs its frames until it ends; the exit status.
+int playInWindow(Application& application, const WindowMapping& mapping)
+{
+    int status = 0;
+    SdlRasterizer rasterizer(mapping.renderer);
+    const Size output = mapping.outputPixels();
+    Director::getInstance()->setFrameSize(output.width, output.height);
+    if (application.applicationDidFinishLaunching()) {
+        DesktopLoop(application, mapping, rasterizer).run();
+    } else {
+        log("peace: the game did not start");
+        status = 1;
+    }
+    // Scenes go before the textures' uploads and the renderer they live in.
+    Director::getInstance()->setRenderContext(nullptr);
+    Director::getInstance()->reset();
+    return status;
+}
+
 } // namespace
 
 Size portraitWindowSize(Size design, Size usableScreen)
@@ -272,50 +315,22 @@ int DesktopHost::run()
     const Size size = options_.windowSize.value_or(
         portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
 
-    WindowMapping mapping;
-    mapping.window =
-        SDL_CreateWindow("peace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!mapping.window) {
-        log(std::string("peace: cannot open a window: ") + SDL_GetError());
+    const std::optional<WindowMapping> mapping = openWindow(size);
+    if (!mapping) {
         SDL_Quit();
         return 1;
     }
-    mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!mapping.renderer) mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!mapping.renderer) {
-        log(std::string("peace: cannot draw into the window: ") + SDL_GetError());
-        SDL_DestroyWindow(mapping.window);
-        SDL_Quit();
-        return 1;
-    }
-    // SDL starts with text input on; the keyboard opens only for a text field.
-    SDL_StopTextInput();
-
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
     UrlLauncher::install(std::make_unique<SystemBrowserLauncher>());
-    TextInput::install(std::make_unique<SdlTextInput>(mapping));
+    TextInput::install(std::make_unique<SdlTextInput>(*mapping));
 
-    int status = 0;
-    {
-        SdlRasterizer rasterizer(mapping.renderer);
-        const Size output = mapping.outputPixels();
-        Director::getInstance()->setFrameSize(output.width, output.height);
-        if (application_.applicationDidFinishLaunching()) {
-            DesktopLoop(application_, mapping, rasterizer).run();
-        } else {
-            log("peace: the game did not start");
-            status = 1;
-        }
-        // Scenes go before the textures' uploads and the renderer they live in.
-        Director::getInstance()->setRenderContext(nullptr);
-        Director::getInstance()->reset();
-    }
+    const int status = playInWindow(application_, *mapping);
+
     TextInput::install(nullptr);
     AudioEngine::getInstance().end();
-    SDL_DestroyRenderer(mapping.renderer);
-    SDL_DestroyWindow(mapping.window);
+    SDL_DestroyRenderer(mapping->renderer);
+    SDL_DestroyWindow(mapping->window);
     SDL_Quit();
     return status;
 }
