@@ -5,11 +5,11 @@
 #include "HeadlessRun.h"
 #include "Json.h"
 #include "engine/io/Plist.h"
+#include "support/FileText.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace e2e {
 namespace {
@@ -28,14 +28,6 @@ std::vector<Json> analyticsOf(const std::filesystem::path& saveFolder)
         if (report) reports.push_back(*report);
     }
     return reports;
-}
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 class SaveFilesRun : public ::testing::Test {
@@ -94,11 +86,11 @@ TEST_F(SaveFilesRun, ASaveFileBrokenBetweenRunsIsKeptAsideAndTheRestLoads)
     std::ofstream(saves / "dataint.db", std::ios::binary) << broken;
     runAgain();
     ASSERT_EQ(later.exitStatus, 0);
-    EXPECT_EQ(readText(saves / "dataint.db.corrupt"), broken);
+    EXPECT_EQ(fixture::readText(saves / "dataint.db.corrupt"), broken);
     // The broken text is gone from the save's own name; what stands there now (if the
     // run changed any integer) is a whole file.
     if (std::filesystem::exists(saves / "dataint.db")) {
-        EXPECT_TRUE(eng::plist::parseDocument(readText(saves / "dataint.db")).has_value());
+        EXPECT_TRUE(eng::plist::parseDocument(fixture::readText(saves / "dataint.db")).has_value());
     }
     EXPECT_TRUE(eng::plist::readFile((saves / "dataBool.db").string()).at("A35PDSCL").asBool());
 }

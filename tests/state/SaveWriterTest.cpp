@@ -6,6 +6,7 @@
 
 #include "engine/io/Plist.h"
 #include "state/StorageManager.h"
+#include "support/FileText.h"
 #include "support/GameDataFixture.h"
 
 #include <chrono>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -26,14 +26,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class Writer : public ::testing::Test {
 protected:
@@ -49,8 +41,8 @@ TEST_F(Writer, TheLastTextHandedOverForAPathIsTheOneOnDisk)
         writer.write(dir + "a.db", "a" + std::to_string(i));
     writer.write(dir + "b.db", "b");
     writer.flush();
-    EXPECT_EQ(readText(dir + "a.db"), "a49");
-    EXPECT_EQ(readText(dir + "b.db"), "b");
+    EXPECT_EQ(fixture::readText(dir + "a.db"), "a49");
+    EXPECT_EQ(fixture::readText(dir + "b.db"), "b");
     EXPECT_FALSE(writer.takeFailure(dir + "a.db"));
 }
 
@@ -59,11 +51,11 @@ TEST_F(Writer, AfterFinishingWritesGoStraightToDiskAndFailuresAreStillReported)
     SaveWriter writer;
     writer.write(dir + "pending.db", "pending");
     writer.finish();
-    EXPECT_EQ(readText(dir + "pending.db"), "pending") << "finishing writes what was waiting";
+    EXPECT_EQ(fixture::readText(dir + "pending.db"), "pending") << "finishing writes what was waiting";
 
     // Saves made while the program exits (scenes taken down late) are not dropped.
     writer.write(dir + "late.db", "late");
-    EXPECT_EQ(readText(dir + "late.db"), "late");
+    EXPECT_EQ(fixture::readText(dir + "late.db"), "late");
 
     const std::string unwritable = dir + "no-such-folder/x.db";
     writer.write(unwritable, "x");
@@ -153,7 +145,7 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
 
         for (const char* file : {StorageManager::kIntFile, StorageManager::kDoubleFile, StorageManager::kBoolFile,
                                  StorageManager::kStringFile}) {
-            const auto parsed = eng::plist::parseDocument(readText(dir + file));
+            const auto parsed = eng::plist::parseDocument(fixture::readText(dir + file));
             ASSERT_TRUE(parsed.has_value()) << file << " is torn after round " << round;
             EXPECT_TRUE(parsed->count("FILLER_0")) << file;
         }

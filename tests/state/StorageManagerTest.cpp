@@ -1,6 +1,7 @@
 #include "state/StorageManager.h"
 
 #include "engine/io/Plist.h"
+#include "support/FileText.h"
 #include "support/GameDataFixture.h"
 
 #include <csignal>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
@@ -17,14 +17,6 @@ namespace {
 
 const char* const kAllFiles[] = {StorageManager::kIntFile, StorageManager::kDoubleFile, StorageManager::kBoolFile,
                                  StorageManager::kStringFile};
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -186,11 +178,11 @@ TEST_F(StorageTest, AnUnreadableFileIsKeptAsideAndNotOverwritten)
         EXPECT_EQ(store->loadInt("OQIK48S6"), 0);
         EXPECT_TRUE(store->loadBool("A35PDSCL")) << "the other maps load as usual";
         ASSERT_TRUE(fs::exists(dir + "dataint.db.corrupt")) << contents;
-        EXPECT_EQ(readText(dir + "dataint.db.corrupt"), contents);
+        EXPECT_EQ(fixture::readText(dir + "dataint.db.corrupt"), contents);
 
         store->saveInt("OQIK48S6", 5);
         saveNow(*store);
-        EXPECT_EQ(readText(dir + "dataint.db.corrupt"), contents) << "the broken copy stays on disk";
+        EXPECT_EQ(fixture::readText(dir + "dataint.db.corrupt"), contents) << "the broken copy stays on disk";
         EXPECT_EQ(reopen()->loadInt("OQIK48S6"), 5);
     }
 }
@@ -201,8 +193,8 @@ TEST_F(StorageTest, ASecondUnreadableFileDoesNotReplaceTheFirstOneKeptAside)
     reopen();
     writeText(dir + StorageManager::kIntFile, "second");
     reopen();
-    EXPECT_EQ(readText(dir + "dataint.db.corrupt"), "first");
-    EXPECT_EQ(readText(dir + "dataint.db.corrupt-2"), "second");
+    EXPECT_EQ(fixture::readText(dir + "dataint.db.corrupt"), "first");
+    EXPECT_EQ(fixture::readText(dir + "dataint.db.corrupt-2"), "second");
 }
 
 TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
@@ -210,7 +202,7 @@ TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
     auto store = reopen();
     store->saveInt("OQIK48S6", 1);
     saveNow(*store);
-    const std::string before = readText(dir + StorageManager::kIntFile);
+    const std::string before = fixture::readText(dir + StorageManager::kIntFile);
 
     // Enough keys that the new file is far larger than the limit below.
     for (int i = 0; i < 2000; ++i)
@@ -225,7 +217,7 @@ TEST_F(StorageTest, AWriteCutShortLeavesTheOldFileWholeAndIsRetried)
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(readText(dir + StorageManager::kIntFile), before);
+    EXPECT_EQ(fixture::readText(dir + StorageManager::kIntFile), before);
     EXPECT_EQ(reopen()->loadInt("KEY_1999"), 0);
 
     // The map is still dirty, so the next save writes it without a new change.
