@@ -1,3 +1,4 @@
+#include "CountedScene.h"
 #include "EngineFixture.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Application.h"
@@ -13,21 +14,6 @@ namespace {
 class DirectorTest : public EngineFixture {
 protected:
     Director& director() { return *Director::getInstance(); }
-};
-
-// Counts its own destruction.
-class CountedScene : public Scene {
-public:
-    static CountedScene* create(int* destroyed)
-    {
-        auto* scene = create_func<CountedScene>::create();
-        scene->destroyed_ = destroyed;
-        return scene;
-    }
-    ~CountedScene() override { ++*destroyed_; }
-
-private:
-    int* destroyed_ = nullptr;
 };
 
 } // namespace

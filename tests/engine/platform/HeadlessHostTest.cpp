@@ -1,11 +1,9 @@
 #include "engine/platform/HeadlessHost.h"
 
-#include "engine/base/CreateFunc.h"
+#include "../CountedScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
-#include "engine/scene/Scene.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,20 +13,6 @@
 using namespace eng;
 
 namespace {
-
-class CountedScene : public Scene {
-public:
-    static CountedScene* create(int* destroyed)
-    {
-        auto* scene = create_func<CountedScene>::create();
-        scene->destroyed_ = destroyed;
-        return scene;
-    }
-    ~CountedScene() override { ++*destroyed_; }
-
-private:
-    int* destroyed_ = nullptr;
-};
 
 class OneSceneGame final : public Application {
 public:
