@@ -3,6 +3,7 @@
 // save file broken between runs is kept aside instead of being overwritten.
 
 #include "HeadlessRun.h"
+#include "InteractiveRun.h"
 #include "Json.h"
 #include "engine/io/Plist.h"
 #include "support/FileText.h"
@@ -93,6 +94,36 @@ TEST_F(SaveFilesRun, ASaveFileBrokenBetweenRunsIsKeptAsideAndTheRestLoads)
         EXPECT_TRUE(eng::plist::parseDocument(fixture::readText(saves / "dataint.db")).has_value());
     }
     EXPECT_TRUE(eng::plist::readFile((saves / "dataBool.db").string()).at("A35PDSCL").asBool());
+}
+
+bool boolOnDisk(const std::filesystem::path& saveFolder, const char* key)
+{
+    const auto map = eng::plist::readFile((saveFolder / "dataBool.db").string());
+    const auto found = map.find(key);
+    return found != map.end() && found->second.asBool();
+}
+
+// A harness may read the save as soon as these commands are acknowledged, while the
+// program still runs (as a phone may stop a program in the background at once).
+TEST(SaveFilesLive, BackgroundAndQuitAreAcknowledgedOnlyOnceTheSaveIsOnDisk)
+{
+    if (GAME.empty()) GTEST_SKIP() << "the game is not built";
+    std::string folder = (std::filesystem::temp_directory_path() / "peace-live-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    {
+        InteractiveRun game(GAME, folder);
+        ASSERT_TRUE(game.started());
+        EXPECT_EQ(game.send("wait 1"), "ok wait 1");
+        EXPECT_EQ(game.send("background"), "ok background");
+        EXPECT_TRUE(boolOnDisk(folder, "A35PDSCL"));
+        EXPECT_TRUE(boolOnDisk(folder, "PSF665126")) << "the background marker";
+        EXPECT_EQ(game.send("foreground"), "ok foreground");
+        EXPECT_EQ(game.send("quit"), "ok quit");
+        EXPECT_FALSE(boolOnDisk(folder, "PSF665126")) << "the return from the background";
+        EXPECT_EQ(game.finish(), 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace
