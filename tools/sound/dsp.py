@@ -96,9 +96,9 @@ def fast_size(n):
 def band_pass(x, lo, hi, soft=0.25):
     """Zero-phase band-pass of a whole signal in the frequency domain."""
     size = fast_size(len(x) + 2048)
-    spec = np.fft.rfft(x, n=size)
+    spectrum = np.fft.rfft(x, n=size)
     freqs = np.fft.rfftfreq(size, 1.0 / SAMPLE_RATE)
-    return np.fft.irfft(spec * band_mask(freqs, lo, hi, soft), n=size)[: len(x)]
+    return np.fft.irfft(spectrum * band_mask(freqs, lo, hi, soft), n=size)[: len(x)]
 
 
 def swept_band_pass(x, centre, width_oct, frame=1024):
@@ -110,12 +110,12 @@ def swept_band_pass(x, centre, width_oct, frame=1024):
     starts = np.arange(0, n + hop, hop)
     window = np.hanning(frame + 1)[:-1]
     frames = np.stack([padded[s:s + frame] * window for s in starts])
-    spec = np.fft.rfft(frames, axis=1)
+    spectrum = np.fft.rfft(frames, axis=1)
     freqs = np.fft.rfftfreq(frame, 1.0 / SAMPLE_RATE)
     centres = np.interp(starts, np.arange(n), centre)
     ratio = np.log2(np.maximum(freqs[None, :], 1.0) / centres[:, None])
     mask = np.exp(-0.5 * (ratio / (width_oct / 2.0)) ** 2)
-    shaped = np.fft.irfft(spec * mask, n=frame, axis=1)
+    shaped = np.fft.irfft(spectrum * mask, n=frame, axis=1)
     out = np.zeros(len(padded))
     for i, s in enumerate(starts):
         out[s:s + frame] += shaped[i]
@@ -134,12 +134,12 @@ def room_response(length, brightness, rng, predelay=0.012):
     channels = []
     for _ in range(2):
         raw = noise(n, rng)
-        spec = np.fft.rfft(raw)
+        spectrum = np.fft.rfft(raw)
         freqs = np.fft.rfftfreq(n, 1.0 / SAMPLE_RATE)
         bands = [(0, 800, 1.0), (800, 4000, 0.75), (4000, SAMPLE_RATE / 2, 0.45)]
         ir = np.zeros(n)
         for lo, hi, speed in bands:
-            part = np.fft.irfft(spec * band_mask(freqs, lo, hi, 0.5), n=n)
+            part = np.fft.irfft(spectrum * band_mask(freqs, lo, hi, 0.5), n=n)
             gain = 1.0 if hi <= 4000 else brightness
             ir += gain * part * np.exp(-6.9 * t / (length * speed))
         ir[: samples(predelay)] = 0.0

@@ -101,22 +101,22 @@ def _elder(mood, staff_up=False):
 def portraits(character):
     def build(data):
         if character == "snow":
-            spec = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("trying", "fist"), ("giggle", "mouth"),
+            moods = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("trying", "fist"), ("giggle", "mouth"),
                     ("dark", "mouth")]
-            return [_fig(f"face_snow_{i:02d}.png", humans.snow(e, p, 1)) for i, (e, p) in enumerate(spec, 1)]
+            return [_fig(f"face_snow_{i:02d}.png", humans.snow(e, p, 1)) for i, (e, p) in enumerate(moods, 1)]
         if character == "prince":
-            spec = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("determined", "hip")]
-            return [_fig(f"face_prince_{i:02d}.png", humans.prince(e, p)) for i, (e, p) in enumerate(spec, 1)]
+            moods = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("determined", "hip")]
+            return [_fig(f"face_prince_{i:02d}.png", humans.prince(e, p)) for i, (e, p) in enumerate(moods, 1)]
         if character == "witch":
-            spec = [("normal", "idle"), ("glare", "hip"), ("shout", "throw"), ("angry", "fist"), ("tears", "down"),
+            moods = [("normal", "idle"), ("glare", "hip"), ("shout", "throw"), ("angry", "fist"), ("tears", "down"),
                     ("wail", "up")]
-            return [_fig(f"face_witch_{i:02d}.png", humans.witch(e, p)) for i, (e, p) in enumerate(spec, 1)]
+            return [_fig(f"face_witch_{i:02d}.png", humans.witch(e, p)) for i, (e, p) in enumerate(moods, 1)]
         if character == "mirror":
             return [_fig(f"face_mirror_{i:02d}.png", _mirror(e)) for i, e in
                     enumerate(("normal", "cheer", "worried", "stern"), 1)]
-        spec = [("", False), ("happy", True), ("sad", False), ("determined", False)]
+        moods = [("", False), ("happy", True), ("sad", False), ("determined", False)]
         return [(f"face_elder_{i:02d}.png", 300, 390, doc(300, 390, _elder(m, up), view=PEOPLE_BOX))
-                for i, (m, up) in enumerate(spec, 1)]
+                for i, (m, up) in enumerate(moods, 1)]
     return build
 
 
