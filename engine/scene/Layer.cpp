@@ -1,7 +1,6 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
 
 namespace eng {
 
@@ -10,9 +9,7 @@ Layer* Layer::create() { return create_func<Layer>::create(); }
 bool Layer::init()
 {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    fillDesignArea();
     return true;
 }
 

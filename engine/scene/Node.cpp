@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/CreateFunc.h"
+#include "engine/platform/Director.h"
 
 #include <algorithm>
 #include <cassert>
@@ -365,5 +366,12 @@ void Node::visit(RenderContext& context, const AffineTransform& parentToWorld)
 }
 
 void Node::draw(RenderContext&, const AffineTransform&) {}
+
+void Node::fillDesignArea()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+}
 
 } // namespace eng

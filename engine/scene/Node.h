@@ -229,6 +229,8 @@ public:
     [[nodiscard]] void* getUserData() const { return userData_; }
 
 protected:
+    // Covers the whole design area, placed by the bottom-left corner (scenes, layers).
+    void fillDesignArea();
     // Recompute the displayed values from the parent's and pass them on; subclasses
     // that keep derived state (glyphs, vertex colours) may refresh it here.
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);

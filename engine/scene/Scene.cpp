@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
 
 namespace eng {
 
@@ -10,9 +9,7 @@ Scene* Scene::create() { return create_func<Scene>::create(); }
 bool Scene::init()
 {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    fillDesignArea();
     return true;
 }
 
