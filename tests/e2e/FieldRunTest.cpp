@@ -4,6 +4,7 @@
 
 #include "HeadlessRun.h"
 #include "Json.h"
+#include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "state/ResoucesManager.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 
 namespace e2e {
 namespace {
@@ -92,21 +92,8 @@ int countReports(const std::filesystem::path& saveFolder, const std::string& lab
     return count;
 }
 
-class FieldRun : public ::testing::Test {
+class FieldRun : public e2e::SaveFolderRun {
 protected:
-    void SetUp() override
-    {
-        if (GAME.empty()) GTEST_SKIP() << "the game is not built";
-        std::random_device random;
-        saveDir = std::filesystem::temp_directory_path() / ("peace-field-" + std::to_string(random()));
-        std::filesystem::create_directories(saveDir);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(saveDir, ignored);
-    }
-
     HeadlessRun play(const std::string& script)
     {
         HeadlessRun run = HeadlessRun::run(GAME, kEnterMainScene + script + "quit\n",
@@ -116,7 +103,6 @@ protected:
             EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
         return run;
     }
-    std::filesystem::path saveDir;
 };
 
 TEST_F(FieldRun, APageTurnsAfterADragOf100PointsAndSnapsBackAfter99)

@@ -4,6 +4,7 @@
 
 #include "HeadlessRun.h"
 #include "Json.h"
+#include "SaveFolderRun.h"
 #include "app/GameManager.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 
 namespace e2e {
 namespace {
@@ -51,23 +51,7 @@ Rates writeLaterStartSave(const std::filesystem::path& folder)
     return rates;
 }
 
-class MainSceneRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (GAME.empty()) GTEST_SKIP() << "the game is not built";
-        std::random_device random;
-        saveDir = std::filesystem::temp_directory_path() / ("peace-later-" + std::to_string(random()));
-        std::filesystem::create_directories(saveDir);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(saveDir, ignored);
-    }
-
-    std::filesystem::path saveDir;
-};
+class MainSceneRun : public e2e::SaveFolderRun {};
 
 TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
 {
