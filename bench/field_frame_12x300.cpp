@@ -9,7 +9,6 @@
 #include "engine/io/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Scene.h"
 #include "field/PeoplePageLayer.h"
 #include "field/PeopleSprite.h"
@@ -20,7 +19,6 @@
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -90,20 +88,10 @@ int main()
     std::printf("  (%d people on 12 fields; %zu quads in %zu batches a frame)\n", people, list.quadCount(),
                 list.batchCount());
 
-    auto canvas = eng::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!canvas) return 1;
-    SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
-    const bench::RawSdlBatches raw(renderer, list);
-    // Interleaved rounds so both see the same machine state.
-    std::vector<double> ours, direct;
-    for (int round = 0; round < 5; ++round) {
-        ours.push_back(bench::medianMs([&] { canvas->rasterizer().draw(list); }, 20, 2));
-        direct.push_back(bench::medianMs([&] { raw.draw(renderer); }, 20, 2));
-    }
-    std::sort(ours.begin(), ours.end());
-    std::sort(direct.begin(), direct.end());
-    std::printf("  (raster: ours %.3f ms, raw %.3f ms)\n", ours[2], direct[2]);
-    bench::report("field_raster_vs_raw_sdl", ours[2] / direct[2], "ratio", "<=", 1.25);
+    const auto raster = bench::timeRasterAgainstRaw(list, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!raster) return 1;
+    std::printf("  (raster: ours %.3f ms, raw %.3f ms)\n", raster->oursMs, raster->rawMs);
+    bench::report("field_raster_vs_raw_sdl", raster->oursMs / raster->rawMs, "ratio", "<=", 1.25);
 
     director->setRenderContext(nullptr);
     director->reset();

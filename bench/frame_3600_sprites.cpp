@@ -10,7 +10,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -22,8 +21,6 @@
 #include "support/RawSdlBatches.h"
 #include "support/Report.h"
 
-#include <SDL.h>
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -141,20 +138,10 @@ int main()
     bench::report("frame_3600_sprites", frameMs, "ms", "<=", 1.0);
     std::fprintf(stderr, "frame: %zu quads in %zu batches\n", list.quadCount(), list.batchCount());
 
-    auto canvas = OffscreenCanvas::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
-    if (!canvas) return 1;
-    SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
-    const bench::RawSdlBatches raw(renderer, list);
-    // Interleaved rounds so both see the same machine state.
-    std::vector<double> ours, direct;
-    for (int round = 0; round < 5; ++round) {
-        ours.push_back(bench::medianMs([&] { canvas->rasterizer().draw(list); }, 20, 2));
-        direct.push_back(bench::medianMs([&] { raw.draw(renderer); }, 20, 2));
-    }
-    std::sort(ours.begin(), ours.end());
-    std::sort(direct.begin(), direct.end());
-    std::fprintf(stderr, "raster: ours %.3f ms, raw %.3f ms\n", ours[2], direct[2]);
-    bench::report("raster_vs_raw_sdl", ours[2] / direct[2], "ratio", "<=", 1.25);
+    const auto raster = bench::timeRasterAgainstRaw(list, static_cast<int>(kWidth), static_cast<int>(kHeight));
+    if (!raster) return 1;
+    std::fprintf(stderr, "raster: ours %.3f ms, raw %.3f ms\n", raster->oursMs, raster->rawMs);
+    bench::report("raster_vs_raw_sdl", raster->oursMs / raster->rawMs, "ratio", "<=", 1.25);
 
     bench::report("peak_memory_3600_sprites", peakMemoryMb(), "MB", "<=", 150.0);
 

@@ -1,8 +1,11 @@
 #include "support/RawSdlBatches.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Texture.h"
+#include "support/Report.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace bench {
@@ -55,6 +58,22 @@ void RawSdlBatches::draw(SDL_Renderer* renderer) const
         SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
     }
+}
+
+std::optional<RasterTimes> timeRasterAgainstRaw(const eng::DrawList& list, int width, int height)
+{
+    auto canvas = eng::OffscreenCanvas::create(width, height);
+    if (!canvas) return std::nullopt;
+    SDL_Renderer* renderer = canvas->rasterizer().getRenderer();
+    const RawSdlBatches raw(renderer, list);
+    std::vector<double> ours, direct;
+    for (int round = 0; round < 5; ++round) {
+        ours.push_back(medianMs([&] { canvas->rasterizer().draw(list); }, 20, 2));
+        direct.push_back(medianMs([&] { raw.draw(renderer); }, 20, 2));
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(direct.begin(), direct.end());
+    return RasterTimes{ours[2], direct[2]};
 }
 
 } // namespace bench

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -28,5 +29,14 @@ private:
     std::vector<Batch> batches_;
     std::vector<SDL_Texture*> owned_;
 };
+
+// Our rasteriser against the raw batches on an offscreen canvas of `width` × `height`,
+// in interleaved rounds so both see the same machine state: the median times of
+// each, in milliseconds. Nothing when no canvas can be made.
+struct RasterTimes {
+    double oursMs = 0.0;
+    double rawMs = 0.0;
+};
+std::optional<RasterTimes> timeRasterAgainstRaw(const eng::DrawList& list, int width, int height);
 
 } // namespace bench
