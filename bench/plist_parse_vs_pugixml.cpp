@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -128,11 +127,6 @@ bool timeBoth(const std::string& document, Timing& timing)
 
 int main()
 {
-    // Keep freed memory in the process: otherwise whichever parse runs first pays
-    // for the pages the allocator hands back to the system after each round.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-
     const struct {
         const char* name;
         std::string document;

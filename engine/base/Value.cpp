@@ -24,18 +24,12 @@ int64_t textToInt64(const std::string& text)
 }
 } // namespace
 
-Value::Value(bool v) : type_(Type::BOOLEAN), boolean_(v) {}
-Value::Value(int v) : type_(Type::INTEGER), integer_(v) {}
-Value::Value(int64_t v) : type_(Type::INTEGER), integer_(v) {}
-Value::Value(float v) : type_(Type::DOUBLE), double_(v) {}
-Value::Value(double v) : type_(Type::DOUBLE), double_(v) {}
 Value::Value(const char* v) : type_(Type::STRING) { new (&string_) std::string(v); }
 Value::Value(std::string v) : type_(Type::STRING) { new (&string_) std::string(std::move(v)); }
 Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(new ValueVector(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::MAP), map_(new ValueMap(std::move(v))) {}
 
 Value::Value(const Value& other) { copyFrom(other); }
-Value::Value(Value&& other) noexcept { moveFrom(std::move(other)); }
 
 Value& Value::operator=(const Value& other)
 {
@@ -47,18 +41,7 @@ Value& Value::operator=(const Value& other)
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept
-{
-    if (this != &other) {
-        reset();
-        moveFrom(std::move(other));
-    }
-    return *this;
-}
-
-Value::~Value() { reset(); }
-
-void Value::reset()
+void Value::releaseHeld()
 {
     switch (type_) {
     case Type::STRING: string_.~basic_string(); break;
@@ -66,7 +49,6 @@ void Value::reset()
     case Type::MAP: delete map_; break;
     default: break;
     }
-    type_ = Type::NONE;
 }
 
 void Value::copyFrom(const Value& other)
@@ -83,22 +65,10 @@ void Value::copyFrom(const Value& other)
     }
 }
 
-void Value::moveFrom(Value&& other) noexcept
+void Value::moveStringFrom(Value& other) noexcept
 {
-    type_ = other.type_;
-    switch (type_) {
-    case Type::NONE: break;
-    case Type::BOOLEAN: boolean_ = other.boolean_; break;
-    case Type::INTEGER: integer_ = other.integer_; break;
-    case Type::DOUBLE: double_ = other.double_; break;
-    case Type::STRING:
-        new (&string_) std::string(std::move(other.string_));
-        other.string_.~basic_string();
-        break;
-    case Type::VECTOR: vector_ = other.vector_; break;
-    case Type::MAP: map_ = other.map_; break;
-    }
-    other.type_ = Type::NONE;
+    new (&string_) std::string(std::move(other.string_));
+    other.string_.~basic_string();
 }
 
 int Value::asInt() const { return static_cast<int>(asInt64()); }

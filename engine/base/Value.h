@@ -23,21 +23,30 @@ public:
     static const Value Null;
 
     Value() : boolean_(false) {}
-    explicit Value(bool v);
-    explicit Value(int v);
-    explicit Value(int64_t v);
-    explicit Value(float v);
-    explicit Value(double v);
+    explicit Value(bool v) : type_(Type::BOOLEAN), boolean_(v) {}
+    explicit Value(int v) : type_(Type::INTEGER), integer_(v) {}
+    explicit Value(int64_t v) : type_(Type::INTEGER), integer_(v) {}
+    explicit Value(float v) : type_(Type::DOUBLE), double_(v) {}
+    explicit Value(double v) : type_(Type::DOUBLE), double_(v) {}
     explicit Value(const char* v);
     explicit Value(std::string v);
     explicit Value(ValueVector v);
     explicit Value(ValueMap v);
 
     Value(const Value& other);
-    Value(Value&& other) noexcept;
+    // Moves and destruction run for every element of every table: kept in line, with
+    // only the release of a held text or container out of line.
+    Value(Value&& other) noexcept { moveFrom(std::move(other)); }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
-    ~Value();
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            moveFrom(std::move(other));
+        }
+        return *this;
+    }
+    ~Value() { reset(); }
 
     [[nodiscard]] Type getType() const { return type_; }
     [[nodiscard]] bool isNull() const { return type_ == Type::NONE; }
@@ -64,9 +73,28 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    void reset();
+    void reset()
+    {
+        if (type_ >= Type::STRING) releaseHeld();
+        type_ = Type::NONE;
+    }
+    void releaseHeld();
     void copyFrom(const Value& other);
-    void moveFrom(Value&& other) noexcept;
+    void moveFrom(Value&& other) noexcept
+    {
+        type_ = other.type_;
+        switch (type_) {
+        case Type::NONE: break;
+        case Type::BOOLEAN: boolean_ = other.boolean_; break;
+        case Type::INTEGER: integer_ = other.integer_; break;
+        case Type::DOUBLE: double_ = other.double_; break;
+        case Type::STRING: moveStringFrom(other); break;
+        case Type::VECTOR: vector_ = other.vector_; break;
+        case Type::MAP: map_ = other.map_; break;
+        }
+        other.type_ = Type::NONE;
+    }
+    void moveStringFrom(Value& other) noexcept;
 
     Type type_ = Type::NONE;
     union {

@@ -3,6 +3,8 @@
 #include "engine/io/PlistNumbers.h"
 
 #include <cstring>
+#include <deque>
+#include <iterator>
 
 namespace eng::plist::detail {
 
@@ -49,10 +51,12 @@ private:
     {
         return static_cast<size_t>(end_ - at_) >= prefix.size() && std::memcmp(at_, prefix.data(), prefix.size()) == 0;
     }
-    bool expect(std::string_view prefix)
+    // Literal markers compare with their length known, so the comparison stays in line.
+    template <size_t N> bool expect(const char (&literal)[N])
     {
-        if (!startsWith(prefix)) return false;
-        at_ += prefix.size();
+        constexpr size_t length = N - 1;
+        if (static_cast<size_t>(end_ - at_) < length || std::memcmp(at_, literal, length) != 0) return false;
+        at_ += length;
         return true;
     }
     bool skipPast(std::string_view marker)
@@ -117,24 +121,40 @@ private:
     {
         const auto* less = static_cast<const char*>(std::memchr(at_, '<', static_cast<size_t>(end_ - at_)));
         const char* stop = less ? less : end_;
+        // Most runs are a number or a key of a few letters: a plain loop beats two
+        // more library searches there.
+        constexpr ptrdiff_t kShortRun = 32;
+        if (stop - at_ < kShortRun) {
+            for (const char* at = at_; at < stop; ++at)
+                if (*at == '&' || *at == '\r') return at;
+            return stop;
+        }
         const auto* amp = static_cast<const char*>(std::memchr(at_, '&', static_cast<size_t>(stop - at_)));
         if (amp) stop = amp;
         const auto* cr = static_cast<const char*>(std::memchr(at_, '\r', static_cast<size_t>(stop - at_)));
         return cr ? cr : stop;
     }
 
-    // The element's text up to "</name>", entities decoded.
-    bool readText(std::string_view closing, std::string& out)
+    // The element's text up to its closing marker, entities decoded. The text is seen
+    // in place when it has no entity, else in the reader's scratch text, which the
+    // next call reuses.
+    template <size_t N> bool readText(const char (&closing)[N], std::string_view& out)
     {
         const char* stop = plainRunEnd();
-        out.assign(at_, stop);
+        if (stop == end_ || *stop == '<') {
+            out = std::string_view(at_, static_cast<size_t>(stop - at_));
+            at_ = stop;
+            return expect(closing);
+        }
+        scratch_.assign(at_, stop);
         at_ = stop;
         while (at_ < end_ && *at_ == '&') {
-            if (!decodeEntity(out)) return false;
+            if (!decodeEntity(scratch_)) return false;
             stop = plainRunEnd();
-            out.append(at_, stop);
+            scratch_.append(at_, stop);
             at_ = stop;
         }
+        out = scratch_;
         return expect(closing);
     }
 
@@ -143,7 +163,8 @@ private:
         static constexpr std::pair<std::string_view, char> named[] = {
             {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
         for (const auto& [entity, character] : named)
-            if (expect(entity)) {
+            if (startsWith(entity)) {
+                at_ += entity.size();
                 out += character;
                 return true;
             }
@@ -185,47 +206,34 @@ private:
         }
     }
 
-    static std::string_view closingOf(Tag tag)
-    {
-        switch (tag) {
-        case Tag::Key: return "</key>";
-        case Tag::String: return "</string>";
-        case Tag::Integer: return "</integer>";
-        case Tag::Real: return "</real>";
-        default: return "";
-        }
-    }
-
     // One value whose opening tag has been read.
     bool readValue(Tag tag, bool empty, Value& out, int depth)
     {
         if (depth > kMaxDepth) return false;
+        std::string_view text;
         switch (tag) {
         case Tag::True: return empty || expect("</true>") ? (out = Value(true), true) : false;
         case Tag::False: return empty || expect("</false>") ? (out = Value(false), true) : false;
         case Tag::Dict: return empty ? (out.asValueMap(), true) : readDict(out.asValueMap(), depth + 1);
         case Tag::Array: return empty ? (out.asValueVector(), true) : readArray(out.asValueVector(), depth + 1);
-        case Tag::String: {
-            std::string text;
-            if (!empty && !readText(closingOf(tag), text)) return false;
-            out = Value(std::move(text));
+        case Tag::String:
+            if (!empty && !readText("</string>", text)) return false;
+            out = Value(std::string(text));
             return true;
-        }
         case Tag::Integer:
-        case Tag::Real: {
-            if (!empty && !readText(closingOf(tag), scratch_)) return false;
-            if (empty) scratch_.clear();
-            out =
-                tag == Tag::Integer ? Value(readInteger(numberText(scratch_))) : Value(readReal(numberText(scratch_)));
+            if (!empty && !readText("</integer>", text)) return false;
+            out = Value(readInteger(numberText(text)));
             return true;
-        }
+        case Tag::Real:
+            if (!empty && !readText("</real>", text)) return false;
+            out = Value(readReal(numberText(text)));
+            return true;
         default: return false;
         }
     }
 
     bool readDict(ValueMap& map, int depth)
     {
-        std::string key;
         for (;;) {
             skipSpace();
             bool empty = false;
@@ -234,20 +242,36 @@ private:
             // Anything but a key/value pair (a stray value, a key without value) is
             // left to the full parser's rules.
             if (tag != Tag::Key) return false;
-            key.clear();
+            std::string_view key;
             if (!empty && !readText("</key>", key)) return false;
+            // A repeated key keeps its last value, as the tree reader does.
+            auto [slot, inserted] = map.try_emplace(std::string(key));
+            if (!inserted) slot->second = Value();
             skipSpace();
             const Tag valueTag = readTag(empty);
             if (valueTag == Tag::Key || valueTag == Tag::CloseDict || valueTag == Tag::CloseArray ||
                 valueTag == Tag::Unknown)
                 return false;
-            Value& slot = map[key];
-            slot = Value();
-            if (!readValue(valueTag, empty, slot, depth + 1)) return false;
+            if (!readValue(valueTag, empty, slot->second, depth + 1)) return false;
         }
     }
 
+    // The elements are gathered in a reused list of this nesting level first, so the
+    // array is allocated once at its final size instead of growing step by step.
     bool readArray(ValueVector& vector, int depth)
+    {
+        while (arrayItems_.size() <= static_cast<size_t>(arrayLevel_))
+            arrayItems_.emplace_back();
+        ValueVector& items = arrayItems_[static_cast<size_t>(arrayLevel_)];
+        ++arrayLevel_;
+        const bool complete = readArrayItems(items, depth);
+        --arrayLevel_;
+        if (complete) vector.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        items.clear();
+        return complete;
+    }
+
+    bool readArrayItems(ValueVector& items, int depth)
     {
         for (;;) {
             skipSpace();
@@ -255,13 +279,17 @@ private:
             const Tag tag = readTag(empty);
             if (tag == Tag::CloseArray) return true;
             if (tag == Tag::Key || tag == Tag::CloseDict || tag == Tag::Unknown) return false;
-            if (!readValue(tag, empty, vector.emplace_back(), depth + 1)) return false;
+            if (!readValue(tag, empty, items.emplace_back(), depth + 1)) return false;
         }
     }
 
     const char* at_;
     const char* end_;
     std::string scratch_;
+    // One list per nesting level of arrays; a deque keeps the outer ones in place
+    // while inner ones are added.
+    std::deque<ValueVector> arrayItems_;
+    int arrayLevel_ = 0;
 };
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "engine/io/PlistFastReader.h"
 
 #include "engine/io/Plist.h"
+#include "engine/io/PlistNumbers.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using eng::Value;
@@ -45,6 +48,10 @@ TEST(PlistFastReader, ReadsPlainListsLikeTheFullParser)
         document("<dict>\n\t<key>&#x65E5;&#26412;</key>\n\t<string>&amp;&lt;&gt;&quot;&apos;</string>\n</dict>"),
         document("<dict><key>twice</key><integer>1</integer><key>twice</key><integer>2</integer></dict>"),
         document("<dict/>"),
+        // Arrays within arrays, with dicts between the levels and empty ones beside.
+        document("<dict><key>grid</key><array><array><integer>1</integer><array><dict><key>k</key><array>"
+                 "<real>0.5</real><array/></array></dict></array><integer>2</integer></array><array/>"
+                 "<array><string>z</string></array></array><key>after</key><array><true/></array></dict>"),
     };
     for (const std::string& text : cases) {
         const auto quick = detail::readPlainForm(text);
@@ -79,4 +86,37 @@ TEST(PlistFastReader, EveryTruncationIsDeclined)
     const size_t end = whole.rfind("</plist>");
     for (size_t length = 0; length < end; ++length)
         ASSERT_FALSE(detail::readPlainForm(std::string_view(whole).substr(0, length)).has_value()) << length;
+}
+
+// Reals read to the very same double the C library reads, whichever way they take.
+TEST(PlistNumbers, RealsReadToTheLibrarysDouble)
+{
+    const char* cases[] = {"0.3",
+                           "86.0",
+                           "-0.25",
+                           ".5",
+                           "5.",
+                           "0",
+                           "-0.0",
+                           "123456789012345",
+                           "1234567890.12345",
+                           "999999999999999.9",
+                           "0.1234567890123456",
+                           "0.10000000000000001",
+                           "1e3",
+                           "2.5E-2"};
+    for (const char* text : cases)
+        EXPECT_EQ(detail::readReal(text), std::strtod(text, nullptr)) << text;
+
+    std::mt19937_64 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        const int digits = static_cast<int>(random() % 15) + 1;
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<uint64_t>(digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        ASSERT_EQ(detail::readReal(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
