@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "engine/io/PosixFile.h"
 #include "state/SaveFile.h"
 #include "state/SaveWriter.h"
 
@@ -72,6 +73,9 @@ void StorageManager::load()
 {
     // What an earlier save handed over must be on disk before it is read back.
     flush();
+    // A run killed in the middle of a save leaves its temporary file behind.
+    for (const char* file : {kIntFile, kDoubleFile, kBoolFile, kStringFile})
+        eng::posix_file::removeAbandonedTemporaries(pathOf(file));
     intDirty_ = doubleDirty_ = boolDirty_ = stringDirty_ = false;
     fill(ints_, savefile::read(pathOf(kIntFile)), [](const eng::Value& v) { return v.asInt(); });
     fill(doubles_, savefile::read(pathOf(kDoubleFile)), [](const eng::Value& v) { return v.asDouble(); });

@@ -4,10 +4,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace eng::posix_file {
 
@@ -58,13 +62,34 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // A name no other write of this process uses; O_EXCL guards against another
 // process and against a leftover of an earlier crash.
 std::string temporaryNameFor(const std::string& path)
 {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
+
+// The writing process of a temporary file named "<target>.tmp-PID-N", if the name
+// has that form.
+std::optional<pid_t> writerOf(std::string_view name, std::string_view target)
+{
+    if (name.size() <= target.size() + kTemporaryMark.size() || name.substr(0, target.size()) != target ||
+        name.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + kTemporaryMark.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') return std::nullopt;
+    unsigned counter = 0;
+    const auto [counterEnd, counterError] = std::from_chars(end + 1, rest.data() + rest.size(), counter);
+    if (counterError != std::errc() || counterEnd != rest.data() + rest.size()) return std::nullopt;
+    return pid;
+}
+
+bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 Descriptor createTemporary(const std::string& path, std::string& temporaryPath)
 {
@@ -152,6 +177,26 @@ bool replaceAtomically(const std::string& path, const std::string& contents)
     }
     syncDirectory(directoryOf(path));
     return true;
+}
+
+int removeAbandonedTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    fs::directory_iterator entries(target.has_parent_path() ? target.parent_path() : fs::path("."), error);
+    std::vector<fs::path> abandoned;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const auto writer = writerOf(entries->path().filename().string(), targetName);
+        if (writer && *writer != ::getpid() && !isRunning(*writer)) abandoned.push_back(entries->path());
+    }
+    int removed = 0;
+    for (const fs::path& file : abandoned) {
+        std::error_code removeError;
+        if (fs::remove(file, removeError)) ++removed;
+    }
+    return removed;
 }
 
 } // namespace eng::posix_file

@@ -16,4 +16,9 @@ std::optional<std::string> readWhole(const std::string& path);
 // any, is left as it was and no temporary file remains.
 bool replaceAtomically(const std::string& path, const std::string& contents);
 
+// Removes what writes of `path` by processes that no longer run left behind (a
+// crash or a kill between creating the temporary file and renaming it). Files of
+// running processes, this one included, are theirs and stay. Returns how many went.
+int removeAbandonedTemporaries(const std::string& path);
+
 } // namespace eng::posix_file

@@ -1,14 +1,19 @@
 #include "engine/io/FileUtils.h"
 
 #include "engine/io/Plist.h"
+#include "engine/io/PosixFile.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -143,4 +148,34 @@ TEST_F(FileUtilsTest, WritablePathFollowsTheDataHomeAndIsCreated)
     EXPECT_EQ(files().getWritablePath(), pathOf("saves") + "/");
     EXPECT_TRUE(fs::is_directory(pathOf("saves")));
     files().setWritablePath("");
+}
+
+// A write killed between creating its temporary file and renaming it leaves the
+// file behind; only files of writers that have ended are swept, and only the
+// target's own.
+TEST_F(FileUtilsTest, TemporariesOfEndedWritersAreSweptOthersStay)
+{
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string gone = std::to_string(ended);
+    const std::string self = std::to_string(getpid());
+
+    std::vector<std::string> swept = {"dataint.db.tmp-" + gone + "-0", "dataint.db.tmp-" + gone + "-17"};
+    std::vector<std::string> kept = {"dataint.db",
+                                     "dataint.db.tmp-" + self + "-3",
+                                     "dataint.db.tmp-1-0",
+                                     "dataint.db.tmp-" + gone + "-x",
+                                     "dataint.db.tmp-" + gone,
+                                     "dataBool.db.tmp-" + gone + "-0"};
+    for (const auto* names : {&swept, &kept})
+        for (const std::string& name : *names)
+            std::ofstream(pathOf(name)) << "partial";
+
+    EXPECT_EQ(eng::posix_file::removeAbandonedTemporaries(pathOf("dataint.db")), 2);
+    std::vector<std::string> left = namesInDirectory();
+    std::sort(left.begin(), left.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
 }

@@ -151,8 +151,11 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
         }
         StorageManager store(dir);
         store.load();
-        for (const auto& entry : fs::directory_iterator(dir))
+        // Nothing was set aside as unreadable, and the killed save's temporary file is gone.
+        for (const auto& entry : fs::directory_iterator(dir)) {
             EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+            EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+        }
         // A whole file holds the round's count together with that round's own key.
         const int count = store.loadInt("COUNT");
         EXPECT_EQ(store.loadInt("K_" + std::to_string(count)), count);
