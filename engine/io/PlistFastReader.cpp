@@ -2,6 +2,8 @@
 
 #include "engine/io/PlistNumbers.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -119,20 +121,27 @@ private:
     // The end of the plain run of text from here: the next '<', '&' or '\r'.
     const char* plainRunEnd() const
     {
-        const auto* less = static_cast<const char*>(std::memchr(at_, '<', static_cast<size_t>(end_ - at_)));
-        const char* stop = less ? less : end_;
-        // Most runs are a number or a key of a few letters: a plain loop beats two
-        // more library searches there.
-        constexpr ptrdiff_t kShortRun = 32;
-        if (stop - at_ < kShortRun) {
-            for (const char* at = at_; at < stop; ++at)
-                if (*at == '&' || *at == '\r') return at;
-            return stop;
+        const char* at = at_;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; end_ - at >= 8; at += 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, at, sizeof word);
+                if (const uint64_t found = stopBytesIn(word)) return at + std::countr_zero(found) / 8;
+            }
         }
-        const auto* amp = static_cast<const char*>(std::memchr(at_, '&', static_cast<size_t>(stop - at_)));
-        if (amp) stop = amp;
-        const auto* cr = static_cast<const char*>(std::memchr(at_, '\r', static_cast<size_t>(stop - at_)));
-        return cr ? cr : stop;
+        for (; at < end_; ++at)
+            if (*at == '<' || *at == '&' || *at == '\r') return at;
+        return end_;
+    }
+
+    // Eight letters at a time: the high bit of each byte that is '<', '&' or '\r'.
+    // Above a match a byte may be flagged wrongly, so only the lowest flag counts.
+    static uint64_t stopBytesIn(uint64_t word)
+    {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+        const auto zeroBytes = [](uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+        return zeroBytes(word ^ (kOnes * '<')) | zeroBytes(word ^ (kOnes * '&')) | zeroBytes(word ^ (kOnes * '\r'));
     }
 
     // The element's text up to its closing marker, entities decoded. The text is seen

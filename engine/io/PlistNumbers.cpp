@@ -2,46 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <fast_float/fast_float.h>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace eng::plist::detail {
 
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// A plain decimal of at most 15 digits ("86.0", "-0.25") is read exactly: its digits
-// and the power of ten are both exact doubles, and one division rounds correctly.
-// The data tables are nearly all such numbers; anything else goes to the library.
-std::optional<double> readShortDecimal(std::string_view text)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int kMaxDigits = 15;
-    if (text.size() > kMaxDigits + 2) return std::nullopt; // sign and point included
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > kMaxDigits) return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            fractionDigits += afterPoint ? 1 : 0;
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return negative ? -value : value;
-}
 } // namespace
 
 std::string_view numberText(std::string_view text)
@@ -56,10 +24,11 @@ std::string_view numberText(std::string_view text)
 
 double readReal(std::string_view digits)
 {
-    if (const auto exact = readShortDecimal(digits)) return *exact;
+    // fast_float rounds exactly as strtod does, out-of-range values included (to
+    // infinity or zero), at several times the speed of the standard library's
+    // from_chars here; text that is no number leaves the value at 0.
     double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return std::strtod(std::string(digits).c_str(), nullptr);
+    fast_float::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
 }
 

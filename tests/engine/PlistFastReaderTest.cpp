@@ -61,6 +61,26 @@ TEST(PlistFastReader, ReadsPlainListsLikeTheFullParser)
     EXPECT_EQ(*detail::readPlainForm(plist::serialize(sample())), sample());
 }
 
+// Texts are searched for markup several letters at a time: an entity or a carriage
+// return is found at every place in a text, next to multi-byte letters too.
+TEST(PlistFastReader, FindsEntitiesAndLineEndsAtEveryOffset)
+{
+    for (size_t offset = 0; offset <= 20; ++offset) {
+        const std::string before(offset, 'x');
+        const std::string after = "ひめ" + std::string(20 - offset, 'y');
+        const std::string withEntity =
+            document("<dict><key>k</key><string>" + before + "&amp;" + after + "</string></dict>");
+        const auto quick = detail::readPlainForm(withEntity);
+        ASSERT_TRUE(quick.has_value()) << offset;
+        EXPECT_EQ(quick->at("k").asString(), before + "&" + after) << offset;
+
+        const std::string withReturn =
+            document("<dict><key>k</key><string>" + before + "\r" + after + "</string></dict>");
+        EXPECT_FALSE(detail::readPlainForm(withReturn).has_value()) << offset;
+        EXPECT_EQ(plist::parse(withReturn).at("k").asString(), before + "\n" + after) << offset;
+    }
+}
+
 // Anything unusual is declined, so the full parser's rules decide.
 TEST(PlistFastReader, DeclinesWhatItDoesNotKnow)
 {
