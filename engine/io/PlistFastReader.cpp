@@ -24,11 +24,11 @@ public:
     {
         skipBom();
         skipSpace();
-        if (startsWith("<?xml") && !skipPast("?>")) return false;
+        if (expect("<?xml") && !skipAttributes("?>")) return false;
         skipSpace();
         if (startsWith("<!DOCTYPE") && !skipDocumentType()) return false;
         skipSpace();
-        if (!startsWith("<plist") || !skipPast(">") || at_[-2] == '/') return false;
+        if (!expect("<plist") || !skipAttributes(">")) return false;
         skipSpace();
         bool empty = false;
         if (readTag(empty) != Tag::Dict) return false;
@@ -61,21 +61,62 @@ private:
         at_ += length;
         return true;
     }
-    bool skipPast(std::string_view marker)
+    static bool isNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+    static bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+    // The attributes of the declaration or the list's tag, up to `close`: each after
+    // white space, as name="value" or name='value'. Anything else, and values with
+    // markup or entities, are left to the full parser.
+    bool skipAttributes(std::string_view close)
     {
-        const std::string_view rest(at_, static_cast<size_t>(end_ - at_));
-        const size_t found = rest.find(marker);
-        if (found == std::string_view::npos) return false;
-        at_ += found + marker.size();
-        return true;
+        for (;;) {
+            const char* before = at_;
+            skipSpace();
+            if (startsWith(close)) {
+                at_ += close.size();
+                return true;
+            }
+            if (at_ == before || at_ == end_ || !isNameStart(*at_)) return false;
+            while (at_ < end_ && isNameChar(*at_))
+                ++at_;
+            skipSpace();
+            if (!expect("=")) return false;
+            skipSpace();
+            if (at_ == end_ || (*at_ != '"' && *at_ != '\'') || !skipQuoted()) return false;
+        }
     }
-    // A document type with an internal subset ("[...]") is left to the full parser.
+
+    // The document type as plain lists have it: names and quoted texts after white
+    // space. An internal subset ("[...]") and anything else go to the full parser.
     bool skipDocumentType()
     {
-        while (at_ < end_ && *at_ != '>') {
-            if (*at_ == '[') return false;
-            ++at_;
+        if (!expect("<!DOCTYPE")) return false;
+        for (;;) {
+            const char* before = at_;
+            skipSpace();
+            if (at_ < end_ && *at_ == '>') {
+                ++at_;
+                return true;
+            }
+            if (at_ == before || at_ == end_) return false;
+            if (*at_ == '"' || *at_ == '\'') {
+                if (!skipQuoted()) return false;
+            } else if (isNameChar(*at_)) {
+                while (at_ < end_ && isNameChar(*at_))
+                    ++at_;
+            } else {
+                return false;
+            }
         }
+    }
+
+    // A quoted text from its opening quote to past its closing one; markup, entities
+    // and NUL bytes (never XML: the full parser stops at them) are declined.
+    bool skipQuoted()
+    {
+        const char quote = *at_++;
+        for (; at_ < end_ && *at_ != quote; ++at_)
+            if (*at_ == '<' || *at_ == '&' || *at_ == '\0') return false;
         if (at_ == end_) return false;
         ++at_;
         return true;
@@ -118,7 +159,7 @@ private:
         return expect(">") ? tag : Tag::Unknown;
     }
 
-    // The end of the plain run of text from here: the next '<', '&' or '\r'.
+    // The end of the plain run of text from here: the next '<', '&', '\r' or NUL.
     const char* plainRunEnd() const
     {
         const char* at = at_;
@@ -130,18 +171,19 @@ private:
             }
         }
         for (; at < end_; ++at)
-            if (*at == '<' || *at == '&' || *at == '\r') return at;
+            if (*at == '<' || *at == '&' || *at == '\r' || *at == '\0') return at;
         return end_;
     }
 
-    // Eight letters at a time: the high bit of each byte that is '<', '&' or '\r'.
+    // Eight letters at a time: the high bit of each byte that is '<', '&', '\r' or NUL.
     // Above a match a byte may be flagged wrongly, so only the lowest flag counts.
     static uint64_t stopBytesIn(uint64_t word)
     {
         constexpr uint64_t kOnes = 0x0101010101010101ULL;
         constexpr uint64_t kHighBits = 0x8080808080808080ULL;
         const auto zeroBytes = [](uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
-        return zeroBytes(word ^ (kOnes * '<')) | zeroBytes(word ^ (kOnes * '&')) | zeroBytes(word ^ (kOnes * '\r'));
+        return zeroBytes(word ^ (kOnes * '<')) | zeroBytes(word ^ (kOnes * '&')) | zeroBytes(word ^ (kOnes * '\r')) |
+               zeroBytes(word);
     }
 
     // The element's text up to its closing marker, entities decoded. The text is seen

@@ -95,6 +95,14 @@ TEST(PlistFastReader, DeclinesWhatItDoesNotKnow)
         "<plist><dict><key>a</key><integer>1</integer>",
         "",
         "not xml at all",
+        // Broken frames around a well-formed list.
+        "<?xml version=\"1.0\" " + std::string(1, '\0') + "?>\n<plist version=\"1.0\"><dict/></plist>",
+        "<?xml version=\"1.0\"?>\n<plist versi&n=\"1.0\"><dict/></plist>",
+        "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"x=\"2\"><dict/></plist>",
+        "<!DOCTYPE<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict/></plist>",
+        "<plistx version=\"1.0\"><dict/></plist>",
+        "<plist/>",
+        document("<dict><key>a</key><string>x" + std::string(1, '\0') + "y</string></dict>"),
     };
     for (const std::string& text : cases)
         EXPECT_FALSE(detail::readPlainForm(text).has_value()) << text;
