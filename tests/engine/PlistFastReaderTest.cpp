@@ -108,6 +108,57 @@ TEST(PlistFastReader, DeclinesWhatItDoesNotKnow)
         EXPECT_FALSE(detail::readPlainForm(text).has_value()) << text;
 }
 
+// Lists with random damage: whenever the quick reader takes one, it reads what the
+// full parser reads.
+TEST(PlistFastReader, AgreesWithTheFullParserOnDamagedLists)
+{
+    static const std::string pieces[] = {"<",
+                                         ">",
+                                         "/",
+                                         "&",
+                                         "&amp;",
+                                         "&#65;",
+                                         "\"",
+                                         "'",
+                                         "=",
+                                         " ",
+                                         "\r",
+                                         "\n",
+                                         std::string(1, '\0'),
+                                         "<dict>",
+                                         "</dict>",
+                                         "<key>",
+                                         "</key>",
+                                         "<array/>",
+                                         "<!DOCTYPE",
+                                         "?>",
+                                         "<![CDATA[",
+                                         "x",
+                                         "1",
+                                         ".",
+                                         "e9"};
+    const std::string original = plist::serialize(sample());
+    std::mt19937 random(11);
+    int taken = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = original;
+        for (int change = static_cast<int>(random() % 3) + 1; change > 0; --change) {
+            const size_t at = random() % text.size();
+            const std::string& piece = pieces[random() % std::size(pieces)];
+            switch (random() % 3) {
+            case 0: text.insert(at, piece); break;
+            case 1: text.erase(at, piece.size()); break;
+            default: text.replace(at, 1, piece); break;
+            }
+        }
+        const auto quick = detail::readPlainForm(text);
+        if (!quick) continue;
+        ++taken;
+        ASSERT_EQ(plist::serialize(*quick), plist::serialize(detail::parseWithDom(text))) << text;
+    }
+    EXPECT_GT(taken, 100); // the damage left many lists readable, so the check had work
+}
+
 TEST(PlistFastReader, EveryTruncationIsDeclined)
 {
     const std::string whole = plist::serialize(sample());
