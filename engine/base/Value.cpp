@@ -53,16 +53,14 @@ void Value::releaseHeld()
 
 void Value::copyFrom(const Value& other)
 {
-    type_ = other.type_;
-    switch (type_) {
-    case Type::NONE: break;
-    case Type::BOOLEAN: boolean_ = other.boolean_; break;
-    case Type::INTEGER: integer_ = other.integer_; break;
-    case Type::DOUBLE: double_ = other.double_; break;
+    // The kind is set once the copy exists, so a failed allocation leaves nothing to free.
+    switch (other.type_) {
     case Type::STRING: new (&string_) std::string(other.string_); break;
     case Type::VECTOR: vector_ = new ValueVector(*other.vector_); break;
     case Type::MAP: map_ = new ValueMap(*other.map_); break;
+    default: copyScalarFrom(other); break;
     }
+    type_ = other.type_;
 }
 
 void Value::moveStringFrom(Value& other) noexcept

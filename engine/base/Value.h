@@ -82,17 +82,24 @@ private:
     void copyFrom(const Value& other);
     void moveFrom(Value&& other) noexcept
     {
-        type_ = other.type_;
-        switch (type_) {
-        case Type::NONE: break;
-        case Type::BOOLEAN: boolean_ = other.boolean_; break;
-        case Type::INTEGER: integer_ = other.integer_; break;
-        case Type::DOUBLE: double_ = other.double_; break;
+        switch (other.type_) {
         case Type::STRING: moveStringFrom(other); break;
         case Type::VECTOR: vector_ = other.vector_; break;
         case Type::MAP: map_ = other.map_; break;
+        default: copyScalarFrom(other); break;
         }
+        type_ = other.type_;
         other.type_ = Type::NONE;
+    }
+    // Nothing, booleans and numbers: copies and moves alike take the value as it is.
+    void copyScalarFrom(const Value& other) noexcept
+    {
+        switch (other.type_) {
+        case Type::BOOLEAN: boolean_ = other.boolean_; break;
+        case Type::INTEGER: integer_ = other.integer_; break;
+        case Type::DOUBLE: double_ = other.double_; break;
+        default: break;
+        }
     }
     void moveStringFrom(Value& other) noexcept;
 
