@@ -6,7 +6,6 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
-#include "engine/io/FileUtils.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 
@@ -14,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace e2e {
 namespace {
@@ -29,15 +27,8 @@ const char* const kEnterMainScene = "frames 2\ntap 320 368\nwait 1\n";
 void writeSave(const std::filesystem::path& folder, int area, int level,
                const std::function<void(ResoucesManager&)>& change = {})
 {
-    eng::Clock::install(std::make_shared<eng::VirtualClock>(kStartMs));
-    eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+    auto* rm = &openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
-    store->setDirectory(folder.string() + "/");
-    auto* rm = ResoucesManager::getInstance();
-    rm->loadData();
-
-    store->saveBool("A35PDSCL", true);
-    store->saveInt("FKSPK7QP", 1);
     rm->setNowAreaNumber(area);
     rm->setGameMode(1);
     rm->clearButtonMask();

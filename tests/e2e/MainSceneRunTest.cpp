@@ -7,7 +7,6 @@
 #include "SaveFolderRun.h"
 #include "app/GameManager.h"
 #include "engine/io/Clock.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
@@ -15,7 +14,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace e2e {
 namespace {
@@ -32,15 +30,8 @@ struct Rates {
 
 Rates writeLaterStartSave(const std::filesystem::path& folder)
 {
-    eng::Clock::install(std::make_shared<eng::VirtualClock>(kStartMs));
-    eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+    auto* rm = &openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
-    store->setDirectory(folder.string() + "/");
-    auto* rm = ResoucesManager::getInstance();
-    rm->loadData();
-
-    store->saveBool("A35PDSCL", true);
-    store->saveInt("FKSPK7QP", 1);
     // The enemy is an hour away: no raid during the run.
     fixture::writeStartedGame(*rm, 1, kStartMs);
     store->saveDouble("IAPOWI00", 100.0);

@@ -3,12 +3,36 @@
 // made fresh for each test and removed after it; the test is skipped when the game
 // program is not built.
 
+#include "engine/io/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "state/ResoucesManager.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 
 namespace e2e {
+
+// The real data and the store of `folder` on a virtual clock at `startMs`, marked as
+// a game started before, so the splash leads straight to the main scene. The caller
+// fills in the rest of the save and writes it.
+inline ResoucesManager& openLaterStartSave(const std::filesystem::path& folder, int64_t startMs)
+{
+    eng::Clock::install(std::make_shared<eng::VirtualClock>(startMs));
+    eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
+    auto* store = StorageManager::getInstance();
+    store->setDirectory(folder.string() + "/");
+    auto* rm = ResoucesManager::getInstance();
+    rm->loadData();
+    store->saveBool(savekeys::kSaveInitialised, true);
+    store->saveInt(savekeys::kNextScene, 1);
+    return *rm;
+}
 
 class SaveFolderRun : public ::testing::Test {
 protected:
