@@ -4,6 +4,7 @@
 #include "engine/event/EventListener.h"
 #include "engine/platform/Director.h"
 #include "services/NativeLink.h"
+#include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 
 AdManager* AdManager::getInstance()
@@ -13,6 +14,18 @@ AdManager* AdManager::getInstance()
 }
 
 void AdManager::initAd() { NativeLink::initAd(); }
+
+void AdManager::bannerAdHidden(bool hide) { NativeLink::bannerAdHidden(hide); }
+
+void AdManager::wallAdHidden(bool hide) { NativeLink::wallAdHidden(hide); }
+
+void AdManager::iconAdHidden(bool /*hide*/) {}
+
+void AdManager::iconMenuAdHidden(bool /*hide*/) {}
+
+void AdManager::wallAdOpenMenu() { NativeLink::wallAdOpenMenu(); }
+
+void AdManager::interCheckOpen(int kind) { ResoucesManager::getInstance()->incAdKey(kind); }
 
 void AdManager::setKeyReleased(eng::Node* node)
 {

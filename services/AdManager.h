@@ -1,9 +1,10 @@
 #pragma once
-// Advertising set-up and the back-key exit. For now it holds the start-up call and
-// the back key of the title, opening and main scenes; the interstitial scheduling
-// and the ad networks' placements join it later. Until then the exit saves the
-// store and ends the application at once, where it will later wait for the exit
-// interstitial to close.
+// Advertising set-up, the screens' hiding and showing of the placements, the
+// interstitial decision and the back-key exit. The banner and the wall button are
+// the host's; the icon placements and the interstitials are the ad networks'.
+// The networks' placements are still being joined: until then the icon calls and
+// the interstitial decision only count, and the exit saves the store and ends the
+// application at once.
 //
 // Created on first use and kept for the life of the process.
 
@@ -20,6 +21,17 @@ public:
 
     // Once per start, after the new-game check.
     void initAd();
+
+    // Screens that cover the field hide the placements while open and show them
+    // again when they close.
+    void bannerAdHidden(bool hide);
+    void wallAdHidden(bool hide);
+    void iconAdHidden(bool hide);
+    void iconMenuAdHidden(bool hide);
+    // The other-apps entry of the status menu.
+    void wallAdOpenMenu();
+    // Decides whether a queued interstitial request of `kind` (1 … 9) shows now.
+    void interCheckOpen(int kind);
 
     // The back key of `node`'s screen leads to the exit; replaces an earlier binding.
     void setKeyReleased(eng::Node* node);
