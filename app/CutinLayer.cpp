@@ -1,6 +1,5 @@
 #include "app/CutinLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -10,6 +9,7 @@
 #include "menus/ModalLayer.h"
 #include "services/SoundActions.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "story/ReplayCloseButton.h"
 #include "story/StoryEvents.h"
 

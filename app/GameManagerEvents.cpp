@@ -1,7 +1,7 @@
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
+#include "state/GameManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The start of a save: the shared sprite sheets, the complete new game on the very
 // first start, and the reset of the time bases when play begins after the opening.
 
-#include "app/GameManager.h"
 #include "app/TextuerManager.h"
 #include "services/AdManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"

@@ -1,10 +1,10 @@
 // Which scene follows the splash, and the switch to it.
 
-#include "app/GameManager.h"
 #include "app/OpeningScene.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
+#include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 

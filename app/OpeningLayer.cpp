@@ -1,6 +1,5 @@
 #include "app/OpeningLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "field/CustomPageView.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/EventLabel.h"
 #include "story/ReplayCloseButton.h"

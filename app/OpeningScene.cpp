@@ -1,12 +1,12 @@
 #include "app/OpeningScene.h"
 
 #include "app/CutinLayer.h"
-#include "app/GameManager.h"
 #include "app/OpeningLayer.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/StoryEvents.h"
 #include "story/TalkLayer.h"

@@ -1,6 +1,5 @@
 #include "app/TopScene.h"
 
-#include "app/GameManager.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/PropertyActions.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 

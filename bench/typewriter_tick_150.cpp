@@ -1,11 +1,11 @@
 // One tick of the talk window's typewriter on a full page: 150 Japanese letters in
 // three lines with ink and size changes, revealed one letter per tick. Figure:
 //   typewriter_tick_150   the median time of one tick over every letter of the page
-#include "app/GameManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "state/GameManager.h"
 #include "story/EventLabel.h"
 #include "support/Report.h"
 

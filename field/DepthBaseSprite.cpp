@@ -1,8 +1,8 @@
 #include "field/DepthBaseSprite.h"
 
-#include "app/GameManager.h"
 #include "engine/platform/Director.h"
 #include "field/TwoFrameAnimation.h"
+#include "state/GameManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "field/FieldWalk.h"
 
-#include "app/GameManager.h"
 #include "field/DepthBaseSprite.h"
+#include "state/GameManager.h"
 
 FieldEntry drawFieldEntry(int nearZ, int farZ)
 {

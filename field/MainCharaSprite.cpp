@@ -1,6 +1,5 @@
 #include "field/MainCharaSprite.h"
 
-#include "app/GameManager.h"
 #include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
@@ -9,6 +8,7 @@
 #include "field/SpriteHit.h"
 #include "field/TwoFrameAnimation.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cstdio>

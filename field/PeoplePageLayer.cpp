@@ -1,6 +1,5 @@
 #include "field/PeoplePageLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -11,6 +10,7 @@
 #include "field/CustomPageView.h"
 #include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "field/PeopleSprite.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/base/Log.h"
@@ -8,6 +7,7 @@
 #include "field/DepthActions.h"
 #include "field/FieldWalk.h"
 #include "field/TwoFrameAnimation.h"
+#include "state/GameManager.h"
 
 #include <cstdio>
 

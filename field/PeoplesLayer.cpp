@@ -1,6 +1,5 @@
 #include "field/PeoplesLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
@@ -12,6 +11,7 @@
 #include "field/SmokeSprite.h"
 #include "main/MainGameScene.h"
 #include "menus/NumberSprite.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "field/PopupRareFound.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/platform/Director.h"
@@ -11,6 +10,7 @@
 #include "menus/ModalLayer.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cstdio>

@@ -1,6 +1,5 @@
 #include "field/RareSprite.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -11,6 +10,7 @@
 #include "field/SpriteHit.h"
 #include "field/TwoFrameAnimation.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cstdio>

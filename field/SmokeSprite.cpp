@@ -1,11 +1,11 @@
 #include "field/SmokeSprite.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "field/DepthBaseSprite.h"
+#include "state/GameManager.h"
 
 SmokeSprite* SmokeSprite::create(const eng::Vec3& world) { return create_func<SmokeSprite>::create(world); }
 

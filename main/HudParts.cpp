@@ -1,8 +1,8 @@
 #include "main/HudParts.h"
 
-#include "app/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 
 namespace hud {
 

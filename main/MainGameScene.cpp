@@ -1,7 +1,6 @@
 #include "main/MainGameScene.h"
 
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -13,6 +12,7 @@
 #include "menus/HttpConnectCheck.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 #include "story/StoryEvents.h"

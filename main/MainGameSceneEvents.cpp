@@ -1,11 +1,11 @@
 // What the main scene does when the game's custom events reach it.
 
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/event/Event.h"
 #include "main/FortLayer.h"
 #include "main/MainGameScene.h"
 #include "services/SnsManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 void MainGameScene::onPrincessTapped(eng::EventCustom* /*event*/)

@@ -1,11 +1,11 @@
 // The per-frame status calculation and the credit for time spent away.
 
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "main/MainGameScene.h"
 #include "main/OfflineProgress.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <algorithm>

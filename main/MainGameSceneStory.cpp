@@ -1,11 +1,11 @@
 // Which story or tutorial step the main scene starts, and when.
 
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cstdio>

@@ -2,13 +2,13 @@
 // story menu, and what follows when a talk (or an opening stage) ends.
 
 #include "app/CutinLayer.h"
-#include "app/GameManager.h"
 #include "app/OpeningLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Event.h"
 #include "engine/scene/Sprite.h"
 #include "main/MainGameScene.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/StoryEvents.h"
 #include "story/TalkLayer.h"

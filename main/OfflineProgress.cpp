@@ -1,6 +1,6 @@
 #include "main/OfflineProgress.h"
 
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "main/StatusLayer.h"
 
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -12,6 +11,7 @@
 #include "field/GuardSprite.h"
 #include "field/MainCharaSprite.h"
 #include "main/HudParts.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <algorithm>

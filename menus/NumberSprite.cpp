@@ -1,12 +1,12 @@
 #include "menus/NumberSprite.h"
 
-#include "app/GameManager.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
 #include "engine/action/PropertyActions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Label.h"
+#include "state/GameManager.h"
 
 namespace {
 

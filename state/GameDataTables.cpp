@@ -1,9 +1,9 @@
 #include "state/GameDataTables.h"
 
-#include "app/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "state/GameManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "state/ResoucesManager.h"
 
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 

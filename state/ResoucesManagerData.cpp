@@ -1,7 +1,7 @@
 // Getters of the read-only game data: opening, talk scripts, areas, talk
 // characters, rare characters and items.
 
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The raid history ring, the scene backup around a replayed story, and the
 // statistics texts of the status menu.
 
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"

@@ -1,7 +1,7 @@
 // The production, gauge, posting-timer and raid-timing rules, computed from the
 // stored progress and the game parameters.
 
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"

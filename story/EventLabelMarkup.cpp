@@ -1,8 +1,8 @@
 // The markup of story texts: tags become instructions bound to positions of the
 // plain text, or are replaced by game values.
 
-#include "app/GameManager.h"
 #include "engine/base/CreateFunc.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/EventAction.h"
 #include "story/EventFace.h"

@@ -1,11 +1,11 @@
 #include "story/PhotoLayer.h"
 
-#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/StoryEvents.h"
 

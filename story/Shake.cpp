@@ -1,8 +1,8 @@
 #include "story/Shake.h"
 
-#include "app/GameManager.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Node.h"
+#include "state/GameManager.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #include "story/TalkLayer.h"
 
-#include "app/GameManager.h"
 #include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
 #include "story/EventLabel.h"

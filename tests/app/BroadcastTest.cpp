@@ -1,7 +1,7 @@
-#include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 
 #include "support/GameDataFixture.h"
 

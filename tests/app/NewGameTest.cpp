@@ -1,4 +1,4 @@
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"

@@ -1,5 +1,4 @@
 #include "app/AppDelegate.h"
-#include "app/GameManager.h"
 #include "app/OpeningScene.h"
 #include "app/TopScene.h"
 #include "engine/audio/SilentAudioEngine.h"
@@ -14,6 +13,7 @@
 #include "main/MainGameScene.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"

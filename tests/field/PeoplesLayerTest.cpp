@@ -1,6 +1,6 @@
 #include "FieldFixture.h"
-#include "app/GameManager.h"
 #include "field/SmokeSprite.h"
+#include "state/GameManager.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

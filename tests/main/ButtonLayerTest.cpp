@@ -1,8 +1,8 @@
 #include "MainSceneFixture.h"
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
+#include "state/GameManager.h"
 
 #include <string>
 #include <vector>

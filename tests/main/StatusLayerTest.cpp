@@ -2,10 +2,10 @@
 
 #include "MainSceneFixture.h"
 #include "app/GameEvents.h"
-#include "app/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
 

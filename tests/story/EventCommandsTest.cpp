@@ -1,10 +1,10 @@
 // What the script commands read from their tags and what they do when run.
 #include "StoryFixture.h"
-#include "app/GameManager.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 #include "story/EventFace.h"
 #include "story/EventLabel.h"
 #include "story/LabelEvents.h"

@@ -3,8 +3,8 @@
 #include "story/EventLabel.h"
 
 #include "StoryFixture.h"
-#include "app/GameManager.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 #include "story/EventAction.h"
 #include "story/StoryEvents.h"
 

@@ -1,7 +1,7 @@
 #include "SimulatedGame.h"
 
-#include "app/GameManager.h"
 #include "engine/io/Clock.h"
+#include "state/GameManager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/GameManager.h"
+#include "state/GameManager.h"
 
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"

@@ -3,6 +3,10 @@
 // replacement and splitting, thousands separators, wall-clock time, the font, the
 // screen class, the game mode tests and the broadcasts that several screens
 // listen to. Static functions only; it holds no state.
+//
+// The header lives with the state because every layer of the game uses its pure
+// helpers (their sources are here too); the scene flow, the new game and the
+// broadcasts are the application's and are defined under app/.
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"

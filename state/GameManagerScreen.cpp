@@ -1,6 +1,6 @@
-#include "app/GameManager.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameManager.h"
 
 eng::TTFConfig GameManager::getFontConfig(int size) { return eng::TTFConfig(fontName(), static_cast<float>(size)); }
 
