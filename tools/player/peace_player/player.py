@@ -1,0 +1,203 @@
+"""The player: looks at the screen, decides one thing, does it, looks again."""
+
+from .hud import Hud
+from .outline import outline
+from .tutorial import WAITING_AFTER, FingerWatch, control_under, finger_of
+
+# How long (game seconds) a story screen may show nothing new before the player
+# gives up and reports where it stands.
+STUCK_AFTER = 90.0
+
+# Layers that are the main screen itself rather than something opened on it.
+MAIN_PARTS = {
+    "PeoplePageLayer",
+    "FortLayer",
+    "StatusLayer",
+    "MainGameButtonLayer",
+    "HttpConnectCheck",
+    "Layer",
+    "EnemyLayer",
+}
+
+
+class Stuck(RuntimeError):
+    """The game shows nothing a player could do to go on."""
+
+    def __init__(self, reason, screen):
+        self.screen = screen
+        super().__init__(f"{reason}\n" + "\n".join(outline(screen.root, limit=8)))
+
+
+# Plain engine nodes are parts of a screen, never a screen of their own.
+ENGINE_PARTS = {"Sprite", "Button", "Label", "Node", "LayerColor", "Scale9Sprite", "ProgressTimer"}
+
+
+def screen_kinds(screen):
+    """The screens a player would name: the scene, and every layer, popup or menu
+    opened above the main screen's own parts, as "Scene/Layer"."""
+    scene = screen.scene_class
+    kinds = [scene]
+    containers = [screen.layer] + [n for n in screen.layer.children if n.cls == "Layer" and n.tag == 10004]
+    for container in containers:
+        for node in container.children:
+            if node.visible and node.cls not in MAIN_PARTS and node.cls not in ENGINE_PARTS:
+                kinds.append(f"{scene}/{node.cls}")
+    return kinds
+
+
+class Player:
+    """Plays one running game. `policy` decides what to do in free play; `shots`
+    (a folder) receives one picture of every screen kind met."""
+
+    def __init__(self, game, policy=None, shots=None, log=None, met=None):
+        self.game = game
+        self.policy = policy
+        self.shots = shots
+        self.log = log or (lambda line: None)
+        self.finger = FingerWatch()
+        self.met = {} if met is None else met  # screen kind -> its shot
+        self._first_seen = {}
+        self.screen = None
+        self._signature = None
+        self._signature_since = 0
+        self.actions = 0
+
+    # -- looking --------------------------------------------------------------
+
+    def look(self):
+        self.screen = self.game.dump()
+        for kind in screen_kinds(self.screen):
+            self._note_kind(kind)
+        return self.screen
+
+    def _note_kind(self, kind):
+        """Shoots a screen kind when first met, and once more when it has settled
+        (faded in, typed out) a second later."""
+        now = self.screen.time_ms
+        if kind not in self.met:
+            self.met[kind] = self._shoot(kind)
+            self._first_seen[kind] = now
+        elif kind in self._first_seen and now - self._first_seen[kind] >= 1200:
+            self._shoot(kind, self.met[kind])
+            del self._first_seen[kind]
+
+    def _shoot(self, kind, path=None):
+        if not self.shots:
+            return None
+        path = path or self.shots / f"{len(self.met):02d}-{kind.replace('/', '-')}.png"
+        self.game.shot(path)
+        return path
+
+    # -- deciding -------------------------------------------------------------
+
+    def step(self):
+        """One look and one decision; returns what was done."""
+        screen = self.look()
+        for handler in (self.on_splash, self.on_book, self.on_cutin, self.on_finger, self.on_talk):
+            done = handler(screen)
+            if done:
+                self._check_progress(screen, done)
+                self.actions += 1
+                return done
+        if self.policy and screen.scene_class == "MainGameScene":
+            done = self.policy.decide(self, screen)
+            if done:
+                self.actions += 1
+                return done
+        self.game.wait(0.5)
+        self._check_progress(screen, "waited")
+        return "waited"
+
+    def play_until(self, goal, game_seconds):
+        """Plays until `goal(screen)` holds; Stuck when it has not after the given
+        game time."""
+        start = None
+        while True:
+            screen = self.screen if self.screen is not None else self.look()
+            if goal(screen):
+                return screen
+            if start is None:
+                start = screen.time_ms
+            if (screen.time_ms - start) / 1000.0 > game_seconds:
+                raise Stuck(f"not there after {game_seconds:g} s of play", screen)
+            self.log(self.step())
+
+    def _check_progress(self, screen, done):
+        """A story screen that stays the same for long is a player stopped."""
+        talk = screen.find(cls="EventLabel")
+        signature = (tuple(screen_kinds(screen)), talk.text if talk else None, finger_of(screen) is not None)
+        if signature != self._signature:
+            self._signature, self._signature_since = signature, screen.time_ms
+            return
+        if screen_kinds(screen) == ["MainGameScene"]:
+            self._signature_since = screen.time_ms
+            return
+        if (screen.time_ms - self._signature_since) / 1000.0 > STUCK_AFTER:
+            raise Stuck(f"nothing changes on this screen (last: {done})", screen)
+
+    # -- the screens ----------------------------------------------------------
+
+    def tap(self, node, then=0.3):
+        x, y = node.center
+        self.game.tap(x, y)
+        if then:
+            self.game.wait(then)
+
+    def on_splash(self, screen):
+        if screen.scene_class != "TopScene":
+            return None
+        button = screen.find(cls="Button")
+        if not button:
+            return None
+        self.tap(button, 1.0)
+        return "tapped the splash's start"
+
+    def on_book(self, screen):
+        book = screen.find(cls="OpeningLayer")
+        if not book:
+            return None
+        buttons = book.find_all(cls="Button")
+        titled = [b for b in buttons if b.label_text()]
+        if titled:
+            self.tap(titled[0], 0.6)
+            return f"closed the book with {titled[0].label_text()!r}"
+        arrows = sorted(buttons, key=lambda b: b.center[0])
+        if not arrows:
+            return None
+        self.tap(arrows[-1], 0.8)
+        return "turned the book's page"
+
+    def on_cutin(self, screen):
+        if not screen.find(cls="CutinLayer"):
+            return None
+        self.game.wait(0.5)
+        return "watched the cut-in"
+
+    def on_finger(self, screen):
+        shown_for = self.finger.update(screen)
+        if shown_for is None:
+            return None
+        if shown_for < WAITING_AFTER:
+            self.game.wait(0.5)
+            return "watched the finger"
+        control = control_under(screen, finger_of(screen))
+        if control is None:
+            raise Stuck("the finger points at nothing a player can tap", screen)
+        self.tap(control, 0.5)
+        self.finger.since = None
+        return f"tapped what the finger points at: {control!r}"
+
+    def on_talk(self, screen):
+        talk = screen.find(cls="TalkLayer")
+        if not talk:
+            return None
+        window = talk.child(tag=1003)
+        if window is None or not window.visible:
+            self.game.wait(0.3)
+            return "waited for the talk window"
+        target = window.find(cls="Button", tag=1004) or window
+        self.tap(target, 0.3)
+        return "read on"
+
+    def hud(self):
+        return Hud(self.screen)

@@ -1,0 +1,63 @@
+"""A player's sessions with the game over one save folder: starting the program,
+closing it, coming back later, and the program dying under the player's hands.
+The wall clock goes on between sessions as it does for a person."""
+
+from .driver import Game
+from .player import Player
+
+# 2026-01-01 00:00 UTC: the day a fresh run starts.
+FIRST_START_MS = 1767225600000
+
+
+class Session:
+    def __init__(self, program, save_dir, resources=None, seed=1, policy=None, shots=None, log=None):
+        self.program = program
+        self.save_dir = save_dir
+        self.resources = resources
+        self.seed = seed
+        self.policy = policy
+        self.shots = shots
+        self.log = log or (lambda line: None)
+        self.clock_ms = FIRST_START_MS
+        self.starts = 0
+        self.game = None
+        self.player = None
+        self.met = {}
+
+    def start(self, later_s=1.0):
+        """Starts the program `later_s` seconds of wall time after the last look."""
+        self.clock_ms += int(later_s * 1000)
+        self.starts += 1
+        self.game = Game(
+            self.program,
+            self.save_dir,
+            resources=self.resources,
+            seed=self.seed * 1000 + self.starts,
+            start_ms=self.clock_ms,
+        )
+        self.player = Player(self.game, policy=self.policy, shots=self.shots, log=self.log, met=self.met)
+        return self.player
+
+    def _note_clock(self):
+        if self.player and self.player.screen is not None:
+            self.clock_ms = max(self.clock_ms, self.player.screen.time_ms)
+
+    def quit(self):
+        """Closes the game as a window is closed (the game saves)."""
+        self._note_clock()
+        status = self.game.quit()
+        self.game = self.player = None
+        return status
+
+    def kill(self):
+        """The program dies at once, with whatever it had not saved."""
+        self._note_clock()
+        self.game.kill()
+        self.game = self.player = None
+
+    def away(self, seconds):
+        """Puts the game in the background, lets the wall clock run, comes back."""
+        self.game.send("background")
+        self.game.send(f"advance-clock {seconds:g}")
+        self.game.send("foreground")
+        self.clock_ms += int(seconds * 1000)

@@ -1,0 +1,64 @@
+"""The tutorial's pointing finger, read as a player reads it: a finger that stays put
+is waiting for the control it points at; one that comes and goes is only showing."""
+
+# A finger still on screen this long (game seconds) after it appeared waits for the
+# player: the showing steps fade theirs out after 2.6 s and the tap hint after 3.6 s.
+WAITING_AFTER = 4.0
+
+# What a finger can point at besides buttons: the characters on the field.
+POINTABLE_CLASSES = ("Button", "MainCharaSprite", "EnemySprite", "RareSprite")
+
+
+def finger_of(screen):
+    """The finger picture of the tutorial action layer, or None."""
+    layer = screen.find(cls="EventActionLayer")
+    if not layer:
+        return None
+    pictures = [node for node in layer.walk() if node is not layer and node.visible and node.cls == "Sprite"]
+    # The dark cover of the tap hint is no finger: take the smallest picture.
+    pictures.sort(key=lambda node: node.rect[2] * node.rect[3])
+    return pictures[0] if pictures else None
+
+
+def _gap(a, b):
+    """The distance between two rectangles (0 when they overlap)."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    dx = max(bx - (ax + aw), ax - (bx + bw), 0)
+    dy = max(by - (ay + ah), ay - (by + bh), 0)
+    return (dx * dx + dy * dy) ** 0.5
+
+
+def control_under(screen, finger):
+    """The control the finger points at: of the controls a player can tap, the one
+    nearest to the finger (the talk window and the finger's own layer aside)."""
+    best = None
+    for node in screen.root.walk():
+        if node.cls not in POINTABLE_CLASSES or not node.visible:
+            continue
+        if any(up.cls in ("TalkLayer", "EventActionLayer") for up in node.ancestors()):
+            continue
+        if node.cls == "Button" and not node.enabled:
+            continue
+        fx, fy = finger.center
+        cx, cy = node.center
+        key = (_gap(finger.rect, node.rect), ((fx - cx) ** 2 + (fy - cy) ** 2) ** 0.5)
+        if best is None or key < best[0]:
+            best = (key, node)
+    return best[1] if best else None
+
+
+class FingerWatch:
+    """How long the tutorial's finger has been on screen."""
+
+    def __init__(self):
+        self.since = None
+
+    def update(self, screen):
+        """Seconds the finger has been showing (None when there is none)."""
+        if finger_of(screen) is None:
+            self.since = None
+            return None
+        if self.since is None:
+            self.since = screen.time_ms
+        return (screen.time_ms - self.since) / 1000.0
