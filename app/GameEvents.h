@@ -66,4 +66,14 @@ inline constexpr const char* kKeySocialKind = "KEYUSER30";
 // int: the story to replay (see MainGameScene::startUserEvent).
 inline constexpr const char* kStoryReplay = "87845W94AB";
 
+// ---- Status menu and items ----
+// int: the status menu's cell to refresh; -1 reloads the whole list.
+inline constexpr const char* kRefreshMenuCell = "CELLGE166A";
+// Texts of "WSFSS516AA": an item entry, an item's button and its result's close.
+inline constexpr const char* kKeyTutorialItem1 = "KEYUSER21";
+inline constexpr const char* kKeyTutorialItem2 = "KEYUSER22";
+inline constexpr const char* kKeyTutorialItem3 = "KEYUSER23";
+inline constexpr const char* kKeyTutorialItemUse = "KEYUSER24";
+inline constexpr const char* kKeyTutorialItemClose = "KEYUSER27";
+
 } // namespace events

@@ -1,0 +1,298 @@
+#include "menus/MenuPopupItemLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuPopupItemUseLayer.h"
+#include "menus/ModalLayer.h"
+#include "menus/PopupKit.h"
+#include "menus/RareCall.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "story/EventLabel.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kGatFirstGuardCharge = 253;
+constexpr int kGatBoostUsed = 266;
+constexpr int kGatRareCalled = 275;
+constexpr int kGatClosed[] = {263, 267, 276};
+
+void broadcast(const char* name, eng::EventPayload payload = {})
+{
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
+}
+
+std::string areaEventName(const char* name, int area)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s_%02d", name, area);
+    return buffer;
+}
+
+ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+
+} // namespace
+
+MenuPopupItemLayer* MenuPopupItemLayer::create(int item) { return create_func<MenuPopupItemLayer>::create(item); }
+
+MenuPopupItemLayer::~MenuPopupItemLayer()
+{
+    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
+}
+
+bool MenuPopupItemLayer::init(int item)
+{
+    if (!Layer::init() || item < 1 || item > 3) return false;
+    item_ = item;
+    setCascadeOpacityEnabled(true);
+    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
+        addChild(cover);
+        cover->fadeIn(0.3f);
+    }
+    addPanel();
+    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    scheduleUpdate();
+    return true;
+}
+
+void MenuPopupItemLayer::addPanel()
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Sprite* panel = popup::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    addDescription(*panel);
+    if (item_ == 1) {
+        addGuardPart(*panel);
+    } else {
+        addStockPart(*panel);
+        addUseButton(*panel);
+    }
+    addClose(*panel);
+    popup::popIn(*panel);
+}
+
+void MenuPopupItemLayer::addDescription(eng::Node& panel)
+{
+    const eng::Size size = panel.getContentSize();
+    const float middle = size.height / 2.f;
+    if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(res().getItemFileName(item_))) {
+        picture->setAnchorPoint({0.f, 0.5f});
+        picture->setPosition(40.f, middle);
+        panel.addChild(picture);
+    }
+    popup::addLabel(panel, res().getItemName(item_), 32, popup::kBrown, {180.f, middle + 120.f}, {0.f, 0.5f});
+    if (EventLabel* text =
+            EventLabel::createWithTTF(GameManager::getFontConfig(20), "", eng::TextHAlignment::LEFT, 320)) {
+        text->setAnchorPoint({0.f, 1.f});
+        text->setPosition(180.f, middle + 90.f);
+        text->setTextColor(eng::Color4B(popup::kBrown, 255));
+        panel.addChild(text);
+        text->runEventText(res().getItemText(item_), -1.f, true);
+    }
+}
+
+void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
+{
+    const eng::Size size = panel.getContentSize();
+    const float middle = size.height / 2.f;
+    popup::addLabel(panel, res().getTextItemPopCountItem1(), 24, popup::kBrown, {180.f, middle - 45.f}, {0.f, 0.5f});
+    charges_ = popup::addLabel(panel, "", 24, popup::kBrown, {size.width - 50.f, middle - 45.f}, {1.f, 0.5f});
+    price_ = popup::addLabel(panel, "", 24, popup::kBrown, {30.f, middle - 100.f}, {0.f, 0.5f});
+    if (charges_) charges_->setTag(kChargesTag);
+    if (price_) price_->setTag(kPriceTag);
+    refreshGuardTexts();
+
+    exchange_ = popup::makeFrameButton("btn_buy_on.png", "btn_buy_off.png", "btn_buy_off.png");
+    exchange_->setTitleFontName(GameManager::fontName());
+    exchange_->setTitleFontSize(30.f);
+    exchange_->setTitleText(res().getTextItemPopPurchese());
+    exchange_->setAnchorPoint({0.5f, 0.f});
+    exchange_->setPosition(size.width / 2.f + 160.f, middle - 140.f);
+    exchange_->addClickEventListener([this](eng::Ref*) { onExchange(); });
+    panel.addChild(exchange_, 0, kExchangeTag);
+    exchangeEnabled_ = isItem1Price();
+    popup::setButtonActive(*exchange_, exchangeEnabled_);
+}
+
+void MenuPopupItemLayer::addStockPart(eng::Node& panel)
+{
+    auto& rm = res();
+    const eng::Size size = panel.getContentSize();
+    const float middle = size.height / 2.f;
+    const float right = size.width - 50.f;
+    if (item_ == 2) {
+        const int percent = 100 + std::min(rm.getItemUse(2) * 10, 400);
+        popup::addLabel(panel, rm.getTextItemPopAmp(), 24, popup::kBrown, {180.f, middle - 20.f}, {0.f, 0.5f});
+        popup::addLabel(panel, std::to_string(percent) + "%", 24, popup::kBrown, {right, middle - 20.f}, {1.f, 0.5f});
+    }
+    const std::string unit = item_ == 2 ? rm.getTextNumberUnit2() : rm.getTextNumberUnit3();
+    popup::addLabel(panel, rm.getTextItemPopCount(), 24, popup::kBrown, {180.f, middle - 45.f}, {0.f, 0.5f});
+    popup::addLabel(panel, GameManager::insComma(rm.getItemCount(item_)) + unit, 24, popup::kBrown,
+                    {right, middle - 45.f}, {1.f, 0.5f});
+}
+
+void MenuPopupItemLayer::addUseButton(eng::Node& panel)
+{
+    const eng::Size size = panel.getContentSize();
+    use_ = popup::makeFrameButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
+    use_->setTitleFontName(GameManager::fontName());
+    use_->setTitleFontSize(30.f);
+    use_->setTitleText(res().getTextItemPopUse());
+    use_->setAnchorPoint({0.5f, 0.f});
+    use_->setPosition(size.width / 2.f + 120.f, size.height / 2.f - 140.f);
+    use_->addClickEventListener([this](eng::Ref*) { onUse(); });
+    panel.addChild(use_, 0, kUseTag);
+    // A replayed story uses nothing up, so it may always show the use.
+    popup::setButtonActive(*use_, res().getItemCount(item_) >= 1 || GameManager::isUserEvent());
+}
+
+void MenuPopupItemLayer::addClose(eng::Node& panel)
+{
+    eng::ui::Button* button = popup::addCloseButton(panel, kCloseTag);
+    button->addClickEventListener([this](eng::Ref*) { onClose(); });
+}
+
+void MenuPopupItemLayer::refreshGuardTexts()
+{
+    auto& rm = res();
+    if (charges_) charges_->setString(GameManager::insComma(rm.getItemUse(1)) + rm.getTextNumberUnit1());
+    const auto price = static_cast<long long>(rm.getItemPrice(1, 1));
+    if (price_) price_->setString(rm.getTextItemPopMessItem1() + GameManager::insComma(price));
+}
+
+bool MenuPopupItemLayer::isItem1Price() const
+{
+    auto& rm = res();
+    return rm.getPeaceCount() - rm.getItemPrice(1, 1) >= 0.0 && rm.getItemUse(1) <= kMaxCharges - 1;
+}
+
+void MenuPopupItemLayer::update(float /*dt*/)
+{
+    if (!exchange_ || exchangeLocked_) return;
+    const bool affordable = isItem1Price();
+    if (affordable == exchangeEnabled_) return;
+    exchangeEnabled_ = affordable;
+    popup::setButtonActive(*exchange_, affordable);
+}
+
+// ---- Item 1: a guard charge for peace ------------------------------------------
+
+void MenuPopupItemLayer::onExchange()
+{
+    auto& rm = res();
+    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskItemUse)) return;
+    const double price = rm.getItemPrice(1, 1);
+    const double peace = rm.getPeaceCount();
+    if (rm.getGameMode() == 1) {
+        exchangeInFreePlay(peace, price);
+    } else {
+        exchangeInTutorial(peace, price);
+    }
+    refreshGuardTexts();
+    broadcast(events::kGuardChanged);
+    broadcast(events::kRefreshMenuCell, 1);
+}
+
+void MenuPopupItemLayer::exchangeInFreePlay(double peace, double price)
+{
+    auto& rm = res();
+    const int charges = rm.getItemUse(1);
+    // Ten charges are all a guard can hold: nothing is paid for an eleventh.
+    if (peace - price < 0.0 || charges > kMaxCharges - 1) return;
+    rm.setPeaceCount(peace - price);
+    SoundManager::getInstance()->playOpen();
+    rm.sendGatEvent(kGatFirstGuardCharge + charges);
+    rm.setItemUse(1, charges + 1);
+}
+
+void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
+{
+    auto& rm = res();
+    broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
+    exchangeLocked_ = true;
+    popup::setButtonActive(*exchange_, false);
+    if (!GameManager::isUserEvent()) {
+        const int charges = rm.getItemUse(1);
+        if (charges < kMaxCharges) rm.setItemUse(1, charges + 1);
+        rm.setPeaceCount(peace - price);
+    }
+    SoundManager::getInstance()->playOpen();
+}
+
+// ---- Items 2 and 3: used from the stock ----------------------------------------
+
+void MenuPopupItemLayer::onUse()
+{
+    auto& rm = res();
+    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskItemUse)) return;
+    popup::setButtonActive(*use_, false);
+    SoundManager::getInstance()->playOpen();
+    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
+    if (GameManager::isUserEvent()) {
+        // A replayed story shows the use but spends nothing of the saved game.
+        showResult();
+    } else if (rm.getItemCount(item_) > 0) {
+        if (item_ == 2)
+            useBoost();
+        else
+            callRare();
+    }
+    close();
+}
+
+void MenuPopupItemLayer::useBoost()
+{
+    auto& rm = res();
+    rm.setItemCount(2, rm.getItemCount(2) - 1);
+    rm.setItemUse(2, rm.getItemUse(2) + 1);
+    showResult();
+    broadcast(events::kRefreshMenuCell, 1);
+    rm.sendGatEvent(kGatBoostUsed);
+}
+
+void MenuPopupItemLayer::callRare()
+{
+    auto& rm = res();
+    const int rare = rarecall::drawRare(rm, rm.getNowAreaNumber());
+    const int stage = rm.getRareStage(rare);
+    rm.incSaveRare(rare);
+    rm.setItemCount(3, rm.getItemCount(3) - 1);
+    broadcast(areaEventName(events::kItemRare, stage).c_str(), rare);
+    rm.setMessRareArea(stage);
+    rm.setMessRareNumber(rare);
+    showResult();
+    broadcast(events::kRefreshMenuCell, 1);
+    rm.sendGatEvent(kGatRareCalled);
+}
+
+void MenuPopupItemLayer::showResult()
+{
+    eng::Node* parent = getParent();
+    if (!parent) return;
+    if (MenuPopupItemUseLayer* result = MenuPopupItemUseLayer::create(item_)) parent->addChild(result);
+}
+
+void MenuPopupItemLayer::onClose()
+{
+    auto& rm = res();
+    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskClose)) return;
+    SoundManager::getInstance()->playClose();
+    rm.sendGatEvent(kGatClosed[item_ - 1]);
+    close();
+}
+
+void MenuPopupItemLayer::close()
+{
+    if (closing_) return;
+    closing_ = true;
+    unscheduleUpdate();
+    popup::fadeOutAndRemove(*this);
+}

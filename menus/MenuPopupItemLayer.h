@@ -1,0 +1,70 @@
+#pragma once
+// The popup of one item, opened from the status menu's item entries: its picture,
+// name and description, the stock, and its button. Item 1 (the prince's guard) is
+// exchanged for peace one charge at a time, up to 10 charges; its button follows
+// every frame whether the next charge is affordable. Items 2 (the production
+// boost) and 3 (the rare call) are used from their stock, and their result shows
+// in a MenuPopupItemUseLayer beside this popup. Closes on "CLOSE16A6A".
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class EventListenerCustom;
+class Label;
+class Node;
+namespace ui {
+class Button;
+}
+} // namespace eng
+
+class MenuPopupItemLayer : public eng::Layer {
+public:
+    static constexpr int kFrameTag = 1000;
+    static constexpr int kExchangeTag = 1001;
+    static constexpr int kChargesTag = 1002;
+    static constexpr int kPriceTag = 1003;
+    static constexpr int kUseTag = 1004;
+    static constexpr int kCloseTag = 1005;
+    static constexpr int kMaxCharges = 10;
+
+    static MenuPopupItemLayer* create(int item);
+    bool init(int item);
+    ~MenuPopupItemLayer() override;
+
+    // The next guard charge is affordable and fewer than 10 are held.
+    [[nodiscard]] bool isItem1Price() const;
+    void update(float dt) override;
+    // Fades out in 0.1 s and goes; later calls do nothing.
+    void close();
+
+    [[nodiscard]] int getItem() const { return item_; }
+
+private:
+    void addPanel();
+    void addDescription(eng::Node& panel);
+    void addGuardPart(eng::Node& panel);
+    void addStockPart(eng::Node& panel);
+    void addUseButton(eng::Node& panel);
+    void addClose(eng::Node& panel);
+    void refreshGuardTexts();
+
+    void onExchange();
+    void exchangeInFreePlay(double peace, double price);
+    void exchangeInTutorial(double peace, double price);
+    void onUse();
+    void useBoost();
+    void callRare();
+    void showResult();
+    void onClose();
+
+    int item_ = 0;
+    bool exchangeEnabled_ = false;
+    // The tutorial's exchange happens once; the frame check leaves the button off.
+    bool exchangeLocked_ = false;
+    bool closing_ = false;
+    eng::ui::Button* exchange_ = nullptr;
+    eng::ui::Button* use_ = nullptr;
+    eng::Label* charges_ = nullptr;
+    eng::Label* price_ = nullptr;
+    eng::EventListenerCustom* closeListener_ = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "menus/MenuPopupItemUseLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/ModalLayer.h"
+#include "menus/PopupKit.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "story/EventLabel.h"
+
+namespace {
+
+void addResultText(eng::Node& panel, const std::string& text, eng::TextHAlignment alignment, int width,
+                   eng::Vec2 anchor, eng::Vec2 position)
+{
+    EventLabel* label = EventLabel::createWithTTF(GameManager::getFontConfig(28), "", alignment, width);
+    if (!label) return;
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    label->setTextColor(eng::Color4B(popup::kBrown, 255));
+    panel.addChild(label);
+    label->runEventText(text, -1.f, true);
+}
+
+} // namespace
+
+MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(int item)
+{
+    return create_func<MenuPopupItemUseLayer>::create(item);
+}
+
+MenuPopupItemUseLayer::~MenuPopupItemUseLayer()
+{
+    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
+}
+
+bool MenuPopupItemUseLayer::init(int item)
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
+        addChild(cover);
+        cover->fadeIn(0.3f);
+    }
+    auto* rm = ResoucesManager::getInstance();
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Sprite* panel = popup::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    const eng::Size size = panel->getContentSize();
+    addResultText(*panel, rm->getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
+                  {0.f, 1.f}, {40.f, size.height - 80.f});
+    addResultText(*panel, rm->getItemUse2Text(item), eng::TextHAlignment::CENTER, static_cast<int>(size.width),
+                  {0.5f, 1.f}, {size.width / 2.f, size.height / 2.f - 20.f});
+    eng::ui::Button* button = popup::addCloseButton(*panel, kCloseTag);
+    button->addClickEventListener([this, button](eng::Ref*) {
+        if (closing_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskItemClose)) return;
+        popup::setButtonActive(*button, false);
+        onClose();
+    });
+    popup::popIn(*panel);
+    SoundManager::getInstance()->playSE("se_lvup.mp3");
+
+    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    return true;
+}
+
+void MenuPopupItemUseLayer::onClose()
+{
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    if (ResoucesManager::getInstance()->getGameMode() != 1)
+        dispatcher->dispatchCustomEvent(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemClose));
+    SoundManager::getInstance()->playClose();
+    dispatcher->dispatchCustomEvent(events::kGuardChanged);
+    close();
+}
+
+void MenuPopupItemUseLayer::close()
+{
+    if (closing_) return;
+    closing_ = true;
+    popup::fadeOutAndRemove(*this);
+}

@@ -1,0 +1,278 @@
+// The item popups: a guard charge exchanged for peace, the boost and the rare call
+// used from their stock, their results, and what a running tutorial is told.
+
+#include "MenuFixture.h"
+#include "engine/scene/Label.h"
+#include "menus/MenuPopupItemLayer.h"
+#include "menus/MenuPopupItemUseLayer.h"
+#include "state/SaveKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+using fixture::MenuTest;
+
+class ItemPopupTest : public MenuTest {
+protected:
+    // Opens the popup of `item` on a bare scene and lets it grow to full size.
+    MenuPopupItemLayer* open(int item)
+    {
+        if (!layer) layer = bareScene();
+        MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item);
+        layer->addChild(popup);
+        frames(10);
+        return popup;
+    }
+
+    static eng::Node* panelOf(eng::Node* popup) { return popup->getChildByTag(MenuPopupItemLayer::kFrameTag); }
+    static eng::ui::Button* exchangeOf(MenuPopupItemLayer* popup)
+    {
+        return buttonOf(panelOf(popup), MenuPopupItemLayer::kExchangeTag);
+    }
+    static std::string labelText(eng::Node* popup, int tag)
+    {
+        auto* label = dynamic_cast<eng::Label*>(panelOf(popup)->getChildByTag(tag));
+        return label ? label->getString() : "<none>";
+    }
+    // The labels of the popup's panel, in order.
+    static std::vector<std::string> panelTexts(eng::Node* popup)
+    {
+        std::vector<std::string> texts;
+        for (eng::Node* child : panelOf(popup)->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child)) texts.push_back(label->getString());
+        return texts;
+    }
+    std::vector<MenuPopupItemUseLayer*> results() const
+    {
+        std::vector<MenuPopupItemUseLayer*> found;
+        for (eng::Node* child : layer->getChildren())
+            if (auto* result = dynamic_cast<MenuPopupItemUseLayer*>(child)) found.push_back(result);
+        return found;
+    }
+    bool isOpen(const eng::Node* popup) const
+    {
+        const auto& children = layer->getChildren();
+        return std::find(children.begin(), children.end(), popup) != children.end();
+    }
+
+    eng::Layer* layer = nullptr;
+};
+
+// ---- Item 1 ---------------------------------------------------------------------
+
+TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
+{
+    rm->setItemUse(1, 9);
+    rm->setPeaceCount(5000.0);
+    MenuPopupItemLayer* popup = open(1);
+    eng::ui::Button* exchange = exchangeOf(popup);
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->isEnabled());
+
+    auto* events = eng::Director::getInstance()->getEventDispatcher();
+    const eng::Vec2 at = exchange->convertToWorldSpace({100.f, 38.f});
+    events->dispatchTouch(eng::TouchPhase::Began, 1, at);
+    events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
+    EXPECT_EQ(rm->getItemUse(1), 10);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0); // the price of the tenth charge
+    EXPECT_EQ(host->events, std::vector<int>{262});
+    EXPECT_EQ(effectNames(), std::vector<std::string>{"se_btn_open.mp3"});
+    EXPECT_TRUE(exchange->isEnabled()) << "free play leaves the check to the next frame";
+    EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kChargesTag), "10回分");
+    EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kPriceTag), "T:txt_pop_item_peace_count1,100");
+
+    frames(1);
+    EXPECT_FALSE(exchange->isEnabled());
+    EXPECT_FALSE(exchange->isBright());
+    // The charges were saved at once.
+    StorageManager::getInstance()->flush();
+    const auto onDisk = eng::plist::readFile(saves + StorageManager::kIntFile);
+    EXPECT_EQ(onDisk.at(std::string(savekeys::kItemUse) + "_1").asInt(), 10);
+}
+
+TEST_F(ItemPopupTest, WithTenChargesTheButtonStartsOffAndATapBuysNothing)
+{
+    rm->setItemUse(1, 10);
+    rm->setPeaceCount(1e9);
+    MenuPopupItemLayer* popup = open(1);
+    eng::ui::Button* exchange = exchangeOf(popup);
+    EXPECT_FALSE(exchange->isEnabled());
+    EXPECT_FALSE(exchange->isBright());
+    tap(exchange);
+    EXPECT_EQ(rm->getItemUse(1), 10);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1e9);
+}
+
+TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
+{
+    MainGameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    rm->setPeaceCount(99.0); // the first charge costs 100; area 1 makes 2 a second
+    auto* popup = MenuPopupItemLayer::create(1);
+    scene->getChildByTag(MainGameScene::kMenuContainerTag)->addChild(popup);
+    eng::ui::Button* exchange = exchangeOf(popup);
+    EXPECT_FALSE(exchange->isEnabled());
+    bool turnedOn = false;
+    for (int frame = 0; frame < 120 && !turnedOn; ++frame) {
+        frames(1);
+        const bool affordable = rm->getPeaceCount() >= 100.0;
+        ASSERT_EQ(exchange->isEnabled(), affordable) << "frame " << frame << ", peace " << rm->getPeaceCount();
+        turnedOn = affordable;
+    }
+    EXPECT_TRUE(turnedOn);
+}
+
+TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
+{
+    rm->setGameMode(9);
+    rm->setPeaceCount(100.0); // the first charge costs 100
+    MenuPopupItemLayer* popup = open(1);
+    tap(exchangeOf(popup));
+    EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
+    EXPECT_EQ(rm->getItemUse(1), 1);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 0.0);
+    rm->setPeaceCount(1e6);
+    frames(2);
+    EXPECT_FALSE(exchangeOf(popup)->isEnabled()) << "off for good once used";
+    EXPECT_TRUE(host->events.empty());
+}
+
+TEST_F(ItemPopupTest, AReplayedTutorialExchangeSignalsButChangesNothing)
+{
+    rm->setItemUse(1, 3);
+    rm->setPeaceCount(5000.0);
+    rm->setGameMode(13);
+    MenuPopupItemLayer* popup = open(1);
+    tap(exchangeOf(popup));
+    EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
+    rm->setGameMode(1);
+    EXPECT_EQ(rm->getItemUse(1), 3);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0);
+}
+
+TEST_F(ItemPopupTest, MaskedButtonsDoNothing)
+{
+    rm->setPeaceCount(5000.0);
+    rm->setItemCount(2, 2);
+    rm->onButtonMask(ResoucesManager::eMaskItemUse | ResoucesManager::eMaskClose);
+    MenuPopupItemLayer* guard = open(1);
+    tap(exchangeOf(guard));
+    MenuPopupItemLayer* boost = open(2);
+    tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kUseTag));
+    tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kCloseTag));
+    frames(20);
+    EXPECT_EQ(rm->getItemUse(1), 0);
+    EXPECT_EQ(rm->getItemCount(2), 2);
+    EXPECT_TRUE(isOpen(boost));
+    EXPECT_TRUE(effectNames().empty());
+}
+
+TEST_F(ItemPopupTest, TheCloseButtonReportsWhichItemWasLookedAt)
+{
+    for (int item : {1, 2, 3}) {
+        MenuPopupItemLayer* popup = open(item);
+        tap(buttonOf(panelOf(popup), MenuPopupItemLayer::kCloseTag));
+        frames(10);
+        EXPECT_FALSE(isOpen(popup)) << "item " << item;
+    }
+    EXPECT_EQ(host->events, (std::vector<int>{263, 267, 276}));
+    EXPECT_EQ(effectNames(), std::vector<std::string>(3, "se_btn_close.mp3"));
+}
+
+// ---- Items 2 and 3 ---------------------------------------------------------------
+
+TEST_F(ItemPopupTest, TheFortyFirstBoostIsSpentButTheMultiplierStaysAtFiveHundred)
+{
+    rm->setItemUse(2, 40);
+    rm->setItemCount(2, 1);
+    MenuPopupItemLayer* popup = open(2);
+    EXPECT_NE(std::ranges::count(panelTexts(popup), "500%"), 0);
+    tap(buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag));
+    EXPECT_EQ(rm->getItemCount(2), 0);
+    EXPECT_EQ(rm->getItemUse(2), 41);
+    EXPECT_DOUBLE_EQ(rm->getCalcSecCount2(), 400.0);
+    EXPECT_EQ(results().size(), 1u);
+    EXPECT_EQ(host->events, std::vector<int>{266});
+
+    frames(10);
+    EXPECT_FALSE(isOpen(popup));
+    MenuPopupItemLayer* again = open(2);
+    EXPECT_NE(std::ranges::count(panelTexts(again), "500%"), 0);
+    EXPECT_FALSE(buttonOf(panelOf(again), MenuPopupItemLayer::kUseTag)->isEnabled()) << "none left";
+}
+
+TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
+{
+    rm->setNowAreaNumber(0);
+    rm->setItemCount(3, 1);
+    std::vector<int> placed;
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    auto* listener = dispatcher->addCustomEventListener(
+        "KEYUSER31_01", [&](eng::EventCustom* event) { placed.push_back(event->getPayload().getInt()); }, 1);
+    MenuPopupItemLayer* popup = open(3);
+    tap(buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag));
+    dispatcher->removeEventListener(listener);
+
+    EXPECT_EQ(placed, std::vector<int>{1});
+    EXPECT_EQ(rm->getSaveRare(1), 1);
+    EXPECT_EQ(rm->getItemCount(3), 0);
+    EXPECT_EQ(rm->getMessRareArea(), 1);
+    EXPECT_EQ(rm->getMessRareNumber(), 1);
+    EXPECT_EQ(results().size(), 1u);
+    EXPECT_EQ(host->events, std::vector<int>{275});
+}
+
+TEST_F(ItemPopupTest, AReplayShowsTheUseButSpendsNothing)
+{
+    rm->setItemUse(2, 7);
+    rm->setGameMode(14);
+    MenuPopupItemLayer* popup = open(2);
+    eng::ui::Button* use = buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag);
+    EXPECT_TRUE(use->isEnabled()) << "a replay may show the use with an empty stock";
+    tap(use);
+    EXPECT_EQ(results().size(), 1u);
+    rm->setGameMode(1);
+    EXPECT_EQ(rm->getItemUse(2), 7);
+    EXPECT_EQ(rm->getItemCount(2), 0);
+}
+
+TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
+{
+    rm->setGameMode(9);
+    rm->setItemCount(2, 1);
+    int guardRefreshes = 0;
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    auto* listener = dispatcher->addCustomEventListener(
+        "SGUAQKK055", [&](eng::EventCustom*) { ++guardRefreshes; }, 1);
+    tap(buttonOf(panelOf(open(2)), MenuPopupItemLayer::kUseTag));
+    frames(10);
+    ASSERT_EQ(results().size(), 1u);
+    MenuPopupItemUseLayer* result = results().front();
+    eng::Node* panel = result->getChildByTag(MenuPopupItemUseLayer::kFrameTag);
+
+    rm->onButtonMask(ResoucesManager::eMaskItemClose);
+    tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
+    EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
+    rm->offButtonMask(ResoucesManager::eMaskItemClose);
+    tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
+    dispatcher->removeEventListener(listener);
+    EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER24", "KEYUSER27"}));
+    EXPECT_EQ(guardRefreshes, 1);
+    EXPECT_EQ(effectNames(), (std::vector<std::string>{"se_btn_open.mp3", "se_lvup.mp3", "se_btn_close.mp3"}));
+    frames(10);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(ItemPopupTest, TheCloseEventClosesBothPopups)
+{
+    rm->setItemCount(3, 2);
+    MenuPopupItemLayer* popup = open(3);
+    layer->addChild(MenuPopupItemUseLayer::create(3));
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CLOSE16A6A");
+    frames(10);
+    EXPECT_FALSE(isOpen(popup));
+    EXPECT_TRUE(results().empty());
+}
+
+} // namespace
