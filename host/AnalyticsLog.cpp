@@ -2,7 +2,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Clock.h"
-#include "engine/platform/JsonWriter.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Keys in the order they are set, as the lines have always been written.
+using Report = nlohmann::ordered_json;
+
+// A name that is not valid UTF-8 still makes a line that parses (U+FFFD in its place).
+std::string lineOf(const Report& report) { return report.dump(-1, ' ', false, Report::error_handler_t::replace); }
+
+} // namespace
 
 AnalyticsLog::~AnalyticsLog()
 {
@@ -19,28 +30,22 @@ bool AnalyticsLog::open(const std::string& path)
 
 void AnalyticsLog::screen(const std::string& name)
 {
-    eng::platform::JsonWriter json;
-    json.beginObject().key("time_ms").value(eng::Clock::current().nowMs()).key("screen").value(name).endObject();
-    append(json.str());
+    Report report;
+    report["time_ms"] = eng::Clock::current().nowMs();
+    report["screen"] = name;
+    append(lineOf(report));
 }
 
 void AnalyticsLog::event(const std::string& category, const std::string& action, const std::string& label,
                          const std::string& value)
 {
-    eng::platform::JsonWriter json;
-    json.beginObject()
-        .key("time_ms")
-        .value(eng::Clock::current().nowMs())
-        .key("category")
-        .value(category)
-        .key("action")
-        .value(action)
-        .key("label")
-        .value(label)
-        .key("value")
-        .value(value)
-        .endObject();
-    append(json.str());
+    Report report;
+    report["time_ms"] = eng::Clock::current().nowMs();
+    report["category"] = category;
+    report["action"] = action;
+    report["label"] = label;
+    report["value"] = value;
+    append(lineOf(report));
 }
 
 void AnalyticsLog::append(const std::string& line)

@@ -1,15 +1,17 @@
 #include "engine/platform/SceneDump.h"
 
-#include "engine/platform/JsonWriter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
+#include <vector>
 
 namespace eng::platform {
 
@@ -30,18 +32,67 @@ std::string withoutNamespaces(const std::string& name)
     return name.substr(start);
 }
 
-void writeKindSpecific(JsonWriter& json, const Node& node)
+using Json = nlohmann::ordered_json;
+
+// Maps become objects with their keys sorted, so two dumps of one store compare equal.
+Json valueJson(const Value& item)
 {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        json.key("text").value(std::string_view(label->getString()));
+    switch (item.getType()) {
+    case Value::Type::NONE: return nullptr;
+    case Value::Type::BOOLEAN: return item.asBool();
+    case Value::Type::INTEGER: return item.asInt64();
+    case Value::Type::DOUBLE: return item.asDouble();
+    case Value::Type::STRING: return item.asString();
+    case Value::Type::VECTOR: {
+        Json array = Json::array();
+        for (const Value& element : item.asValueVector())
+            array.push_back(valueJson(element));
+        return array;
     }
-    if (const auto* field = dynamic_cast<const ui::TextField*>(&node)) {
-        json.key("text").value(std::string_view(field->getString()));
+    case Value::Type::MAP: {
+        std::vector<const ValueMap::value_type*> entries;
+        for (const auto& entry : item.asValueMap())
+            entries.push_back(&entry);
+        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+        Json object = Json::object();
+        for (const auto* entry : entries)
+            object[entry->first] = valueJson(entry->second);
+        return object;
     }
+    }
+    return nullptr;
+}
+
+void addKindSpecific(Json& json, const Node& node)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node)) json["text"] = label->getString();
+    if (const auto* field = dynamic_cast<const ui::TextField*>(&node)) json["text"] = field->getString();
     if (const auto* button = dynamic_cast<const ui::Button*>(&node)) {
-        json.key("enabled").value(button->isEnabled());
-        json.key("bright").value(button->isBright());
+        json["enabled"] = button->isEnabled();
+        json["bright"] = button->isBright();
     }
+}
+
+Json nodeJson(const Node& node, bool parentShown)
+{
+    const bool shown = parentShown && node.isVisible();
+    const Size size = node.getContentSize();
+    const Rect world = node.getNodeToWorldTransform().applyToRect(Rect(0.f, 0.f, size.width, size.height));
+
+    Json json = Json::object();
+    json["class"] = classNameOf(node);
+    json["name"] = node.getName();
+    json["tag"] = node.getTag();
+    json["visible"] = node.isVisible();
+    json["shown"] = shown;
+    json["opacity"] = static_cast<int>(node.getDisplayedOpacity());
+    json["rect"] = {world.origin.x, world.origin.y, world.size.width, world.size.height};
+    json["z"] = node.getLocalZOrder();
+    addKindSpecific(json, node);
+    Json& children = json["children"] = Json::array();
+    for (const Node* child : node.getChildren())
+        children.push_back(nodeJson(*child, shown));
+    return json;
 }
 
 } // namespace
@@ -55,55 +106,18 @@ std::string classNameOf(const Node& node)
     return withoutNamespaces(status == 0 && demangled ? demangled.get() : mangled);
 }
 
-void writeNode(JsonWriter& json, const Node& node, bool parentShown)
-{
-    const bool shown = parentShown && node.isVisible();
-    const Size size = node.getContentSize();
-    const Rect world = node.getNodeToWorldTransform().applyToRect(Rect(0.f, 0.f, size.width, size.height));
-
-    json.beginObject();
-    json.key("class").value(std::string_view(classNameOf(node)));
-    json.key("name").value(std::string_view(node.getName()));
-    json.key("tag").value(node.getTag());
-    json.key("visible").value(node.isVisible());
-    json.key("shown").value(shown);
-    json.key("opacity").value(static_cast<int>(node.getDisplayedOpacity()));
-    json.key("rect").beginArray();
-    json.value(static_cast<double>(world.origin.x)).value(static_cast<double>(world.origin.y));
-    json.value(static_cast<double>(world.size.width)).value(static_cast<double>(world.size.height));
-    json.endArray();
-    json.key("z").value(node.getLocalZOrder());
-    writeKindSpecific(json, node);
-    json.key("children").beginArray();
-    for (const Node* child : node.getChildren())
-        writeNode(json, *child, shown);
-    json.endArray();
-    json.endObject();
-}
-
 std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs)
 {
-    JsonWriter json;
-    json.beginObject().key("scene");
-    if (scene) {
-        writeNode(json, *scene, true);
-    } else {
-        json.null();
-    }
-    json.key("store").beginObject();
+    Json dump = Json::object();
+    dump["scene"] = scene ? nodeJson(*scene, true) : Json(nullptr);
+    Json& stored = dump["store"] = Json::object();
     for (const char* kind : {"int", "double", "bool", "string"}) {
         const auto found = store.find(kind);
-        json.key(kind);
-        if (found != store.end() && found->second.getType() == Value::Type::MAP) {
-            json.value(found->second);
-        } else {
-            json.beginObject().endObject();
-        }
+        const bool present = found != store.end() && found->second.getType() == Value::Type::MAP;
+        stored[kind] = present ? valueJson(found->second) : Json::object();
     }
-    json.endObject();
-    json.key("time_ms").value(timeMs);
-    json.endObject();
-    return json.str();
+    dump["time_ms"] = timeMs;
+    return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace eng::platform

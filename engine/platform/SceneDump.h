@@ -5,7 +5,9 @@
 // where NODE is {"class", "name", "tag", "visible" (own flag), "shown" (it and every
 // ancestor visible), "opacity" (displayed), "rect" ([x, y, w, h] world bounds in
 // design points), "z", "children" (in drawing order)}, plus "text" for labels and
-// text fields and "enabled" and "bright" for buttons.
+// text fields and "enabled" and "bright" for buttons. Keys keep this order, store
+// maps are sorted by key, texts that are not valid UTF-8 have U+FFFD in place of
+// the broken bytes and non-finite numbers are null, so the text always parses.
 
 #include "engine/base/Value.h"
 
@@ -18,12 +20,8 @@ class Node;
 
 namespace eng::platform {
 
-class JsonWriter;
-
 // The C++ class of `node` without namespaces, e.g. "Sprite", "TalkLayer".
 std::string classNameOf(const Node& node);
-
-void writeNode(JsonWriter& json, const Node& node, bool parentShown);
 
 // `store` holds the maps under "int", "double", "bool" and "string" (missing ones
 // are written empty); a null scene is written as null.

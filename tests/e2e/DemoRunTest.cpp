@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 #include "Json.h"
+#include "PythonJson.h"
 #include "engine/render/Image.h"
 
 #include <array>
@@ -55,6 +56,9 @@ TEST_F(DemoRun, TapsTheButtonAndSeesTheCountInTheDumpAndTheShot)
     EXPECT_TRUE(button["shown"].boolean);
     EXPECT_NEAR((*after)["time_ms"].number, 1767225600000.0 + 4 * 1000.0 / 60.0, 1.0) << "four frames went by";
     EXPECT_EQ((*after)["store"]["int"].kind, Json::Kind::Object);
+    EXPECT_TRUE(pythonJsonHolds(run.file("after.json"), "sorted(d) == ['scene', 'store', 'time_ms'] and "
+                                                        "sorted(d['store']) == ['bool', 'double', 'int', 'string'] and "
+                                                        "'押した回数: 1' in str(d['scene'])"));
 
     const auto shot = eng::loadImageFile(run.file("after.png"));
     ASSERT_TRUE(shot);
@@ -82,6 +86,7 @@ TEST_F(DemoRun, DragsPagesTypesTextAndCrossFadesToTheSecondScene)
     ASSERT_TRUE(pages && second);
     EXPECT_FLOAT_EQ(static_cast<float>(nodeNamed(*pages, "page2")["rect"][0].number), 20.f);
     EXPECT_EQ(nodeNamed(*pages, "field")["text"].text, "ぴーすABCDEFGHIJKLM") << "16 characters at most";
+    EXPECT_TRUE(pythonJsonHolds(run.file("pages.json"), "'ぴーすABCDEFGHIJKLM' in str(d)"));
     EXPECT_EQ(nodeNamed(*second, "line")["text"].text, "二つ目の場面です");
     EXPECT_EQ(findNodeByName((*second)["scene"], "main"), nullptr);
 }

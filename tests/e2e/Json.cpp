@@ -1,7 +1,7 @@
 #include "Json.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace e2e {
@@ -14,130 +14,39 @@ const Json& nothing()
     return empty;
 }
 
-class Reader {
-public:
-    explicit Reader(const std::string& text) : text_(text) {}
-
-    bool value(Json& out)
-    {
-        blanks();
-        if (at_ >= text_.size()) return false;
-        const char c = text_[at_];
-        if (c == '{') return object(out);
-        if (c == '[') return array(out);
-        if (c == '"') return out.kind = Json::Kind::String, string(out.text);
-        if (word("true")) return out.kind = Json::Kind::Bool, out.boolean = true, true;
-        if (word("false")) return out.kind = Json::Kind::Bool, out.boolean = false, true;
-        if (word("null")) return out.kind = Json::Kind::Null, true;
-        return number(out);
-    }
-    bool finished()
-    {
-        blanks();
-        return at_ == text_.size();
-    }
-
-private:
-    void blanks()
-    {
-        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
-            ++at_;
-    }
-    bool word(const char* expected)
-    {
-        const std::string w(expected);
-        if (text_.compare(at_, w.size(), w) != 0) return false;
-        at_ += w.size();
-        return true;
-    }
-    bool take(char c)
-    {
-        blanks();
-        if (at_ >= text_.size() || text_[at_] != c) return false;
-        ++at_;
-        return true;
-    }
-    bool number(Json& out)
-    {
-        const char* start = text_.c_str() + at_;
-        char* end = nullptr;
-        out.number = std::strtod(start, &end);
-        if (end == start) return false;
-        at_ += static_cast<std::size_t>(end - start);
+Json fromParsed(const nlohmann::json& parsed)
+{
+    Json out;
+    switch (parsed.type()) {
+    case nlohmann::json::value_t::boolean:
+        out.kind = Json::Kind::Bool;
+        out.boolean = parsed.get<bool>();
+        break;
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
         out.kind = Json::Kind::Number;
-        return true;
-    }
-    void appendUtf8(std::string& out, unsigned code)
-    {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    bool string(std::string& out)
-    {
-        if (!take('"')) return false;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            char c = text_[at_++];
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size()) return false;
-            c = text_[at_++];
-            switch (c) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u':
-                if (at_ + 4 > text_.size()) return false;
-                appendUtf8(out, static_cast<unsigned>(std::stoul(text_.substr(at_, 4), nullptr, 16)));
-                at_ += 4;
-                break;
-            default: out += c;
-            }
-        }
-        return take('"');
-    }
-    bool array(Json& out)
-    {
+        out.number = parsed.get<double>();
+        break;
+    case nlohmann::json::value_t::string:
+        out.kind = Json::Kind::String;
+        out.text = parsed.get<std::string>();
+        break;
+    case nlohmann::json::value_t::array:
         out.kind = Json::Kind::Array;
-        take('[');
-        if (take(']')) return true;
-        do {
-            Json item;
-            if (!value(item)) return false;
-            out.items.push_back(std::move(item));
-        } while (take(','));
-        return take(']');
-    }
-    bool object(Json& out)
-    {
+        out.items.reserve(parsed.size());
+        for (const auto& item : parsed)
+            out.items.push_back(fromParsed(item));
+        break;
+    case nlohmann::json::value_t::object:
         out.kind = Json::Kind::Object;
-        take('{');
-        if (take('}')) return true;
-        do {
-            blanks();
-            std::string key;
-            if (!string(key) || !take(':')) return false;
-            Json item;
-            if (!value(item)) return false;
-            out.fields[key] = std::move(item);
-        } while (take(','));
-        return take('}');
+        for (const auto& [key, item] : parsed.items())
+            out.fields.emplace(key, fromParsed(item));
+        break;
+    default: break;
     }
-
-    const std::string& text_;
-    std::size_t at_ = 0;
-};
+    return out;
+}
 
 } // namespace
 
@@ -151,10 +60,9 @@ const Json& Json::operator[](std::size_t index) const { return index < items.siz
 
 std::optional<Json> parseJson(const std::string& text)
 {
-    Reader reader(text);
-    Json result;
-    if (!reader.value(result) || !reader.finished()) return std::nullopt;
-    return result;
+    const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return fromParsed(parsed);
 }
 
 std::optional<Json> readJsonFile(const std::string& path)

@@ -1,6 +1,6 @@
 #pragma once
-// Just enough JSON reading for the headless dumps: objects, arrays, strings (with
-// escapes), numbers, booleans and null.
+// The headless dumps and analytics lines as plain values that tests walk without
+// type checks: a missing key or index reads as null. Parsed by nlohmann-json.
 
 #include <map>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "HeadlessRun.h"
 #include "InteractiveRun.h"
 #include "Json.h"
+#include "PythonJson.h"
 #include "engine/io/Plist.h"
 #include "support/FileText.h"
 
@@ -64,6 +65,10 @@ TEST_F(SaveFilesRun, ALaterRunFindsTheSaveAndReportsItInTheSameLog)
     for (const auto& report : reports)
         continued += report["label"].text == "continue" ? 1 : 0;
     EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(pythonJsonHolds(saves / "analytics.jsonl",
+                                "len(d) >= 2 and d[0]['label'] == 'new_game' and "
+                                "list(d[0]) == ['time_ms', 'category', 'action', 'label', 'value']",
+                                JsonLayout::Lines));
     EXPECT_TRUE(eng::plist::readFile((saves / "dataBool.db").string()).at("A35PDSCL").asBool());
 }
 

@@ -51,11 +51,14 @@ TEST_F(OnThisMachine, AnalyticsReportsBecomeJsonLinesInTheWritableFolder)
     clock->advance(1.5);
     rm->sendGatEvent(92);
     NativeLink::sendEvent("森 \"歌\"", "a\\b", "", "1");
+    NativeLink::sendEvent("cut \xE6\xA3", "\x01", "", "");
     EXPECT_EQ(analyticsLines(),
               (std::vector<std::string>{
                   R"({"time_ms":1767225600000,"screen":"screen4"})",
                   R"({"time_ms":1767225601500,"category":"cat92","action":"act92","label":"lab92","value":"92"})",
-                  R"({"time_ms":1767225601500,"category":"森 \"歌\"","action":"a\\b","label":"","value":"1"})"}));
+                  R"({"time_ms":1767225601500,"category":"森 \"歌\"","action":"a\\b","label":"","value":"1"})",
+                  "{\"time_ms\":1767225601500,\"category\":\"cut \xEF\xBF\xBD\",\"action\":\"\\u0001\","
+                  "\"label\":\"\",\"value\":\"\"}"}));
 }
 
 TEST_F(OnThisMachine, OnlyWebAddressesAreOpened)
