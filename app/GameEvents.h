@@ -57,6 +57,19 @@ inline constexpr const char* kBombLanded = "WSMO58ER7K"; // map "POSX", "POSY", 
 inline constexpr const char* kItemRare = "KEYUSER31";    // int: a rare number summoned by item 3
 inline constexpr const char* kCallRare = "KEYUSER32";    // int: a rare number the tutorial calls
 
+// ---- Raids and battles ----
+// map "POSX", "POSY", "POSZ" (whole numbers): a bomb leaves the enemy's hand there.
+inline constexpr const char* kBombThrown = "WSF58WER7K";
+inline constexpr const char* kChaseEnemy = "ASIPKS56F1"; // none: the enemy was tapped away
+// int: the status menu row to refresh (-1 every row); a raid's end refreshes row 12.
+inline constexpr const char* kStatusRowChanged = "CELLGE166A";
+// int (the final battle's taps) or none (a fallen fort outside free play): the battle is over.
+inline constexpr const char* kBattleFinished = "W968D5KKAA";
+inline constexpr const char* kKeyTutorialEnemy = "KEYUSER20"; // the tutorial's enemy was tapped
+inline constexpr const char* kKeyPosX = "POSX";
+inline constexpr const char* kKeyPosY = "POSY";
+inline constexpr const char* kKeyPosZ = "POSZ";
+
 // ---- Social posting result: map {"KEYUSER29": first, "KEYUSER30": kind} ----
 inline constexpr const char* kSocialFinished = "6A89POP989";
 inline constexpr const char* kKeySocialFirst = "KEYUSER29";

@@ -96,6 +96,8 @@ void MainGameScene::registerListeners()
     listen(events::kRareCaught, &MainGameScene::onRareCaught);
     listen(events::kStoryReplay, &MainGameScene::onStoryReplay);
     listen(story::kTalkFinished, &MainGameScene::onTalkFinished);
+    listen(events::kBombThrown, &MainGameScene::onBombThrown);
+    listen(events::kStartBattle, &MainGameScene::onBattleRequested);
 }
 
 void MainGameScene::onEnter()

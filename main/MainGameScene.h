@@ -86,6 +86,11 @@ private:
     void onUpdateArea(eng::EventCustom* event);
     void onFinishArea(eng::EventCustom* event);
     void onRareCaught(eng::EventCustom* event);
+    // The raid and the battles: a bomb thrown, a battle (or the final battle) asked for.
+    void onBombThrown(eng::EventCustom* event);
+    void onBattleRequested(eng::EventCustom* event);
+    // A raid under way when the player left ends where it would have ended by itself.
+    void endRaidLeftRunning(long long now);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
     bool resumeStoredMode(int mode, int area);

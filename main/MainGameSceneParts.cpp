@@ -3,16 +3,24 @@
 // Each link does nothing while its screen is not part of the game, so the scene
 // runs with what exists.
 
+#include "battle/EnemyLayer.h"
+#include "battle/ResultLayer.h"
 #include "engine/event/Event.h"
 #include "field/PeoplePageLayer.h"
 #include "field/RareCatchReward.h"
 #include "main/MainGameScene.h"
+#include "services/AdManager.h"
 
 namespace {
 
 PeoplePageLayer* pagesOf(const MainGameScene& scene)
 {
     return dynamic_cast<PeoplePageLayer*>(scene.getChildByTag(MainGameScene::kPagesTag));
+}
+
+EnemyLayer* raidOf(const MainGameScene& scene)
+{
+    return dynamic_cast<EnemyLayer*>(scene.getChildByTag(MainGameScene::kRaidTag));
 }
 
 } // namespace
@@ -27,7 +35,10 @@ void MainGameScene::onRareCaught(eng::EventCustom* event)
     RareCatchReward::grant(event->getPayload().getInt(), *this);
 }
 
-void MainGameScene::addRaidLayer() {}
+void MainGameScene::addRaidLayer()
+{
+    if (EnemyLayer* raid = EnemyLayer::create()) addChild(raid, 0, kRaidTag);
+}
 
 void MainGameScene::setPageEnable(bool enable)
 {
@@ -49,12 +60,26 @@ void MainGameScene::updatePagesArea()
     if (PeoplePageLayer* pages = pagesOf(*this)) pages->updateArea();
 }
 
-void MainGameScene::enemyEventStart() {}
+void MainGameScene::enemyEventStart()
+{
+    if (EnemyLayer* raid = raidOf(*this)) raid->eventStart();
+}
 
-void MainGameScene::enemyResetEnemy() {}
+void MainGameScene::enemyResetEnemy()
+{
+    if (EnemyLayer* raid = raidOf(*this)) raid->resetEnemy();
+}
 
-void MainGameScene::enemyUpdateEnemy() {}
+void MainGameScene::enemyUpdateEnemy()
+{
+    if (EnemyLayer* raid = raidOf(*this)) raid->updateEnemy();
+}
 
-void MainGameScene::addBattleResult() {}
+void MainGameScene::addBattleResult()
+{
+    AdManager::getInstance()->bannerAdHidden(true);
+    AdManager::getInstance()->wallAdHidden(true);
+    if (ResultLayer* result = ResultLayer::create()) addChild(result);
+}
 
 void MainGameScene::opneCLearPopup(int /*clearFlag*/) {}

@@ -99,15 +99,13 @@ void MainGameScene::calcBackGround()
     if (!isEnemyCheck()) {
         OfflineProgress::creditWithoutRaids(now);
     } else {
-        if (rm.getEnemyStatus() == 1) {
-            // The raid under way when the player left is over; the next one is a
-            // full delay from the return.
-            if (eng::Node* raid = getChildByTag(kRaidTag)) raid->stopAllActions();
-            rm.setEnemyTime(now + rm.getEnemyUpperTime(0));
-            rm.setEnemyStatus(0);
-            setAreaBgm(rm.getNowAreaNumber());
-        }
-        OfflineProgress::settleWithRaids(now, rm.getEnemyBackGroundTime(2), rm.getEnemyBackGroundTime(3));
+        // The raid under way when the player left is over; the next one is a full
+        // delay from the return.
+        if (rm.getEnemyStatus() == 1) endRaidLeftRunning(now);
+        const long long raids =
+            OfflineProgress::settleWithRaids(now, rm.getEnemyBackGroundTime(2), rm.getEnemyBackGroundTime(3));
+        // The raids of the absence stand for the live ones that fell due in it.
+        if (raids > 0 && rm.getEnemyStatus() == 0) rm.setEnemyTime(now + rm.getEnemyUpperTime(0));
     }
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kGuardChanged);
 }

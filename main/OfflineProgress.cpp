@@ -41,7 +41,7 @@ void OfflineProgress::creditWithoutRaids(long long nowMs)
     rm.setPeaceTime(nowMs);
 }
 
-void OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes)
+long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes)
 {
     auto& rm = *ResoucesManager::getInstance();
     const double rate = rm.getCalcSecCountBack();
@@ -51,6 +51,7 @@ void OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upp
 
     long long t = rm.getPeaceTime();
     double peace = rm.getPeaceCount();
+    long long raids = 0;
     while (t < nowMs) {
         const int minutes = GameManager::getRand(lowerMinutes, upperMinutes);
         const long long next = t + minutes * kMinuteMs;
@@ -59,11 +60,14 @@ void OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upp
             break;
         }
         peace += static_cast<double>(minutes * kMinuteMs) / 1000.0 * rate;
+        rm.incEnemyIn();
         if (!guardRaid(rm, next)) sufferRaid(rm, next, peace);
+        ++raids;
         t = next;
     }
     rm.setPeaceCount(peace);
     rm.setPeaceTime(nowMs);
+    return raids;
 }
 
 double OfflineProgress::raidLoss(double& peace, long long throws, double damageRate)

@@ -13,8 +13,9 @@ public:
     // The absence from the stored peace time up to `nowMs` as raids spaced a random
     // number of minutes within [lowerMinutes, upperMinutes] apart, with production
     // at the away rate in between. The peace count and the peace time are written
-    // once at the end.
-    static void settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes);
+    // once at the end. Each raid counts as an appearance and as a raid ended, as a
+    // raid of the live cycle does. Returns how many raids came.
+    static long long settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes);
 
     // Peace lost to one raid's throws, each taking 1/`damageRate` of what is left;
     // `peace` is reduced in place. The loss is counted in whole peace.

@@ -22,8 +22,8 @@ constexpr long long kStartMs = 1767225600000; // the runs' --start-time
 // The splash's start button, then a second for the main scene's fade.
 const char* const kEnterMainScene = "frames 2\ntap 320 368\nwait 1\n";
 
-// A game past its tutorials in free play, in `area`, with the areas up to it open;
-// `change` adjusts the save before it is written.
+// A game past its tutorials in free play, in `area`, with the areas up to it open and
+// no raid due; `change` adjusts the save before it is written.
 void writeSave(const std::filesystem::path& folder, int area, int level,
                const std::function<void(ResoucesManager&)>& change = {})
 {
@@ -45,6 +45,9 @@ void writeSave(const std::filesystem::path& folder, int area, int level,
     rm->setPeaceTime(kStartMs);
     rm->setPeaceCount(1000.0);
     rm->setAreaFortHp(rm->getAreaFortHpMax(area));
+    // No raid during the runs: the enemy is an hour away.
+    rm->setEnemyTime(kStartMs + 3600000);
+    rm->setEnemyStatus(0);
     rm->initTwitterTime();
     if (change) change(*rm);
     store->save();

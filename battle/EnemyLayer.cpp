@@ -1,0 +1,223 @@
+#include "battle/EnemyLayer.h"
+
+#include "app/GameEvents.h"
+#include "battle/EnemySprite.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "story/TalkLayer.h"
+
+namespace {
+
+enum RaidStatus : int { eAbsent = 0, ePresent = 1, eLeaving = 2 };
+
+constexpr int kFreePlay = 1;
+constexpr int kBattle = 3;
+constexpr int kBattleResult = 4;
+constexpr int kTutorialRaidTalk = 9;
+constexpr int kTutorialRaid = 10;
+constexpr int kReplay = 13;
+constexpr int kReplayedRaid = 14;
+constexpr int kRaidTutorialDoneFlag = 4;
+constexpr int kEndingSeenFlag = 5;
+constexpr int kLastArea = 13;
+constexpr int kEnemyAreaOfType1 = 12;
+constexpr long long kLeavingMs = 2000;
+constexpr long long kFirstThrowExtraMs = 1000;
+constexpr int kHistoryOnItsOwn = 0;
+constexpr int kHistoryChasedOff = 2;
+constexpr const char* kRaidMusic = "bgm_enemy.mp3";
+constexpr const char* kBattleMusic = "bgm_attack.mp3";
+
+void changeMusic(const std::string& track) { SoundManager::getInstance()->changeBGM(track, 0.5f); }
+
+std::string areaMusic()
+{
+    auto* rm = ResoucesManager::getInstance();
+    return rm->getAreaBgm(rm->getNowAreaNumber());
+}
+
+} // namespace
+
+EnemyLayer* EnemyLayer::create() { return create_func<EnemyLayer>::create(); }
+
+bool EnemyLayer::init()
+{
+    if (!Layer::init()) return false;
+    if (EnemySprite* enemy = EnemySprite::create()) addChild(enemy, 0, kEnemyTag);
+    chaseListener_ = getEventDispatcher()->addCustomEventListener(
+        events::kChaseEnemy, [this](eng::EventCustom*) { onChasedOff(); }, 1);
+    scheduleUpdate();
+    return true;
+}
+
+EnemyLayer::~EnemyLayer()
+{
+    if (chaseListener_) getEventDispatcher()->removeEventListener(chaseListener_);
+}
+
+EnemySprite* EnemyLayer::getEnemy() const { return dynamic_cast<EnemySprite*>(getChildByTag(kEnemyTag)); }
+
+void EnemyLayer::showEnemy(bool shown)
+{
+    // A sprite that has gone back to hiding stays hidden until it appears again.
+    if (EnemySprite* enemy = getEnemy()) enemy->setVisible(shown && enemy->getStatus() != EnemySprite::eHidden);
+}
+
+void EnemyLayer::update(float /*dt*/)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    // The time away is settled first (the main scene's next status calculation).
+    if (rm.isWillEnterForeground() || !getEnemy()) return;
+    const long long now = GameManager::getTime();
+    const int status = rm.getEnemyStatus();
+    const int mode = rm.getGameMode();
+    const int area = rm.getNowAreaNumber();
+
+    if (rm.getGameFlag(kRaidTutorialDoneFlag) == 0) {
+        showEnemy(mode == kTutorialRaid || mode == kTutorialRaidTalk);
+        return;
+    }
+    if (mode == kReplayedRaid) {
+        showEnemy(true);
+        return;
+    }
+    if (rm.getGameFlag(kEndingSeenFlag) == 1 || area == 0 || area == kLastArea) {
+        showEnemy(false);
+        return;
+    }
+    showEnemy(status == ePresent || status == eLeaving);
+    if (mode != kFreePlay && mode != kBattle && mode != kBattleResult) {
+        // Stories, tutorials and menus put the raid off: the next enemy always
+        // comes a full delay after they end.
+        showEnemy(false);
+        resetEnemy();
+        return;
+    }
+    if (mode == kBattleResult && status == ePresent) {
+        leave(now, false);
+        return;
+    }
+    if (status == eLeaving) {
+        if (now > rm.getEnemyTime()) resetEnemy();
+    } else if (status == eAbsent) {
+        if (now > rm.getEnemyTime()) comeIn(now);
+    } else if (status == ePresent) {
+        if (now > rm.getEnemyTime()) {
+            leave(now, true);
+        } else if (now > rm.getEnemyTime2()) {
+            calcDamage();
+            if (EnemySprite* enemy = getEnemy()) enemy->throwAction();
+            rm.setEnemyTime2(now + rm.getEnemyAttackTime(0));
+        }
+    }
+}
+
+void EnemyLayer::comeIn(long long now)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    rm.incEnemyIn();
+    changeMusic(kRaidMusic);
+    if (EnemySprite* enemy = getEnemy()) enemy->appearanceAction();
+    rm.setEnemyStatus(ePresent);
+    rm.setEnemyTime(now + rm.getEnemyDisappearTime(0));
+    rm.setEnemyTime2(now + rm.getEnemyAttackTime(0) + kFirstThrowExtraMs);
+}
+
+void EnemyLayer::leave(long long now, bool changeMusicBack)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (changeMusicBack) changeMusic(areaMusic());
+    if (EnemySprite* enemy = getEnemy()) enemy->runawayAction();
+    rm.setEnemyTime(now + kLeavingMs);
+    rm.setEnemyStatus(eLeaving);
+    endAttack(false);
+}
+
+void EnemyLayer::resetEnemy()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    stopAllActions();
+    rm.setEnemyTime(GameManager::getTime() + rm.getEnemyUpperTime(0));
+    rm.setEnemyStatus(eAbsent);
+}
+
+void EnemyLayer::endAttack(bool chasedOff) { endAttack(chasedOff, GameManager::nowTimeSec()); }
+
+void EnemyLayer::endAttack(bool chasedOff, int timeSec)
+{
+    auto& rm = *ResoucesManager::getInstance();
+    rm.addEnemyHistory(timeSec, chasedOff ? kHistoryChasedOff : kHistoryOnItsOwn, rm.getEnemyAttackCountTotal());
+    rm.setEnemyAttackCountTotal(0.0);
+    rm.incEnemyAttack();
+    getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, kHistoryRow);
+}
+
+void EnemyLayer::calcDamage()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    const double rate = rm.getEnemyDamageRate();
+    // The data gives a positive divisor; without one a bomb takes nothing.
+    const double share = rate > 0.0 ? rm.getPeaceCount() / rate : 0.0;
+    rm.setEnemyAttackCount(rm.getEnemyAttackCount() + share);
+    if (!GameManager::isUserEvent()) rm.setEnemyAttackCountTotal(rm.getEnemyAttackCountTotal() + share);
+}
+
+void EnemyLayer::onChasedOff()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    if (rm.getNowAreaNumber() == 0) return;
+    changeMusic(rm.getGameMode() == kBattle ? kBattleMusic : areaMusic());
+    EnemySprite* enemy = getEnemy();
+    if (!enemy) return;
+    enemy->runawayAction();
+    rm.setEnemyTime(GameManager::getTime() + kLeavingMs);
+    rm.setEnemyStatus(eLeaving);
+    endAttack(true);
+}
+
+void EnemyLayer::updateEnemy()
+{
+    if (EnemySprite* enemy = getEnemy())
+        enemy->updateEnemy(ResoucesManager::getInstance()->getNowAreaNumber() == kEnemyAreaOfType1 ? 1 : 0);
+}
+
+void EnemyLayer::eventStart()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    rm.setGameMode(rm.getGameMode() == kReplay ? kReplayedRaid : kTutorialRaid);
+    changeMusic(kRaidMusic);
+    EnemySprite* enemy = getEnemy();
+    if (enemy) enemy->setVisible(true);
+    rm.onButtonMask(ResoucesManager::eMaskAll);
+    if (enemy) enemy->appearanceAction();
+    rm.setEnemyStatus(ePresent);
+    rm.incEnemyIn();
+
+    auto throwOnce = [this] {
+        auto& res = *ResoucesManager::getInstance();
+        calcDamage();
+        if (EnemySprite* thrower = getEnemy()) thrower->throwAction();
+        if (GameManager::isUserEvent()) return;
+        res.addEnemyHistory(GameManager::nowTimeSec(), kHistoryChasedOff, res.getEnemyAttackCountTotal());
+        res.setEnemyAttackCountTotal(0.0);
+        res.incEnemyAttack();
+    };
+    runAction(eng::Sequence::create(eng::DelayTime::create(3.f), eng::CallFunc::create(throwOnce),
+                                    eng::DelayTime::create(5.f),
+                                    eng::CallFunc::create([this] { startTutorialTalk(); })));
+}
+
+void EnemyLayer::startTutorialTalk()
+{
+    auto& rm = *ResoucesManager::getInstance();
+    rm.setGameMode(GameManager::isUserEvent() ? kReplayedRaid : kTutorialRaidTalk);
+    eng::Node* scene = getParent();
+    auto* talk = create_func<TalkLayer>::create(std::string("txt_tutorial_04"));
+    if (!scene || !talk) return;
+    scene->addChild(talk);
+    talk->startEvent(true);
+}
