@@ -2,7 +2,13 @@
 
 from .hud import Hud
 from .outline import outline
-from .tutorial import WAITING_AFTER, FingerWatch, control_under, finger_of
+from . import battle
+from .controls import mentioned_controls
+from .tutorial import POINTABLE_CLASSES, WAITING_AFTER, FingerWatch, control_under, finger_of
+
+# A talk page that neither types on nor offers its next button for this long (game
+# seconds) is waiting for the player to do what it says.
+HELD_AFTER = 3.0
 
 # How long (game seconds) a story screen may show nothing new before the player
 # gives up and reports where it stands.
@@ -27,6 +33,9 @@ class Stuck(RuntimeError):
         self.screen = screen
         super().__init__(f"{reason}\n" + "\n".join(outline(screen.root, limit=8)))
 
+
+# Screens that show a result and wait for the player to take it in and go on.
+RESULTS = ("ResultLayer", "PopupClearLayer", "PopupRareFound", "EndingLayer")
 
 # Plain engine nodes are parts of a screen, never a screen of their own.
 ENGINE_PARTS = {"Sprite", "Button", "Label", "Node", "LayerColor", "Scale9Sprite", "ProgressTimer"}
@@ -57,6 +66,8 @@ class Player:
         self.finger = FingerWatch()
         self.met = {} if met is None else met  # screen kind -> its shot
         self._first_seen = {}
+        self._held = None  # (text, since, controls tried)
+        self.battle = battle.BattleStats()
         self.screen = None
         self._signature = None
         self._signature_since = 0
@@ -93,7 +104,16 @@ class Player:
     def step(self):
         """One look and one decision; returns what was done."""
         screen = self.look()
-        for handler in (self.on_splash, self.on_book, self.on_cutin, self.on_finger, self.on_talk):
+        handlers = (
+            self.on_splash,
+            self.on_book,
+            self.on_cutin,
+            self.on_battle,
+            self.on_result,
+            self.on_finger,
+            self.on_talk,
+        )
+        for handler in handlers:
             done = handler(screen)
             if done:
                 self._check_progress(screen, done)
@@ -173,6 +193,12 @@ class Player:
         self.game.wait(0.5)
         return "watched the cut-in"
 
+    def on_battle(self, screen):
+        return battle.fight(self, screen, self.battle)
+
+    def on_result(self, screen):
+        return battle.close_popup(self, screen, RESULTS)
+
     def on_finger(self, screen):
         shown_for = self.finger.update(screen)
         if shown_for is None:
@@ -195,9 +221,58 @@ class Player:
         if window is None or not window.visible:
             self.game.wait(0.3)
             return "waited for the talk window"
-        target = window.find(cls="Button", tag=1004) or window
-        self.tap(target, 0.3)
-        return "read on"
+        offered = [b for b in window.find_all(cls="Button") if b.tag != 1004 and b.enabled and b.label_text()]
+        if offered:
+            return self.take_offer(offered)
+        next_button = window.find(cls="Button", tag=1004)
+        if next_button:
+            self._held = None
+            self.tap(next_button, 0.3)
+            return "read on"
+        label = window.find(cls="EventLabel")
+        text = label.text if label else ""
+        if self._held is None or self._held[0] != text:
+            self._held = (text, screen.time_ms, [])
+        if (screen.time_ms - self._held[1]) / 1000.0 < HELD_AFTER:
+            self.tap(window, 0.3)
+            return "read on"
+        return self.do_what_the_talk_says(screen, text)
+
+    def take_offer(self, offered):
+        """Buttons the story puts into its window (the ending's review and back-to-
+        the-game): each is pressed once, the last one offered last."""
+        pressed = getattr(self, "_offers_taken", set())
+        self._offers_taken = pressed
+        for button in offered:
+            title = button.label_text()
+            if title not in pressed:
+                pressed.add(title)
+                self.tap(button, 0.5)
+                return f"pressed the story's {title!r}"
+        self.tap(offered[-1], 0.5)
+        return f"pressed the story's {offered[-1].label_text()!r} again"
+
+    def do_what_the_talk_says(self, screen, text):
+        """The page stays and offers no next: do what it asks, trying the controls it
+        names first and then, as a puzzled player would, the others on screen."""
+        tried = self._held[2]
+        candidates = mentioned_controls(screen, text) + [
+            node
+            for node in screen.root.walk()
+            if node.cls in POINTABLE_CLASSES
+            and node.visible
+            and not any(up.cls in ("TalkLayer", "EventActionLayer") for up in node.ancestors())
+        ]
+        for control in candidates:
+            if control.cls == "Button" and not control.enabled:
+                continue
+            key = (control.cls, control.tag, tuple(control.rect))
+            if key in tried:
+                continue
+            tried.append(key)
+            self.tap(control, 0.8)
+            return f"did what the talk asks: tapped {control!r}"
+        raise Stuck(f"the talk waits for something and no control on screen answers: {text!r}", screen)
 
     def hud(self):
         return Hud(self.screen)

@@ -3,6 +3,7 @@ closing it, coming back later, and the program dying under the player's hands.
 The wall clock goes on between sessions as it does for a person."""
 
 from .driver import Game
+from .battle import BattleStats
 from .player import Player
 
 # 2026-01-01 00:00 UTC: the day a fresh run starts.
@@ -23,6 +24,7 @@ class Session:
         self.game = None
         self.player = None
         self.met = {}
+        self.battle = BattleStats()  # carried over restarts: the player remembers
 
     def start(self, later_s=1.0):
         """Starts the program `later_s` seconds of wall time after the last look."""
@@ -36,6 +38,7 @@ class Session:
             start_ms=self.clock_ms,
         )
         self.player = Player(self.game, policy=self.policy, shots=self.shots, log=self.log, met=self.met)
+        self.player.battle = self.battle
         return self.player
 
     def _note_clock(self):

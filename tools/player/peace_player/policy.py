@@ -1,0 +1,170 @@
+"""Free play as a player who comes back each day for a while: cheer the princess
+whenever she has the vitality, chase raiders off, catch rare characters, level the
+area with the best return while that brings the fort down sooner, and attack when
+ten taps bring the fort down (each tap strikes for a tenth of the peace sent)."""
+
+from . import controls, levels
+from .battle import close_cross
+
+# How often (game seconds) the player looks into the area menu when nothing else
+# tells it to.
+MENU_EVERY = 45.0
+IDLE_WAIT = 5.0
+
+
+class DailyPlayer:
+    def __init__(self):
+        self.book = levels.AreaBook()
+        self.visit_end_ms = None
+        self.last_menu_ms = -1e18
+        self.menu_done = False
+        self.raiders_chased = 0
+        self.rares_caught = 0
+        self.levels_bought = 0
+
+    def seconds_left(self, screen):
+        if self.visit_end_ms is None:
+            return 1800.0
+        return max(0.0, (self.visit_end_ms - screen.time_ms) / 1000.0)
+
+    # -- one decision -----------------------------------------------------------
+
+    def decide(self, player, screen):
+        menu = screen.find(cls="MenuAreaLayer")
+        if menu:
+            return self.in_area_menu(player, screen, menu)
+        for cls in ("MenuStatusLayer", "MenuStoryLayer"):
+            other = screen.find(cls=cls)
+            if other:
+                return self.close_menu(player, other, cls)
+        if screen.find(cls="TalkLayer") or screen.find(cls="EventActionLayer"):
+            return None
+        return self.on_field(player, screen)
+
+    def on_field(self, player, screen):
+        hud = player.hud()
+        raider = controls.enemy(screen)
+        if raider:
+            player.tap(raider, 0.3)
+            self.raiders_chased += 1
+            return "chased the raider off"
+        rare = screen.find(cls="RareSprite")
+        if rare:
+            player.tap(rare, 0.3)
+            self.rares_caught += 1
+            return "caught a rare character"
+        fort = hud.fort
+        peace = hud.peace
+        attack = controls.attack_button(screen)
+        if fort and peace is not None and fort[0] > 0 and peace >= fort[0] and attack:
+            player.battle.peace = None
+            player.tap(attack, 0.5)
+            return f"attacked the fort ({peace:,.0f} peace against {fort[0]:,.0f})"
+        vitality = hud.vitality
+        princess = controls.princess(screen)
+        if vitality and vitality[0] >= 1 and princess:
+            player.tap(princess, 0.2)
+            return "cheered the princess"
+        if screen.time_ms - self.last_menu_ms >= MENU_EVERY * 1000 and self.wants_menu(hud):
+            area = controls.bar_button(1)(screen)
+            if area:
+                self.last_menu_ms = screen.time_ms
+                self.menu_done = False
+                player.tap(area, 0.6)
+                return "opened the area menu"
+        player.game.wait(min(IDLE_WAIT, max(0.5, self.seconds_left(screen))))
+        return "waited for peace"
+
+    def wants_menu(self, hud):
+        """Worth a look when some remembered next level is affordable, or when the
+        player has never looked."""
+        if not self.book.level:
+            return True
+        peace = hud.peace or 0
+        prices = [p for p in (self.book.known_price(a) for a in self.book.level) if p is not None]
+        return not prices or min(prices) <= peace or len(prices) < len(self.book.level)
+
+    # -- the area menu ----------------------------------------------------------
+
+    def in_area_menu(self, player, screen, menu):
+        popup = screen.find(cls="MenuPopupLvUpLayer")
+        if popup:
+            return self.in_level_popup(player, screen, popup)
+        rows = levels.rows_of(menu)
+        for index, row in enumerate(rows, start=1):
+            self.book.note_row(index, row["level"], row["rate"])
+        if self.menu_done:
+            return self.close_area_menu(player, screen, menu)
+        choice = self.best_row(rows)
+        if choice is None:
+            return self.close_area_menu(player, screen, menu)
+        area, row = choice
+        self.looking_at = area
+        player.tap(row["button"], 0.4)
+        return f"opened area {area}'s level-up"
+
+    def best_row(self, rows):
+        best = None
+        for area, row in enumerate(rows, start=1):
+            if row["title"] != levels.ROW_AFFORDABLE:
+                continue
+            price = self.book.known_price(area)
+            value = self.book.expected_gain(area) / price if price else float("inf")
+            if best is None or value > best[0]:
+                best = (value, area, row)
+        return (best[1], best[2]) if best else None
+
+    def in_level_popup(self, player, screen, popup):
+        area = getattr(self, "looking_at", None)
+        window = popup.find(tag=2000) or popup
+        level_label, rate_label, price_label = (window.find(cls="Label", tag=t) for t in (2002, 2006, 2008))
+        level = int(number_in_label(level_label) or 0)
+        price = number_in_label(price_label)
+        if area is not None:
+            self.book.price[area] = (level, price)
+            self.book.note_row(area, level, number_in_label(rate_label))
+        hud = player.hud()
+        fort = hud.fort or (0, 0)
+        buy = window.find(cls="Button", tag=2009)
+        gain = self.book.expected_gain(area) if area else 0
+        if buy and buy.enabled and levels.worth_buying(
+            hud.peace or 0, fort[0], hud.rate or 0, price, gain, self.seconds_left(screen)
+        ):
+            player.tap(buy, 0.3)
+            self.levels_bought += 1
+            return f"bought level {level + 1} of area {area}"
+        self.menu_done = True
+        cross = close_cross(window)
+        if cross is None:
+            player.game.wait(0.3)
+            return "looked for the popup's close button"
+        player.tap(cross, 0.4)
+        return "closed the level-up"
+
+    def close_area_menu(self, player, screen, menu):
+        """The menu closes at its panel's top right (a close tab drawn on the panel)."""
+        panel = max((n for n in menu.children if n.visible and n.cls == "Sprite"), key=_area, default=None)
+        if panel is None:
+            player.game.wait(0.3)
+            return "waited for the area menu"
+        x, y, w, h = panel.rect
+        top = min(y + h, screen.height - 320)
+        player.game.tap(x + w - 60, top - 25)
+        player.game.wait(0.5)
+        return "closed the area menu"
+
+    def close_menu(self, player, menu, cls):
+        cross = close_cross(menu)
+        if cross:
+            player.tap(cross, 0.5)
+            return f"closed the {cls}"
+        player.game.wait(0.3)
+        return f"waited in the {cls}"
+
+
+def number_in_label(label):
+    return levels.number_in(label.text) if label is not None else None
+
+
+def _area(node):
+    return node.rect[2] * node.rect[3]

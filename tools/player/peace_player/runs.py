@@ -1,0 +1,134 @@
+"""Whole runs: a player who comes back once a day for a set time, from the first
+start until the game is cleared, with what each area took."""
+
+import random
+
+from .player import Stuck, screen_kinds
+from .policy import DailyPlayer
+from .session import Session
+
+DAY_S = 24 * 60 * 60
+# After the visit's time is up the player finishes what is on screen, at most this
+# long (game seconds), before putting the game away.
+WRAP_UP_S = 300.0
+
+
+def calm(screen):
+    """Nothing open on the main screen: a moment a player can put the game away."""
+    return screen_kinds(screen) == ["MainGameScene"]
+
+
+def cleared_areas(screen):
+    """The harness's view (not the player's) of which areas have fallen."""
+    bools = screen.store.get("bool", {})
+    return {a for a in range(0, 14) if bools.get(f"PAI48R6S_{a}")}
+
+
+def game_cleared(screen):
+    return screen.ints().get("FAS4665P_5") == 1
+
+
+class DailyRun:
+    """Plays `minutes_per_day` each day. With `kills`, the program is killed at that
+    many random moments over the run and started again each time."""
+
+    def __init__(
+        self,
+        program,
+        save_dir,
+        minutes_per_day,
+        resources=None,
+        shots=None,
+        seed=1,
+        log=None,
+        kills=0,
+        before_kill=None,
+        after_restart=None,
+    ):
+        self.before_kill = before_kill or (lambda screen: None)
+        self.after_restart = after_restart or (lambda screen: None)
+        self.policy = DailyPlayer()
+        self.session = Session(program, save_dir, resources=resources, seed=seed, policy=self.policy, shots=shots, log=log)
+        self.minutes = minutes_per_day
+        self.log = log or (lambda line: None)
+        self.records = {}
+        self.cleared = set()
+        self.random = random.Random(seed)
+        self.kills_left = kills
+        self.kill_times = []
+        self.killed = []  # (game time, what was on screen)
+        self.last_screen = None
+
+    @property
+    def first_start_ms(self):
+        from .session import FIRST_START_MS
+
+        return FIRST_START_MS
+
+    def play(self, max_days=20):
+        player = self.session.start()
+        self.plan_kills(max_days)
+        for day in range(max_days):
+            day_start = self.first_start_ms + day * DAY_S * 1000
+            self.policy.visit_end_ms = day_start + self.minutes * 60 * 1000
+            self.play_visit(day)
+            if self.last_screen is not None and game_cleared(self.last_screen) and calm(self.last_screen):
+                return True
+            next_day = self.first_start_ms + (day + 1) * DAY_S * 1000
+            self.session.away(max(1.0, (next_day - self.last_screen.time_ms) / 1000.0))
+            player = self.session.player
+            player.screen = None
+        return False
+
+    def plan_kills(self, max_days):
+        """Random moments of the first days' play (game seconds into each visit)."""
+        self.kill_plan = sorted(
+            (self.random.randrange(0, max_days // 2 + 1), self.random.uniform(5, self.minutes * 60))
+            for _ in range(self.kills_left)
+        )
+
+    def play_visit(self, day):
+        end = self.policy.visit_end_ms
+        while True:
+            player = self.session.player
+            screen = player.look()
+            self.note_progress(screen, day, player)
+            if screen.time_ms >= end and (calm(screen) or screen.time_ms >= end + WRAP_UP_S * 1000):
+                self.last_screen = screen
+                return
+            if game_cleared(screen) and calm(screen):
+                self.last_screen = screen
+                return
+            self.maybe_kill(screen, day)
+            player = self.session.player
+            self.log(player.step())
+            self.last_screen = player.screen
+
+    def note_progress(self, screen, day, player):
+        fallen = cleared_areas(screen) - self.cleared
+        for area in sorted(fallen):
+            self.cleared.add(area)
+            if 1 <= area <= 12:
+                self.records[area] = {
+                    "visit": day,
+                    "seconds": (screen.time_ms - self.first_start_ms) / 1000.0,
+                    "taps": player.battle.taps,
+                    "peace": player.battle.peace or 0,
+                }
+                self.log(f"area {area} cleared on visit {day}")
+            player.battle.taps = 0
+
+    def maybe_kill(self, screen, day):
+        if not self.kill_plan:
+            return
+        kill_day, at_s = self.kill_plan[0]
+        day_start = self.first_start_ms + day * DAY_S * 1000
+        if (day, screen.time_ms - day_start) < (kill_day, at_s * 1000):
+            return
+        self.kill_plan.pop(0)
+        self.killed.append((screen.time_ms, screen_kinds(screen)))
+        self.log(f"killed the game at {screen_kinds(screen)}")
+        self.before_kill(screen)
+        self.session.kill()
+        self.session.start(later_s=self.random.uniform(1, 30))
+        self.after_restart(self.session.player.look())
