@@ -47,7 +47,13 @@ inline constexpr const char* kKeyTutorialHome = "KEYUSER14";
 inline constexpr const char* kKeyTutorialArea = "KEYUSER15";
 inline constexpr const char* kKeyTutorialStory = "KEYUSER16";
 inline constexpr const char* kKeyTutorialStatus = "KEYUSER17";
+inline constexpr const char* kKeyTutorialPrincess = "KEYUSER18";
+inline constexpr const char* kKeyTutorialPrince = "KEYUSER19";
+inline constexpr const char* kKeyTutorialLevelUp = "KEYUSER25";
+inline constexpr const char* kKeyTutorialLevelUpButton = "KEYUSER26";
 inline constexpr const char* kCloseAll = "CLOSE16A6A"; // none: every open popup closes
+// none: area 1 has reached level 5 in the tutorial; the level-up finger goes.
+inline constexpr const char* kTutorialLevelFiveDone = "W57W8S16AA";
 
 // ---- The field and the characters ----
 inline constexpr const char* kPrincessTapped = "SFIFSD56F1"; // none

@@ -98,6 +98,7 @@ void MainGameScene::registerListeners()
     listen(story::kTalkFinished, &MainGameScene::onTalkFinished);
     listen(events::kBombThrown, &MainGameScene::onBombThrown);
     listen(events::kStartBattle, &MainGameScene::onBattleRequested);
+    listen(story::kActionRequest, &MainGameScene::onActionRequest);
 }
 
 void MainGameScene::onEnter()

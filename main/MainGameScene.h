@@ -100,6 +100,8 @@ private:
     // What follows the end of a talk, an opening stage or a replay.
     void onTalkFinished(eng::EventCustom* event);
     void onStoryReplay(eng::EventCustom* event);
+    // A script's tutorial action: its layer goes on top and runs it.
+    void onActionRequest(eng::EventCustom* event);
     void continueReplay(const std::string& finished);
     void endReplay(const std::string& finished);
     void continueStory(const std::string& finished);

@@ -10,6 +10,8 @@
 #include "main/MainGameScene.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
+#include "story/EventAction.h"
+#include "story/EventActionLayer.h"
 #include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
 
@@ -38,6 +40,16 @@ void MainGameScene::startTalk(const std::string& script, int argument)
     if (!talk) return;
     addChild(talk);
     talk->startEvent(true);
+}
+
+void MainGameScene::onActionRequest(eng::EventCustom* event)
+{
+    auto* action = event->getPayload().getPointer<EventAction>();
+    if (!action) return;
+    EventActionLayer* layer = EventActionLayer::create();
+    if (!layer) return;
+    addChild(layer);
+    layer->startAction(action);
 }
 
 void MainGameScene::onStoryReplay(eng::EventCustom* event) { startUserEvent(event->getPayload().getInt()); }

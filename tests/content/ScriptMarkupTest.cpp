@@ -216,8 +216,9 @@ int rowOf(const std::string& script, const std::string& action)
 TEST(ScriptMarkup, TutorialsDriveTheStepsTheStoryExpects)
 {
     const std::pair<const char*, std::vector<const char*>> steps[] = {
-        // The princess and her gauges, the first battle, then on to area 1.
-        {"txt_tutorial_01", {"WFINGER,小人数", "WFINGER,やる気", "WFINGER,元気", "WAIT,白雪姫", "ATTACK", "NEXTSCENE"}},
+        // The gauges, the first battle, then on to area 1. The princess stays out of
+        // the forest's field, so nothing there waits for a tap on her.
+        {"txt_tutorial_01", {"WFINGER,小人数", "WFINGER,やる気", "WFINGER,元気", "ATTACK", "NEXTSCENE"}},
         // The area menu and area 1 up to level 5 (the story waits for that level).
         {"txt_tutorial_02", {"WAIT,エリア", "WAIT,レベルアップ", "FINGERLV5", "WAIT,レベルアップボタン5"}},
         // Rare characters, then the raid that follows.
@@ -227,6 +228,8 @@ TEST(ScriptMarkup, TutorialsDriveTheStepsTheStoryExpects)
          {"WAIT,敵", "WAIT,メニュー", "WAIT,アイテム1", "WAIT,アイテム使用", "WAIT,アイテム2", "WAIT,アイテム閉じる",
           "WAIT,アイテム3"}},
     };
+    // In the forest the HUD does not show her, so a wait for her could never end.
+    EXPECT_EQ(rowOf("txt_tutorial_01", "WAIT,白雪姫"), -1);
     for (const auto& [script, actions] : steps) {
         int previous = -1;
         for (const char* action : actions) {

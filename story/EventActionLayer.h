@@ -1,0 +1,141 @@
+#pragma once
+// The tutorial's hand on the game: a script text stops at an «[ACT=command,target]»
+// tag and the main scene puts one of these layers on top to run the command. It
+// points a finger at a control and unmasks only that control, plays a swipe or
+// tap hint, waits until the player has used the control or a battle is over,
+// moves, hides or restyles the talk window, grants a script's one-time gift,
+// moves on to the next area or opens the ending pictures. When the command is
+// done it announces the action's parameter, which lets the held text go on; most
+// commands then remove the layer.
+//
+// The layer keeps a counted reference to the action it serves and reaches the
+// talk through the action's label (label → window → talk layer). Every listener
+// it registers, and the tutorial sheet it loads, go with it.
+
+#include "engine/scene/Layer.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class ActionInterval;
+class EventCustom;
+class EventListenerCustom;
+class Sprite;
+namespace ui {
+class Button;
+} // namespace ui
+} // namespace eng
+
+class EventAction;
+class TalkLayer;
+
+class EventActionLayer : public eng::Layer {
+public:
+    static constexpr const char* kSheet = "Images/story/tex_tutorial.plist";
+    static constexpr float kFadeSeconds = 0.3f;
+
+    static EventActionLayer* create();
+    bool init() override;
+    ~EventActionLayer() override;
+
+    // Reads the action's parameter and runs its command.
+    void startAction(EventAction* action);
+    // The text goes on; the layer stays.
+    void endAction();
+    // The text goes on and the layer goes.
+    void endActionRemove();
+    // The layer goes without a word.
+    void endRemove();
+
+    // The index of a target name in the target table; 0 for a name it lacks.
+    static int getActionKeyIndex(const std::string& name);
+    // Places `finger` where the table points for `name` and turns it as the table says.
+    static void setFingerPosition(eng::Sprite* finger, const std::string& name);
+    // The button-mask bit and the control key of a target.
+    static int getActionMaskBit(const std::string& name);
+    static std::string getActionControlKey(const std::string& name);
+
+    [[nodiscard]] const std::string& getCommand() const { return command_; }
+    [[nodiscard]] const std::string& getTarget() const { return target_; }
+    [[nodiscard]] const std::string& getParameter() const { return parameter_; }
+    // The talk that asked for the action; null when the action has no talk behind it.
+    [[nodiscard]] TalkLayer* getTalk() const;
+
+private:
+    using Command = void (EventActionLayer::*)();
+    struct CommandEntry {
+        const char* name;
+        Command run;
+    };
+    static const std::vector<CommandEntry>& commandTable();
+
+    // Pointing and hints.
+    void swipe();
+    void tapHint();
+    void waitFinger();
+    void waitTapFinger();
+    void finger();
+    void tapFinger();
+    void fingerLevelFive();
+    void waitSign();
+    // Waiting for a control or a battle.
+    void waitControl();
+    void attack();
+    void attackEnding();
+    void attackEnding2();
+    void startTapMotion();
+    void listenForBattleStart(int analyticsEvent, bool finalBattle);
+    void finishEndingBattle(int taps, bool firstTry);
+    // Gifts and progress.
+    void closeAll();
+    void grantPeace();
+    void popRare();
+    void grantItem();
+    void nextScene();
+    void endPhoto();
+    void rarePhoto();
+    // The talk window.
+    void frameChange();
+    void frameOff();
+    void frameOn();
+    void frameCenter();
+    void frameTop();
+    void frameTop2();
+    void frameBottom();
+    void frameBottom2();
+    void reviewButton();
+    void backToGameButton();
+    void backToGame();
+
+    // Building blocks.
+    eng::Sprite* addPicture(const std::string& frameName);
+    eng::Sprite* addFinger(const std::string& target);
+    // The finger fades in, plays `middle`, fades out; then `done` runs.
+    void runFinger(eng::Sprite* finger, eng::ActionInterval* middle, void (EventActionLayer::*done)());
+    // The text goes on, the page turns, the controls are masked again and the layer goes.
+    void releaseAndTurnPage();
+    void listen(eng::EventListenerCustom*& slot, const char* eventName,
+                void (EventActionLayer::*handler)(eng::EventCustom*));
+    void dropListener(eng::EventListenerCustom*& slot);
+    void onControlUsed(eng::EventCustom* event);
+    void onBattleControl(eng::EventCustom* event);
+    void onBattleOver(eng::EventCustom* event);
+    void onEndingBattleOver(eng::EventCustom* event);
+    void onLevelFiveDone(eng::EventCustom* event);
+    void onReplayClosing(eng::EventCustom* event);
+
+    std::string command_;
+    std::string target_;
+    std::string parameter_;
+    EventAction* action_ = nullptr; // retained
+    bool sheetLoaded_ = false;
+    eng::Sprite* finger_ = nullptr;
+    eng::ui::Button* backButton_ = nullptr; // retained while it can call the layer
+    // The analytics event of a final-battle wait: 95 for the first try, 97 for the second.
+    int endingAnalytics_ = 0;
+    eng::EventListenerCustom* listenerA_ = nullptr;
+    eng::EventListenerCustom* listenerB_ = nullptr;
+    eng::EventListenerCustom* closeListener_ = nullptr;
+    eng::EventListenerCustom* levelUpListener_ = nullptr;
+};

@@ -1,0 +1,82 @@
+// The controls a tutorial step can name: the button-mask bit that unblocks each,
+// the key it reports when used, and where the finger points at it. Positions are
+// fractions of the visible size plus an offset, so both screen classes share one
+// table.
+
+#include "app/GameEvents.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "state/ResoucesManager.h"
+#include "story/EventActionLayer.h"
+
+#include <array>
+
+namespace {
+
+struct ActionTarget {
+    const char* name;
+    int maskBit;
+    const char* controlKey;
+    float xOfWidth, x;  // finger x = xOfWidth × W + x
+    float yOfHeight, y; // finger y = yOfHeight × H + y
+    float scaleX, scaleY;
+};
+
+using R = ResoucesManager;
+constexpr int kItem1 = 12;
+// While the review offer shows in the status menu, item 1's entry sits lower in the
+// list, so its finger is this much higher on the screen.
+constexpr float kReviewRowOffset = 210.f;
+
+constexpr std::array<ActionTarget, 20> kTargets{{
+    {"突撃", R::eMaskAttack, events::kKeyTutorialAttack, 0.5f, -32.f, 1.f, -570.f, 1.f, 1.f},
+    {"ホーム", R::eMaskHome, events::kKeyTutorialHome, 0.5f, -214.f, 0.f, 238.f, -1.f, -1.f},
+    {"エリア", R::eMaskArea, events::kKeyTutorialArea, 0.5f, -160.f, 0.f, 238.f, 1.f, -1.f},
+    {"図鑑", R::eMaskBook, events::kKeyTutorialStory, 0.5f, -40.f, 0.f, 238.f, 1.f, -1.f},
+    {"メニュー", R::eMaskMenu, events::kKeyTutorialStatus, 0.5f, 96.f, 0.f, 238.f, 1.f, -1.f},
+    {"小人数", R::eMaskGauges, "", 0.5f, -150.f, 1.f, -440.f, 1.f, 1.f},
+    {"やる気", R::eMaskGauges, "", 0.5f, -200.f, 0.f, 348.f, -1.f, -1.f},
+    {"元気", R::eMaskGauges, "", 0.5f, -170.f, 0.f, 378.f, 1.f, -1.f},
+    {"白雪姫", R::eMaskPrincess, events::kKeyTutorialPrincess, 0.5f, -32.f, 0.f, 378.f, 1.f, -1.f},
+    {"王子", R::eMaskPrince, events::kKeyTutorialPrince, 0.5f, -150.f, 1.f, -480.f, 1.f, 1.f},
+    {"敵", R::eMaskEnemy, events::kKeyTutorialEnemy, 0.5f, -40.f, 1.f, -320.f, 1.f, 1.f},
+    {"レベルアップ", R::eMaskLevelUp, events::kKeyTutorialLevelUp, 1.f, -150.f, 1.f, -454.f, 1.f, -1.f},
+    {"アイテム1", R::eMaskItem1, events::kKeyTutorialItem1, 0.5f, -32.f, 1.f, -830.f, 1.f, 1.f},
+    {"アイテム2", R::eMaskItem2, events::kKeyTutorialItem2, 0.5f, -150.f, 1.f, -480.f, 1.f, 1.f},
+    {"アイテム3", R::eMaskItem3, events::kKeyTutorialItem3, 0.5f, -150.f, 1.f, -480.f, 1.f, 1.f},
+    {"アイテム使用", R::eMaskItemUse, events::kKeyTutorialItemUse, 0.5f, 130.f, 0.5f, -200.f, 1.f, 1.f},
+    {"レベルアップボタン", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -34.f, 0.5f, -176.f, 1.f,
+     -1.f},
+    {"増幅率", R::eMaskGauges, "", 0.5f, 150.f, 1.f, -300.f, -1.f, -1.f},
+    {"アイテム閉じる", R::eMaskItemClose, events::kKeyTutorialItemClose, 0.5f, 150.f, 1.f, -280.f, -1.f, -1.f},
+    {"レベルアップボタン5", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -150.f, 1.f, -480.f, 1.f,
+     1.f},
+}};
+
+const ActionTarget& targetNamed(const std::string& name) { return kTargets[EventActionLayer::getActionKeyIndex(name)]; }
+
+} // namespace
+
+int EventActionLayer::getActionKeyIndex(const std::string& name)
+{
+    for (size_t i = 0; i < kTargets.size(); ++i)
+        if (name == kTargets[i].name) return static_cast<int>(i);
+    return 0;
+}
+
+int EventActionLayer::getActionMaskBit(const std::string& name) { return targetNamed(name).maskBit; }
+
+std::string EventActionLayer::getActionControlKey(const std::string& name) { return targetNamed(name).controlKey; }
+
+void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string& name)
+{
+    if (!finger) return;
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const int index = getActionKeyIndex(name);
+    const ActionTarget& target = kTargets[index];
+    float y = target.yOfHeight * visible.height + target.y;
+    if (index == kItem1 && ResoucesManager::getInstance()->isReview()) y += kReviewRowOffset;
+    finger->setPosition(target.xOfWidth * visible.width + target.x, y);
+    finger->setScaleX(target.scaleX);
+    finger->setScaleY(target.scaleY);
+}

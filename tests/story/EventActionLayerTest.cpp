@@ -1,0 +1,473 @@
+// Tutorial actions played from a real talk: a row holds an «[ACT=…]» tag, the
+// action layer runs it over the talk, and the test watches what it unmasks, what
+// it sends, how long it holds the text and what it leaves behind.
+#include "story/EventActionLayer.h"
+
+#include "StoryFixture.h"
+#include "app/GameEvents.h"
+#include "app/TextuerManager.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/NumberSprite.h"
+#include "story/EventAction.h"
+#include "story/EventLabel.h"
+#include "story/StoryEvents.h"
+#include "story/TalkLayer.h"
+
+namespace {
+
+using storytest::StoryTest;
+using R = ResoucesManager;
+
+class EventActionLayerTest : public StoryTest {
+protected:
+    void SetUp() override
+    {
+        StoryTest::SetUp();
+        // What the main scene does with a request.
+        requests_ = dispatcher()->addCustomEventListener(story::kActionRequest, [this](eng::EventCustom* event) {
+            EventActionLayer* layer = EventActionLayer::create();
+            scene->addChild(layer);
+            layer->startAction(event->getPayload().getPointer<EventAction>());
+        });
+        rm->clearButtonMask();
+        rm->setGameMode(7);
+    }
+    void TearDown() override
+    {
+        dispatcher()->removeEventListener(requests_);
+        StoryTest::TearDown();
+    }
+
+    // Plays a script whose first row types `text`, then a second row, until the
+    // first action layer shows up (or two seconds have passed).
+    TalkLayer* play(const std::string& text, const std::string& script = "txt_test")
+    {
+        writeScripts({{script, {{"", text}, {"", "つぎの ページ"}, {"", "おわり"}}}});
+        talk_ = create_func<TalkLayer>::create(script, 0);
+        scene->addChild(talk_);
+        talk_->startEvent(true);
+        for (int i = 0; i < 120 && !layer(); ++i)
+            frames(1);
+        return talk_;
+    }
+
+    EventActionLayer* layer() const
+    {
+        for (eng::Node* child : scene->getChildren())
+            if (auto* found = dynamic_cast<EventActionLayer*>(child)) return found;
+        return nullptr;
+    }
+    int layers() const
+    {
+        int count = 0;
+        for (eng::Node* child : scene->getChildren())
+            count += dynamic_cast<EventActionLayer*>(child) != nullptr;
+        return count;
+    }
+    bool held() const { return talk_->getMessageLabel()->isHold(); }
+    // The page the talk shows, by the row it will read next.
+    int nextRow() const { return talk_->getRow(); }
+
+    static void send(const char* name, eng::EventPayload payload = {})
+    {
+        dispatcher()->dispatchCustomEvent(name, std::move(payload));
+    }
+    // Seconds until the text is released, up to `limit`.
+    double secondsHeld(double limit)
+    {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (!held()) return i / 60.0;
+            frames(1);
+        }
+        return limit;
+    }
+
+    TalkLayer* talk_ = nullptr;
+    eng::EventListenerCustom* requests_ = nullptr;
+};
+
+TEST_F(EventActionLayerTest, TargetTableMapsNamesAndUnknownNamesToTheCharge)
+{
+    const std::pair<const char*, int> names[] = {
+        {"突撃", 0},
+        {"ホーム", 1},
+        {"エリア", 2},
+        {"図鑑", 3},
+        {"メニュー", 4},
+        {"小人数", 5},
+        {"やる気", 6},
+        {"元気", 7},
+        {"白雪姫", 8},
+        {"王子", 9},
+        {"敵", 10},
+        {"レベルアップ", 11},
+        {"アイテム1", 12},
+        {"アイテム2", 13},
+        {"アイテム3", 14},
+        {"アイテム使用", 15},
+        {"レベルアップボタン", 16},
+        {"増幅率", 17},
+        {"アイテム閉じる", 18},
+        {"レベルアップボタン5", 19},
+        {"", 0},
+        {"まおう", 0},
+        {"レベルアップボタン6", 0},
+    };
+    for (const auto& [name, index] : names)
+        EXPECT_EQ(EventActionLayer::getActionKeyIndex(name), index) << name;
+    EXPECT_EQ(EventActionLayer::getActionMaskBit("メニュー"), R::eMaskMenu);
+    EXPECT_EQ(EventActionLayer::getActionControlKey("レベルアップボタン5"), "KEYUSER26");
+    EXPECT_EQ(EventActionLayer::getActionControlKey("増幅率"), "");
+    EXPECT_EQ(EventActionLayer::getActionMaskBit("まおう"), R::eMaskAttack);
+}
+
+TEST_F(EventActionLayerTest, FingerPlacementsFollowTheScreenClassAndTheReviewOffer)
+{
+    struct Case {
+        float height;
+        const char* name;
+        bool review;
+        eng::Vec2 position;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {1136, "ホーム", false, {106, 238}, -1, -1},     {960, "ホーム", false, {106, 238}, -1, -1},
+        {1136, "突撃", false, {288, 566}, 1, 1},         {960, "突撃", false, {288, 390}, 1, 1},
+        {960, "まおう", false, {288, 390}, 1, 1},        {1136, "レベルアップ", false, {490, 682}, 1, -1},
+        {1136, "アイテム使用", false, {450, 368}, 1, 1}, {960, "アイテム使用", false, {450, 280}, 1, 1},
+        {1136, "アイテム1", false, {288, 306}, 1, 1},    {1136, "アイテム1", true, {288, 516}, 1, 1},
+        {1136, "王子", true, {170, 656}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        eng::Director::getInstance()->setDesignResolutionSize(640, c.height);
+        rm->setGameFlag(8, c.review ? 0 : 1);
+        eng::Sprite* finger = eng::Sprite::create();
+        EventActionLayer::setFingerPosition(finger, c.name);
+        EXPECT_EQ(finger->getPosition(), c.position) << c.name << " on " << c.height;
+        EXPECT_EQ(finger->getScaleX(), c.scaleX) << c.name;
+        EXPECT_EQ(finger->getScaleY(), c.scaleY) << c.name;
+    }
+}
+
+TEST_F(EventActionLayerTest, CommandsMatchWholeNamesOnly)
+{
+    // FINGERLV5 is not FINGER: its finger stays until area 1 reaches level 5.
+    play("ゆびが でる[ACT=FINGERLV5]");
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_EQ(layer()->getCommand(), "FINGERLV5");
+    seconds(4);
+    EXPECT_FALSE(held());
+    ASSERT_NE(layer(), nullptr) << "the level-up finger waits for the fifth level";
+    send(events::kTutorialLevelFiveDone);
+    EXPECT_EQ(layer(), nullptr);
+}
+
+TEST_F(EventActionLayerTest, AFinalBattleWaitIsNotTheFirstBattleWait)
+{
+    auto& battles = record(events::kStartBattle);
+    play("とつげき！[ACT=ATTACKENDING]");
+    send(events::kTutorialControlUsed, "KEYUSER13");
+    EXPECT_EQ(battles, std::vector<std::string>{"ending"});
+}
+
+TEST_F(EventActionLayerTest, UnknownCommandsLetTheTextGoAtOnce)
+{
+    auto& finished = record(story::kActionFinished);
+    play("なにも おきない[ACT=DANCE,突撃]");
+    frames(2);
+    EXPECT_EQ(finished, std::vector<std::string>{"DANCE,突撃"});
+    EXPECT_EQ(layer(), nullptr);
+    EXPECT_FALSE(held());
+}
+
+TEST_F(EventActionLayerTest, PicturesHoldTheTextForTheirTime)
+{
+    struct Case {
+        const char* tag;
+        double held;  // seconds the text waits
+        double lasts; // seconds the layer lives
+    };
+    const Case cases[] = {
+        {"[ACT=WFINGER,元気]", 2.6, 2.6}, {"[ACT=WTAPFINGER,突撃]", 2.6, 2.6},
+        {"[ACT=FINGER,ホーム]", 0, 2.6},  {"[ACT=TAPFINGER,エリア]", 0, 2.1},
+        {"[ACT=SWIPE]", 3.0, 3.0},        {"[ACT=TAP]", 3.6, 3.6},
+        {"[ACT=SP]", 1.3, 1.3},
+    };
+    for (const Case& c : cases) {
+        play(std::string("ゆび") + c.tag);
+        ASSERT_NE(layer(), nullptr) << c.tag;
+        double held = -1, gone = -1;
+        for (int frame = 0; frame < 6 * 60 && gone < 0; ++frame) {
+            if (held < 0 && !this->held()) held = frame / 60.0;
+            if (!layer()) gone = frame / 60.0;
+            frames(1);
+        }
+        // The label notices a release at its next letter, a tenth of a second later.
+        EXPECT_NEAR(held, c.held + 0.05, 0.1) << c.tag;
+        EXPECT_NEAR(gone, c.lasts, 0.05) << c.tag;
+        talk_->removeFromParent();
+    }
+    EXPECT_EQ(TextuerManager::getInstance()->getCount(EventActionLayer::kSheet), 0)
+        << "every layer lets the tutorial sheet go";
+}
+
+TEST_F(EventActionLayerTest, TheHomeFingerIsTurnedOverTheHomeButtonWhileTheTextGoesOn)
+{
+    play("ここが ホーム[ACT=FINGER,ホーム]");
+    frames(1);
+    ASSERT_NE(layer(), nullptr);
+    ASSERT_FALSE(layer()->getChildren().empty());
+    auto* finger = dynamic_cast<eng::Sprite*>(layer()->getChildren().front());
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->getPosition(), (eng::Vec2{106, 238}));
+    EXPECT_EQ(finger->getScaleX(), -1.f);
+    EXPECT_EQ(finger->getScaleY(), -1.f);
+    seconds(0.5);
+    EXPECT_EQ(finger->getDisplayedOpacity(), 255);
+    EXPECT_FALSE(held());
+}
+
+TEST_F(EventActionLayerTest, AWaitUnmasksItsControlOnlyAndTurnsThePageWhenItIsUsed)
+{
+    rm->onButtonMask(R::eMaskAll);
+    auto& finished = record(story::kActionFinished);
+    play("メニューを おして[ACT=WAIT,メニュー]");
+    frames(2);
+    EXPECT_FALSE(rm->isButtonMask(R::eMaskMenu));
+    EXPECT_TRUE(rm->isButtonMask(R::eMaskArea));
+    EXPECT_TRUE(rm->isButtonMask(R::eMaskAttack));
+
+    for (const char* other : {"KEYUSER15", "KEYUSER13", ""})
+        send(events::kTutorialControlUsed, other);
+    seconds(1);
+    EXPECT_TRUE(held());
+    EXPECT_EQ(nextRow(), 1);
+
+    // The text is released before the page turns.
+    finished.clear();
+    bool releasedFirst = false;
+    auto* watcher = dispatcher()->addCustomEventListener(story::kPageTouch,
+                                                         [&](eng::EventCustom*) { releasedFirst = !finished.empty(); });
+    send(events::kTutorialControlUsed, "KEYUSER17");
+    dispatcher()->removeEventListener(watcher);
+    EXPECT_TRUE(releasedFirst);
+    EXPECT_EQ(finished, std::vector<std::string>{"WAIT,メニュー"});
+    EXPECT_EQ(nextRow(), 2) << "the page turned";
+    EXPECT_TRUE(rm->isButtonMask(R::eMaskMenu)) << "every control is masked again";
+    EXPECT_EQ(layer(), nullptr);
+}
+
+TEST_F(EventActionLayerTest, TheFiveLevelWaitIgnoresLevelUpsBeforeLevelFive)
+{
+    auto& fingerGone = record(events::kTutorialLevelFiveDone);
+    auto& closed = record(events::kCloseAll);
+    rm->setAreaLevel(1, 3);
+    play("[ACT=FINGERLV5]レベル5まで[ACT=WAIT,レベルアップボタン5]");
+    seconds(3);
+    ASSERT_EQ(layers(), 2);
+    EXPECT_FALSE(rm->isButtonMask(R::eMaskLevelUpButton));
+    closed.clear();
+
+    rm->setAreaLevel(1, 4);
+    send(events::kTutorialControlUsed, "KEYUSER26");
+    EXPECT_TRUE(fingerGone.empty());
+    EXPECT_TRUE(held());
+    EXPECT_EQ(layers(), 2);
+
+    rm->setAreaLevel(1, 5);
+    send(events::kTutorialControlUsed, "KEYUSER26");
+    EXPECT_EQ(fingerGone.size(), 1u);
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_EQ(layers(), 0) << "the finger went with the wait";
+    EXPECT_EQ(nextRow(), 2);
+}
+
+TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
+{
+    rm->setPeaceCount(10);
+    play("おくりもの[ACT=PEACE,1000]", "txt_gift");
+    frames(2);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1010);
+    auto numbers = [this] {
+        int count = 0;
+        for (eng::Node* child : scene->getChildren())
+            count += dynamic_cast<NumberSprite*>(child) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(numbers(), 1);
+    talk_->removeFromParent();
+
+    StorageManager::getInstance()->save();
+    StorageManager::getInstance()->load();
+    play("おくりもの[ACT=PEACE,1000]", "txt_gift");
+    frames(2);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1010) << "the second time gives nothing";
+    EXPECT_EQ(numbers(), 1) << "but still shows the amount";
+    talk_->removeFromParent();
+
+    play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
+    frames(2);
+    talk_->removeFromParent();
+    play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
+    frames(2);
+    EXPECT_EQ(rm->getItemCount(2), 1);
+    talk_->removeFromParent();
+    play("どうぐ[ACT=ITEMADD,2]", "txt_other");
+    frames(2);
+    EXPECT_EQ(rm->getItemCount(2), 2) << "another script grants its own";
+}
+
+TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
+{
+    struct Case {
+        int mode, area;
+        int areaAfter;
+        bool cleared;
+    };
+    const Case cases[] = {{7, 3, 4, true}, {13, 3, 3, false}, {7, 13, 13, false}, {6, 0, 1, true}};
+    auto& updates = record(events::kUpdateArea);
+    for (const Case& c : cases) {
+        rm->setGameMode(c.mode);
+        rm->setNowAreaNumber(c.area);
+        rm->setAreaClearFlag(c.area, false);
+        updates.clear();
+        play("つぎの エリアへ[ACT=NEXTSCENE]");
+        frames(2);
+        EXPECT_EQ(rm->getNowAreaNumber(), c.areaAfter) << c.mode << "/" << c.area;
+        EXPECT_EQ(rm->isAreaClear(c.area), c.cleared) << c.mode << "/" << c.area;
+        // The talk itself asks once for the area as it starts.
+        EXPECT_EQ(updates.size(), c.cleared ? 3u : 1u);
+        EXPECT_EQ(nextRow(), 2) << "the page turns in every case";
+        EXPECT_EQ(layer(), nullptr);
+        talk_->removeFromParent();
+    }
+}
+
+TEST_F(EventActionLayerTest, ClosingAReplayTakesTheLayerAwayInAnyState)
+{
+    auto& battles = record(events::kStartBattle);
+    auto& finished = record(story::kActionFinished);
+    for (const char* tag : {"[ACT=WAIT,エリア]", "[ACT=FINGERLV5]", "[ACT=ATTACK]", "[ACT=SWIPE]"}) {
+        play(std::string("まって") + tag);
+        frames(2);
+        ASSERT_NE(layer(), nullptr) << tag;
+        send(story::kReplayClosing);
+        EXPECT_EQ(layer(), nullptr) << tag;
+        battles.clear();
+        finished.clear();
+        send(events::kTutorialControlUsed, "KEYUSER15");
+        send(events::kTutorialControlUsed, "KEYUSER13");
+        send(events::kBattleFinished, 1);
+        send(events::kTutorialLevelFiveDone);
+        EXPECT_TRUE(battles.empty()) << tag << ": its listeners went with it";
+        EXPECT_TRUE(finished.empty()) << tag;
+        talk_->removeFromParent();
+        frames(1);
+    }
+    EXPECT_EQ(TextuerManager::getInstance()->getCount(EventActionLayer::kSheet), 0);
+}
+
+TEST_F(EventActionLayerTest, TheFirstBattleStartsFromTheAttackButtonAndItsEndTurnsThePage)
+{
+    auto& battles = record(events::kStartBattle);
+    rm->onButtonMask(R::eMaskAll);
+    play("とつげき[ACT=ATTACK]");
+    frames(2);
+    EXPECT_FALSE(rm->isButtonMask(R::eMaskAttack));
+    send(events::kTutorialControlUsed, "KEYUSER15");
+    EXPECT_TRUE(battles.empty());
+    send(events::kTutorialControlUsed, "KEYUSER13");
+    EXPECT_EQ(battles, std::vector<std::string>{"<none>"});
+
+    send(events::kBattleFinished);
+    EXPECT_TRUE(held()) << "the finger fades first";
+    seconds(0.4);
+    EXPECT_FALSE(held());
+    EXPECT_EQ(nextRow(), 2);
+    EXPECT_TRUE(rm->isButtonMask(R::eMaskAttack));
+    EXPECT_EQ(layer(), nullptr);
+}
+
+TEST_F(EventActionLayerTest, TheFinalBattleSkipsTheSecondTryOnlyAfterTaps)
+{
+    struct Case {
+        const char* tag;
+        std::vector<int> results; // battle results in turn
+        int nextRow;              // after the last result; 1 means still held
+        bool masked;
+    };
+    const Case cases[] = {
+        {"[ACT=ATTACKENDING]", {12}, 3, true},
+        {"[ACT=ATTACKENDING]", {0}, 2, false},
+        {"[ACT=ATTACKENDING2]", {0}, 1, false},
+        {"[ACT=ATTACKENDING2]", {0, 3}, 2, false},
+    };
+    for (const Case& c : cases) {
+        play(std::string("とつげき") + c.tag);
+        frames(2);
+        rm->clearButtonMask();
+        for (int taps : c.results)
+            send(events::kBattleFinished, taps);
+        EXPECT_EQ(nextRow(), c.nextRow) << c.tag << " after " << c.results.back();
+        EXPECT_EQ(rm->isButtonMask(R::eMaskHome), c.masked) << c.tag;
+        if (c.nextRow > 1) {
+            EXPECT_EQ(talk_->getPendingFrame(), TalkLayer::kStoryFrame) << c.tag;
+            EXPECT_EQ(layer(), nullptr) << c.tag;
+        }
+        send(story::kReplayClosing);
+        talk_->removeFromParent();
+    }
+}
+
+TEST_F(EventActionLayerTest, WindowCommandsRestyleAndMoveTheTalk)
+{
+    play("まど[ACT=FRAMECHANGE,STORY]", "txt_a");
+    frames(2);
+    EXPECT_EQ(talk_->getPendingFrame(), TalkLayer::kStoryFrame);
+    EXPECT_EQ(talk_->getFrame(), TalkLayer::kStoryFrame);
+    talk_->removeFromParent();
+
+    play("まど[ACT=FRAMECHANGE,POPUP]", "txt_b");
+    frames(2);
+    EXPECT_EQ(talk_->getPendingFrame(), TalkLayer::kPopupFrame);
+    talk_->removeFromParent();
+
+    play("まど[ACT=FRAME_OFF]", "txt_c");
+    frames(2);
+    EXPECT_FALSE(talk_->getWindow()->isVisible());
+    talk_->removeFromParent();
+
+    // The second forms leave the tall screen alone.
+    const float y = 1136.f - 642.f;
+    for (const auto& [tag, moved] : {std::pair{"[ACT=FRAME_TOP2]", false}, std::pair{"[ACT=FRAME_TOP]", true}}) {
+        play(std::string("まど") + tag, "txt_d");
+        seconds(1);
+        EXPECT_EQ(talk_->getWindow()->getPositionY() != y, moved) << tag;
+        talk_->removeFromParent();
+    }
+}
+
+TEST_F(EventActionLayerTest, BackToTheGameWaitsForItsButtonAndReturnsToArea12)
+{
+    rm->setNowAreaNumber(13);
+    play("おしまい[ACT=BTNGAME]");
+    frames(2);
+    EXPECT_FALSE(talk_->isTouchEnable());
+    auto* button = talk_->getWindow()->getChildByTag<eng::ui::Button*>(TalkLayer::kActionButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleText(), "ゲームに戻る");
+    seconds(1);
+    EXPECT_TRUE(held());
+
+    const eng::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+    tap(centre);
+    EXPECT_EQ(rm->getNowAreaNumber(), 12);
+    EXPECT_EQ(rm->getReqAdInter(), 9);
+    EXPECT_EQ(nextRow(), 2);
+    EXPECT_EQ(layer(), nullptr);
+    tap(centre); // a second press calls nobody
+}
+
+} // namespace
