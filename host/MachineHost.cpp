@@ -7,6 +7,7 @@
 #include "engine/platform/SocialPostAnswers.h"
 #include "engine/platform/SystemDialog.h"
 #include "engine/platform/UrlLauncher.h"
+#include "host/ads/HouseAdBoard.h"
 #include "services/NativeLink.h"
 
 #include <memory>
@@ -31,10 +32,40 @@ void MachineHost::launchTwitter(const std::string& text, const std::string& imag
         [posted, first, kind](float) { NativeLink::nativeSocialFinished(posted, first, kind); });
 }
 
+void MachineHost::initAd()
+{
+    adsReady_ = true;
+    HouseAdBoard::getInstance().setBannerReady();
+}
+
+void MachineHost::bannerAdHidden(bool hidden)
+{
+    bannerHidden_ = hidden;
+    HouseAdBoard::getInstance().setBannerHidden(hidden);
+}
+
+void MachineHost::wallAdOpenMenu()
+{
+    ++wallOpenings_;
+    HouseAdBoard::getInstance().openFullScreen({"wall_menu", "host", ""}, nullptr);
+}
+
 void MachineHost::initWall(int x, int y, int width, int height)
 {
     wallRect_ =
         eng::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height));
+    // Window pixels (y down) to the design area, where the button then stays.
+    const auto* director = eng::Director::getInstance();
+    const eng::Vec2 topLeft = director->convertToDesign({wallRect_.origin.x, wallRect_.origin.y});
+    const eng::Vec2 bottomRight = director->convertToDesign({wallRect_.getMaxX(), wallRect_.getMaxY()});
+    HouseAdBoard::getInstance().placeWall(
+        eng::Rect(topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y));
+}
+
+void MachineHost::wallAdHidden(bool hidden)
+{
+    wallHidden_ = hidden;
+    HouseAdBoard::getInstance().setWallHidden(hidden);
 }
 
 float MachineHost::getDeviceDensity() { return eng::platform::displayDensity(); }

@@ -8,7 +8,9 @@
 //   result reaches the game on the next frame through NativeLink::nativeSocialFinished;
 // - analytics reports are appended as JSON lines to the writable directory;
 // - the density is the window's;
-// - the banner and the wall button keep their state for the advertising stand-ins.
+// - the banner and the wall button are house ads drawn over the game (HouseAdBoard),
+//   the wall button over the button bar's "おすすめ" slot; the wall opens a
+//   full-screen list of apps.
 
 #include "engine/base/Geometry.h"
 #include "host/AnalyticsLog.h"
@@ -21,11 +23,11 @@ public:
 
     void launchUrl(const std::string& url) override;
     void launchTwitter(const std::string& text, const std::string& image, int first, int kind) override;
-    void initAd() override { adsReady_ = true; }
-    void bannerAdHidden(bool hidden) override { bannerHidden_ = hidden; }
-    void wallAdOpenMenu() override { ++wallOpenings_; }
+    void initAd() override;
+    void bannerAdHidden(bool hidden) override;
+    void wallAdOpenMenu() override;
     void initWall(int x, int y, int width, int height) override;
-    void wallAdHidden(bool hidden) override { wallHidden_ = hidden; }
+    void wallAdHidden(bool hidden) override;
     float getDeviceDensity() override;
     void initGoogleAnalytics() override;
     void sendAppView(const std::string& screen) override;
@@ -44,8 +46,9 @@ private:
 
     AnalyticsLog analytics_;
     bool adsReady_ = false;
-    bool bannerHidden_ = false;
-    bool wallHidden_ = false;
+    // Both wait for a screen to show them.
+    bool bannerHidden_ = true;
+    bool wallHidden_ = true;
     eng::Rect wallRect_;
     int wallOpenings_ = 0;
 };

@@ -31,12 +31,14 @@ MainGameScene::~MainGameScene()
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     for (auto* listener : listeners_)
         dispatcher->removeEventListener(listener);
+    AdManager::getInstance()->fieldAdsHidden(true);
     AdManager::getInstance()->removeKeyReleased();
 }
 
 bool MainGameScene::init()
 {
     if (!Layer::init()) return false;
+    AdManager::getInstance()->fieldAdsHidden(true);
     setCascadeOpacityEnabled(true);
     auto* rm = ResoucesManager::getInstance();
 
@@ -57,6 +59,7 @@ bool MainGameScene::init()
     runAction(eng::FadeIn::create(0.3f));
     schedule(&MainGameScene::saveData, kSaveInterval);
 
+    if (rm->getGameMode() == 1) AdManager::getInstance()->fieldAdsHidden(false);
     AdManager::getInstance()->setKeyReleased(this);
     return true;
 }
@@ -117,6 +120,10 @@ void MainGameScene::update(float /*dt*/)
 {
     calcStatus();
     checkTutorial();
+    // Interstitials wait for free play, one request a frame.
+    auto* rm = ResoucesManager::getInstance();
+    if (rm->getGameMode() != 1) return;
+    if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
 }
 
 void MainGameScene::saveData(float /*dt*/) { StorageManager::getInstance()->save(); }

@@ -5,6 +5,7 @@
 #include "engine/platform/Director.h"
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
+#include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 
@@ -79,6 +80,11 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
 {
     auto& rm = *ResoucesManager::getInstance();
     static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
+    // What comes back covers the field; only the tutorial raid leaves the ads up.
+    if (mode == 2 || mode == 4 || (mode >= 6 && mode <= 9) || mode == 11) {
+        AdManager::getInstance()->bannerAdHidden(true);
+        AdManager::getInstance()->wallAdHidden(true);
+    }
     switch (mode) {
     case 4: addBattleResult(); return true;
     case 6:

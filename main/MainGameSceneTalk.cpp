@@ -8,6 +8,7 @@
 #include "engine/event/Event.h"
 #include "engine/scene/Sprite.h"
 #include "main/MainGameScene.h"
+#include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/EventAction.h"
@@ -57,6 +58,7 @@ void MainGameScene::onStoryReplay(eng::EventCustom* event) { startUserEvent(even
 void MainGameScene::startUserEvent(int which)
 {
     auto& rm = *ResoucesManager::getInstance();
+    AdManager::getInstance()->fieldAdsHidden(true);
     rm.backupScene();
     rm.sendGatScnen(6);
     setPageEnable(false);
@@ -140,7 +142,10 @@ void MainGameScene::endReplay(const std::string& finished)
     changeArea(true);
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                     eng::TargetedAction::create(black, eng::FadeTo::create(0.5f, 0)),
-                                    eng::CallFunc::create([black] { black->removeFromParent(); })));
+                                    eng::CallFunc::create([black] {
+                                        black->removeFromParent();
+                                        AdManager::getInstance()->fieldAdsHidden(false);
+                                    })));
     rm.sendGatScnen(1);
 }
 

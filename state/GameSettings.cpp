@@ -28,6 +28,22 @@ void texts(const eng::ValueMap& settings, const char* key, std::array<std::strin
         out[i] = i < values.size() ? values[i].asString() : fallback[i];
 }
 
+bool flag(const eng::ValueMap& settings, const char* key, bool fallback)
+{
+    const auto found = settings.find(key);
+    return found == settings.end() ? fallback : found->second.asBool();
+}
+
+// Seconds from the file, kept to what makes sense for a load.
+float seconds(const eng::ValueMap& settings, const char* key, float fallback)
+{
+    constexpr float kLongest = 600.f;
+    const auto found = settings.find(key);
+    if (found == settings.end()) return fallback;
+    const float value = found->second.asFloat();
+    return value >= 0.f && value <= kLongest ? value : fallback;
+}
+
 } // namespace
 
 const GameSettings& GameSettings::get()
@@ -59,6 +75,9 @@ void GameSettings::read()
     texts<5>(settings, "imobile_inter_spots", imobileInterSpots_, {"342409", "342410", "342411", "342412", "342413"});
     texts<4>(settings, "nend_inter_spots", nendSpots_, {"213206", "213207", "213208", "213209"});
     texts<4>(settings, "nend_api_keys", nendApiKeys_, {"", "", "", ""});
+    adsDrawn_ = flag(settings, "ads_drawn", true);
+    adLoadSeconds_ = seconds(settings, "ads_load_seconds", 1.5f);
+    adFailure_ = text(settings, "ads_fail", "none");
 }
 
 bool GameSettings::isRewardCode(const std::string& entered) const

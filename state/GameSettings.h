@@ -1,9 +1,9 @@
 #pragma once
 // The settings of this build, read once from "settings.plist" at the resource root:
 // the reward code, the address of the maker's page and the advertising networks'
-// identifiers. The ad identifiers and the page address fall back to the values
-// the file ships with; the reward code and the nend keys are only in the file, so
-// without it no reward code is accepted and nend is not set up.
+// identifiers, and how this machine's stand-in ad networks behave. The ad identifiers and the page address fall back to
+// the values the file ships with; the reward code and the nend keys are only in the file, so without it no reward code
+// is accepted and nend is not set up.
 
 #include <array>
 #include <string>
@@ -33,6 +33,12 @@ public:
     [[nodiscard]] const std::array<std::string, 4>& getNendSpots() const { return nendSpots_; }
     [[nodiscard]] const std::array<std::string, 4>& getNendApiKeys() const { return nendApiKeys_; }
 
+    // The stand-in ad networks: whether they draw, how long a spot takes to load
+    // (seconds of game time) and how loads fail ("none", "imobile:REASON", "nend:N").
+    [[nodiscard]] bool areAdsDrawn() const { return adsDrawn_; }
+    [[nodiscard]] float getAdLoadSeconds() const { return adLoadSeconds_; }
+    [[nodiscard]] const std::string& getAdFailure() const { return adFailure_; }
+
 private:
     GameSettings();
     void read();
@@ -46,4 +52,7 @@ private:
     std::array<std::string, 5> imobileInterSpots_;
     std::array<std::string, 4> nendSpots_;
     std::array<std::string, 4> nendApiKeys_;
+    bool adsDrawn_ = true;
+    float adLoadSeconds_ = 1.5f;
+    std::string adFailure_;
 };

@@ -86,6 +86,22 @@ void Director::replaceScene(Scene* scene, float seconds)
     scene->onEnter();
 }
 
+void Director::setOverlay(Node* overlay)
+{
+    if (overlay == overlay_) return;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    Node* old = overlay_;
+    overlay_ = overlay;
+    if (!old) return;
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+    old->autorelease();
+}
+
 void Director::stepTransition(float dt)
 {
     if (!outgoingScene_) return;
@@ -149,6 +165,7 @@ void Director::drawScene(float dt)
         renderContext_->beginFrame();
         if (outgoingScene_) outgoingScene_->visit(*renderContext_, AffineTransform::IDENTITY);
         if (runningScene_) runningScene_->visit(*renderContext_, AffineTransform::IDENTITY);
+        if (overlay_) overlay_->visit(*renderContext_, AffineTransform::IDENTITY);
         renderContext_->endFrame();
     }
     ++totalFrames_;
@@ -173,6 +190,7 @@ void Director::end()
 void Director::reset()
 {
     end();
+    setOverlay(nullptr);
     AutoreleasePool::current().drain();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

@@ -15,6 +15,7 @@
 namespace eng {
 
 class ActionManager;
+class Node;
 class EventDispatcher;
 class RenderContext;
 class Scene;
@@ -37,6 +38,12 @@ public:
     void replaceScene(Scene* scene, float seconds);
     [[nodiscard]] Scene* getRunningScene() const { return runningScene_; }
     [[nodiscard]] bool isInTransition() const { return outgoingScene_ != nullptr; }
+
+    // A node of the host's drawn over every scene and asked for touches before it
+    // (advertisements over the game, say). It stays across scene changes; null
+    // removes it. Retained; running while set; reset drops it.
+    void setOverlay(Node* overlay);
+    [[nodiscard]] Node* getOverlay() const { return overlay_; }
 
     [[nodiscard]] Scheduler* getScheduler() const { return scheduler_.get(); }
     [[nodiscard]] ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -98,6 +105,7 @@ private:
 
     Scene* runningScene_ = nullptr;
     Scene* outgoingScene_ = nullptr;
+    Node* overlay_ = nullptr;
     float transitionSeconds_ = 0.f;
     float transitionElapsed_ = 0.f;
     bool incomingCascadedBefore_ = false;

@@ -5,6 +5,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/SceneDump.h"
@@ -116,6 +117,7 @@ std::string HeadlessHost::saveShot(const std::string& path)
         updateView();
         drawList_.beginFrame();
         if (Scene* scene = director->getRunningScene()) scene->visit(drawList_, AffineTransform::IDENTITY);
+        if (Node* overlay = director->getOverlay()) overlay->visit(drawList_, AffineTransform::IDENTITY);
         drawList_.endFrame();
     }
     const Size output = director->getFrameSize();
@@ -132,8 +134,9 @@ std::string HeadlessHost::saveShot(const std::string& path)
 
 std::string HeadlessHost::saveDump(const std::string& path)
 {
-    const std::string json = sceneDumpJson(Director::getInstance()->getRunningScene(), application_.storeSnapshot(),
-                                           Clock::current().nowMs());
+    const Director* director = Director::getInstance();
+    const std::string json = sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(),
+                                           Clock::current().nowMs(), director->getOverlay());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << json << '\n';
     out.close();
@@ -151,6 +154,11 @@ std::string HeadlessHost::typeText(const std::string& text)
 }
 
 void HeadlessHost::queueSocialPostAnswer(bool succeeds) { SocialPostAnswers::getInstance().queue(succeeds); }
+
+void HeadlessHost::setAdFailure(const std::string& spec)
+{
+    AdStandInOptions::current().failure = AdStandInOptions::parseFailure(spec);
+}
 
 void HeadlessHost::quit()
 {

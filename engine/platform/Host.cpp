@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Random.h"
+#include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessHost.h"
@@ -29,6 +30,14 @@ std::string absolute(const std::string& directory)
     std::error_code error;
     const std::filesystem::path path = std::filesystem::absolute(directory, error);
     return error ? directory : path.string();
+}
+
+void setUpAdStandIns(const HostOptions& options)
+{
+    AdStandInOptions& ads = AdStandInOptions::current();
+    ads.clear();
+    if (options.adsOff) ads.drawn = false;
+    if (!options.adFailure.empty()) ads.failure = AdStandInOptions::parseFailure(options.adFailure);
 }
 
 void setUpFilesAndRandomness(const HostOptions& options)
@@ -59,6 +68,7 @@ int runHost(int argc, char** argv, Application& application)
     }
     try {
         setUpFilesAndRandomness(parsed.options);
+        setUpAdStandIns(parsed.options);
         const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
                                                    : DesktopHost(application, parsed.options).run();
         // The scene goes while the game's managers still exist: its nodes hand back

@@ -1,5 +1,7 @@
 #include "engine/platform/HostOptions.h"
 
+#include "engine/platform/AdStandInOptions.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -44,6 +46,9 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
     } else if (flag == "--start-time") {
         options.startTimeMs = wholeNumber<int64_t>(value);
         if (!options.startTimeMs) return "--start-time expects milliseconds since the epoch";
+    } else if (flag == "--ad-fail") {
+        options.adFailure = std::string(value);
+        if (!AdStandInOptions::parseFailure(value)) return "--ad-fail expects none, imobile:REASON or nend:1 to nend:4";
     } else if (flag == "--size") {
         options.windowSize = windowSize(value);
         if (!options.windowSize) return "--size expects WIDTHxHEIGHT, for example 640x1136";
@@ -54,7 +59,7 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
 bool takesValue(std::string_view flag)
 {
     return flag == "--script" || flag == "--save-dir" || flag == "--resources" || flag == "--seed" ||
-           flag == "--start-time" || flag == "--size";
+           flag == "--start-time" || flag == "--size" || flag == "--ad-fail";
 }
 
 } // namespace
@@ -66,6 +71,8 @@ HostOptionsResult parseHostOptions(int argc, const char* const* argv)
         const std::string_view flag = argv[i];
         if (flag == "--headless") {
             result.options.headless = true;
+        } else if (flag == "--no-ads") {
+            result.options.adsOff = true;
         } else if (flag == "--help" || flag == "-h") {
             result.options.helpWanted = true;
         } else if (takesValue(flag)) {
@@ -86,7 +93,8 @@ HostOptionsResult parseHostOptions(int argc, const char* const* argv)
 const char* hostUsage()
 {
     return "usage: peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]\n"
-           "             [--seed N] [--start-time EPOCH_MS] [--size WxH]\n";
+           "             [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads]\n"
+           "             [--ad-fail none|imobile:REASON|nend:1..4]\n";
 }
 
 } // namespace eng::platform

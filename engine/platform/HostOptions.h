@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game program:
 //   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
-//         [--seed N] [--start-time EPOCH_MS] [--size WxH]
+//         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail SPEC]
 // `--script` implies `--headless`; a headless run without a script reads its
 // commands from standard input.
 
@@ -26,6 +26,10 @@ struct HostOptions {
     // The window size the design resolution is chosen from; unset on the desktop
     // means "fit the screen".
     std::optional<Size> windowSize;
+    // The stand-in ad networks draw nothing (the scheduling still runs).
+    bool adsOff = false;
+    // How their loads fail (AdStandInOptions.h); empty leaves it to the settings.
+    std::string adFailure;
     bool helpWanted = false;
 };
 

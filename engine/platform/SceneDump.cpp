@@ -106,7 +106,7 @@ std::string classNameOf(const Node& node)
     return withoutNamespaces(status == 0 && demangled ? demangled.get() : mangled);
 }
 
-std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs)
+std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs, const Node* overlay)
 {
     Json dump = Json::object();
     dump["scene"] = scene ? nodeJson(*scene, true) : Json(nullptr);
@@ -117,6 +117,7 @@ std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t time
         stored[kind] = present ? valueJson(found->second) : Json::object();
     }
     dump["time_ms"] = timeMs;
+    if (overlay) dump["overlay"] = nodeJson(*overlay, true);
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

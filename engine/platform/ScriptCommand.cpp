@@ -1,5 +1,7 @@
 #include "engine/platform/ScriptCommand.h"
 
+#include "engine/platform/AdStandInOptions.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -180,6 +182,16 @@ Parsed hostPost(const std::vector<std::string_view>& args)
     return {command, {}};
 }
 
+Parsed adFail(const std::vector<std::string_view>& args)
+{
+    if (args.size() != 2 || !AdStandInOptions::parseFailure(args[1]))
+        return refuse("expects none, imobile:REASON or nend:1 to nend:4");
+    ScriptCommand command;
+    command.kind = Kind::AdFail;
+    command.argument = std::string(args[1]);
+    return {command, {}};
+}
+
 // `type` keeps everything after the first blank as typed, `#` included.
 Parsed typeText(std::string_view line)
 {
@@ -211,6 +223,7 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "shot") return file(args, Kind::Shot, ".png");
     if (name == "dump") return file(args, Kind::Dump, ".json");
     if (name == "host-post") return hostPost(args);
+    if (name == "ad-fail") return adFail(args);
     if (name == "quit") return noArguments(args, Kind::Quit);
     return refuse("unknown command");
 }

@@ -30,6 +30,7 @@ struct ScriptCommand {
         Dump,         // argument: JSON path
         Type,         // argument: the text
         HostPost,     // succeeds
+        AdFail,       // argument: none, imobile:REASON or nend:N
         Quit,
     };
 

@@ -66,6 +66,7 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Dump: return target_.saveDump(command.argument);
     case Kind::Type: return target_.typeText(command.argument);
     case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
+    case Kind::AdFail: target_.setAdFailure(command.argument); return {};
     case Kind::Quit:
         quit_ = true;
         target_.quit();

@@ -32,6 +32,8 @@ public:
     virtual std::string typeText(const std::string& text) = 0;
     // How the host answers the next social post.
     virtual void queueSocialPostAnswer(bool succeeds) = 0;
+    // How the stand-in ad networks' loads fail from now on (see AdStandInOptions.h).
+    virtual void setAdFailure(const std::string& /*spec*/) {}
     // The run ends: the game saves as when the window is closed.
     virtual void quit() = 0;
     // The game ended the run by itself (its exit flow); no further command runs.

@@ -1,0 +1,32 @@
+#include "engine/platform/AdStandInOptions.h"
+
+#include <algorithm>
+
+namespace eng::platform {
+
+AdStandInOptions& AdStandInOptions::current()
+{
+    static AdStandInOptions options;
+    return options;
+}
+
+std::optional<AdFailure> AdStandInOptions::parseFailure(std::string_view spec)
+{
+    if (spec == "none") return AdFailure{};
+    const size_t colon = spec.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view network = spec.substr(0, colon);
+    const std::string_view reason = spec.substr(colon + 1);
+    if (network == "imobile") {
+        const bool word = !reason.empty() && std::all_of(reason.begin(), reason.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        });
+        if (!word) return std::nullopt;
+        return AdFailure{std::string(reason), 0};
+    }
+    if (network == "nend" && reason.size() == 1 && reason[0] >= '1' && reason[0] <= '4')
+        return AdFailure{{}, reason[0] - '0'};
+    return std::nullopt;
+}
+
+} // namespace eng::platform

@@ -1,0 +1,7 @@
+#pragma once
+// Installs this machine's stand-ins for the two ad networks' modules.
+
+class AdStandIns {
+public:
+    static void install();
+};
