@@ -6,6 +6,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
 
+#include <string>
+
 class AppDelegate final : public eng::Application {
 public:
     bool applicationDidFinishLaunching() override;
@@ -13,6 +15,8 @@ public:
     void applicationWillEnterForeground() override;
     void applicationWillTerminate() override;
     [[nodiscard]] eng::ValueMap storeSnapshot() const override;
+    // The name and the line under it on the splash.
+    [[nodiscard]] std::string windowTitle() const override { return "peace ― こびとの国のものがたり"; }
 
     // 640 × 960 for windows wider than 2 : 3 (tablets aside), else the tall 640 × 1136.
     static eng::Size chooseDesignResolution(const eng::Size& windowSize);

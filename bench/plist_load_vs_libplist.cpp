@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
 #include <plist/plist.h>
 #include <vector>
 
@@ -30,9 +29,6 @@ std::string readWhole(const std::string& path)
 
 int main()
 {
-    // Keep freed memory in the process, so neither reader pays for the other's frees.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     const std::string scratch = bench::scratchDirectory("libplist");
     const std::string saves = bench::scratchDirectory("libplist-save");
     const std::string root = bench::prepareGameData(PEACE_BENCH_SOURCE_DIR, scratch);

@@ -96,7 +96,6 @@ private:
     void nextOrSkip();
     void applyFirstCommand();
     void fadeIn(bool wholeLayer);
-    void typePage(const std::string& command);
     void switchFrameThenType(const std::string& command, const std::string& text);
     void finishScript();
     // Announces the script's end and removes the layer (and `cover`, if any).

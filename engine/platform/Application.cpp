@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <cassert>
+#include <filesystem>
 
 namespace eng {
 
@@ -20,5 +21,12 @@ Application::~Application()
 }
 
 Application* Application::getInstance() { return instance; }
+
+std::string Application::windowTitle() const
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.filename().string();
+}
 
 } // namespace eng

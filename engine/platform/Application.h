@@ -5,6 +5,8 @@
 
 #include "engine/base/Value.h"
 
+#include <string>
+
 namespace eng {
 
 class Application {
@@ -29,6 +31,8 @@ public:
     // What a headless `dump` shows of the saved state: maps under "int", "double",
     // "bool" and "string" (the game's store); empty by default.
     [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }
+    // The desktop window's title (UTF-8); by default the program's file name.
+    [[nodiscard]] virtual std::string windowTitle() const;
 };
 
 } // namespace eng

@@ -239,11 +239,11 @@ private:
 };
 
 // The window and its renderer (accelerated if it can be, else in software).
-std::optional<WindowMapping> openWindow(Size size)
+std::optional<WindowMapping> openWindow(Size size, const std::string& title)
 {
     WindowMapping mapping;
     mapping.window =
-        SDL_CreateWindow("peace", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mapping.window) {
         log(std::string("peace: cannot open a window: ") + SDL_GetError());
@@ -315,7 +315,7 @@ int DesktopHost::run()
     const Size size = options_.windowSize.value_or(
         portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
 
-    const std::optional<WindowMapping> mapping = openWindow(size);
+    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle());
     if (!mapping) {
         SDL_Quit();
         return 1;
