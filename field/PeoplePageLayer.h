@@ -45,6 +45,9 @@ public:
     // Opens the fields of areas that became current or cleared.
     void updateArea();
     void resetButton();
+    // Tells the HUD and the buttons which page shows, as a page turn does. The turn
+    // to the first page happens while the pages are built, before those listen.
+    void reportPageTurn() { onPageTurned(); }
 
     [[nodiscard]] CustomPageView* getPageView() const { return pageView_; }
     // The field of area 1..12 on its page, or null.

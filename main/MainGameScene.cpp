@@ -76,6 +76,7 @@ void MainGameScene::addChildren(int area)
     }
     addChild(eng::Layer::create(), 0, kBombContainerTag);
     addChild(MainGameButtonLayer::create());
+    reportPageTurn();
     HttpConnectCheck* releaseCheck = HttpConnectCheck::create();
     addChild(releaseCheck);
     releaseCheck->startConnect();

@@ -113,6 +113,7 @@ private:
     void addRaidLayer();
     void addEventArea(int area);
     void removeEventArea();
+    void reportPageTurn();
     void updatePagesArea();
     void enemyEventStart();
     void enemyResetEnemy();

@@ -50,6 +50,11 @@ void MainGameScene::addEventArea(int area)
     if (PeoplePageLayer* pages = pagesOf(*this)) pages->addEventArea(area);
 }
 
+void MainGameScene::reportPageTurn()
+{
+    if (PeoplePageLayer* pages = pagesOf(*this)) pages->reportPageTurn();
+}
+
 void MainGameScene::removeEventArea()
 {
     if (PeoplePageLayer* pages = pagesOf(*this)) pages->removeEventArea();

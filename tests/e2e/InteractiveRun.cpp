@@ -1,6 +1,7 @@
 #include "InteractiveRun.h"
 
 #include <array>
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,12 @@ int InteractiveRun::finish()
     waitpid(child_, &status, 0);
     child_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void InteractiveRun::kill()
+{
+    if (child_ > 0) ::kill(child_, SIGKILL);
+    finish();
 }
 
 } // namespace e2e

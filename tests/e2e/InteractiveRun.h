@@ -25,6 +25,8 @@ public:
     std::string send(const std::string& command);
     // Ends the input; the exit status of the program.
     int finish();
+    // Kills the program at once, as a phone does to an app in the background.
+    void kill();
 
 private:
     pid_t child_ = -1;

@@ -1,5 +1,7 @@
 #include "MainSceneFixture.h"
 #include "app/GameEvents.h"
+#include "engine/ui/Button.h"
+#include "main/MainGameButtonLayer.h"
 
 namespace {
 
@@ -94,6 +96,25 @@ TEST_F(TutorialCheckTest, NothingStartsOutsideFreePlayOrBeforeTheAreaStory)
     scene->checkTutorial();
     EXPECT_EQ(rm->getGameMode(), 3);
     EXPECT_EQ(closes, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, TheFirstPageTurnReachesTheButtonsSoTheAttackButtonShrinksAfterTwoSeconds)
+{
+    MainGameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    MainGameButtonLayer* buttons = nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<MainGameButtonLayer*>(child)) buttons = found;
+    ASSERT_NE(buttons, nullptr);
+    frames(60);
+    EXPECT_EQ(buttons->getAttackButton()->getScale(), 1.f);
+    frames(2 * 60);
+    EXPECT_EQ(buttons->getAttackButton()->getScale(), 0.5f);
+    EXPECT_TRUE(buttons->getAttackButton()->isVisible()) << "the current area's page shows the attack button";
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+// The raid cycle on the main scene: the enemy comes, throws and leaves on the wall
+// clock, bombs take their shares when they land, a tap chases it off only when it
+// can be tapped, and the raid stays away where and when it has no business.
+
+#include "BattleFixture.h"
+#include "app/GameEvents.h"
+#include "battle/BombSprite.h"
+#include "story/TalkLayer.h"
+
+namespace {
+
+using eng::Value;
+using fixture::BattleTest;
+
+class RaidTest : public BattleTest {
+protected:
+    // An enemy in the field now, leaving and throwing only far in the future.
+    void raidUnderWay()
+    {
+        rm->incEnemyIn();
+        rm->setEnemyStatus(1);
+        rm->setEnemyTime(clock->nowMs() + 600000);
+        rm->setEnemyTime2(clock->nowMs() + 600000);
+        enemy()->appearanceAction();
+        enemy()->stop();
+        enemy()->setVisible(true);
+    }
+
+    void throwBombFrom(int x, int y, int z)
+    {
+        broadcast(events::kBombThrown, eng::ValueMap{{"POSX", Value(x)}, {"POSY", Value(y)}, {"POSZ", Value(z)}});
+    }
+
+    [[nodiscard]] size_t bombsInFlight() const
+    {
+        return scene->getChildByTag(MainGameScene::kBombContainerTag)->getChildrenCount();
+    }
+};
+
+TEST_F(RaidTest, ARaidComesThrowsAndLeavesOnTheWallClockAndIsRecordedOnce)
+{
+    rm->setEnemyTime(clock->nowMs() + 1000);
+    start();
+    hear(events::kBombThrown);
+    hear(events::kStatusRowChanged);
+
+    const long long due = rm->getEnemyTime();
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0));
+    const long long appeared = clock->nowMs();
+    EXPECT_GT(appeared, due);
+    EXPECT_EQ(enemy()->getStatus(), EnemySprite::eAppear);
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), "bgm_enemy.mp3");
+    // Leaving after 20..40 s; the first throw after 3..5 s and one more second.
+    EXPECT_GE(rm->getEnemyTime(), appeared + 20000);
+    EXPECT_LE(rm->getEnemyTime(), appeared + 40000);
+    EXPECT_GE(rm->getEnemyTime2(), appeared + 4000);
+    EXPECT_LE(rm->getEnemyTime2(), appeared + 6000);
+
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyAttackCountTotal() > 0.0; }, 7.0));
+    EXPECT_GT(clock->nowMs(), appeared + 4000) << "no throw before one second plus the interval";
+
+    double lastTotal = 0.0;
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            if (rm->getEnemyStatus() == 2) return true;
+            lastTotal = rm->getEnemyAttackCountTotal();
+            return false;
+        },
+        41.0));
+    EXPECT_GE(heardCount(events::kBombThrown), 3);
+    const auto raids = history();
+    ASSERT_EQ(raids.size(), 1u);
+    EXPECT_EQ(raids[0].kind, 0);
+    EXPECT_DOUBLE_EQ(raids[0].damage, lastTotal);
+    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+    EXPECT_EQ(rm->getEnemyIn(), 1);
+    EXPECT_EQ(rm->getEnemyAttack(), 1);
+    EXPECT_EQ(heardCount(events::kStatusRowChanged), 1);
+    EXPECT_EQ(heardInts.back(), EnemyLayer::kHistoryRow);
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(1));
+
+    // Gone after two seconds, the next one 30..61 s away.
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 0; }, 2.5));
+    frames(1);
+    EXPECT_FALSE(enemy()->isVisible());
+    EXPECT_GE(rm->getEnemyTime(), clock->nowMs() + 29000);
+    EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 61000);
+}
+
+TEST_F(RaidTest, TheFirstBombToLandTakesEveryPendingShare)
+{
+    start();
+    rm->setPeaceCount(1000.0);
+    raid->calcDamage();
+    raid->calcDamage();
+    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 200.0);
+    throwBombFrom(60, 210, -580);
+    throwBombFrom(-60, 210, -580);
+    ASSERT_EQ(bombsInFlight(), 2u);
+    // Peace grows by a few a second meanwhile.
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyAttackCount() == 0.0; }, 4.0));
+    const double afterFirst = rm->getPeaceCount();
+    EXPECT_NEAR(afterFirst, 800.0, 10.0);
+    ASSERT_TRUE(framesUntil([&] { return bombsInFlight() == 0; }, 4.0));
+    EXPECT_GE(rm->getPeaceCount(), afterFirst) << "the second bomb takes nothing";
+}
+
+TEST_F(RaidTest, DuringAReplayBombsFlyButTakeNoPeace)
+{
+    start();
+    rm->setGameMode(13);
+    rm->setPeaceCount(1000.0);
+    raid->calcDamage();
+    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 100.0);
+    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+    throwBombFrom(0, 210, -580);
+    ASSERT_TRUE(framesUntil([&] { return bombsInFlight() == 0; }, 4.0));
+    EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
+    EXPECT_GE(rm->getPeaceCount(), 1000.0);
+}
+
+TEST_F(RaidTest, ATapChasesTheEnemyOffOnlyWhileItStandsWalksOrThrows)
+{
+    struct Case {
+        const char* what;
+        void (*put)(EnemySprite&);
+        bool masked;
+        bool chased;
+    };
+    const Case cases[] = {
+        {"standing", [](EnemySprite& e) { e.stop(); }, false, true},
+        {"walking",
+         [](EnemySprite& e) {
+             e.move({200.f, 0.f, EnemySprite::kDepth}, 0.f);
+         },
+         false, true},
+        {"throwing", [](EnemySprite& e) { e.throwAction(); }, false, true},
+        {"fading in", [](EnemySprite& e) { e.appearanceAction(); }, false, false},
+        {"running away", [](EnemySprite& e) { e.runawayAction(); }, false, false},
+        {"standing, the tutorial's mask on", [](EnemySprite& e) { e.stop(); }, true, false},
+    };
+    start();
+    hear(events::kChaseEnemy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        raidUnderWay();
+        c.put(*enemy());
+        if (c.masked) rm->onButtonMask(ResoucesManager::eMaskEnemy);
+        const int downBefore = rm->getEnemyDown();
+        const size_t raidsBefore = history().size();
+        const int heardBefore = heardCount(events::kChaseEnemy);
+        tapNode(*enemy());
+        EXPECT_EQ(heardCount(events::kChaseEnemy) - heardBefore, c.chased ? 1 : 0);
+        EXPECT_EQ(rm->getEnemyDown() - downBefore, c.chased ? 1 : 0);
+        EXPECT_EQ(rm->getEnemyStatus(), c.chased ? 2 : 1);
+        ASSERT_EQ(history().size() - raidsBefore, c.chased ? 1u : 0u);
+        if (c.chased) {
+            EXPECT_EQ(history().back().kind, 2);
+            EXPECT_EQ(enemy()->getStatus(), EnemySprite::eRunAway);
+            EXPECT_EQ(rm->getReqAdInter(), 5);
+        }
+        rm->offButtonMask(ResoucesManager::eMaskAll);
+    }
+}
+
+TEST_F(RaidTest, TheEnemyNeverComesHomeToTheLastAreaOrAfterTheEnding)
+{
+    struct Case {
+        int area;
+        bool endingSeen;
+    };
+    for (const Case c : {Case{0, false}, Case{13, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.area);
+        writeStartedGame(c.area);
+        rm->setGameFlag(5, c.endingSeen ? 1 : 0);
+        rm->setEnemyTime(clock->nowMs() - 1000);
+        const int cameBefore = rm->getEnemyIn();
+        start();
+        rm->setGameMode(1);
+        frames(30);
+        EXPECT_EQ(rm->getEnemyStatus(), 0);
+        EXPECT_EQ(rm->getEnemyIn(), cameBefore);
+        EXPECT_FALSE(enemy()->isVisible());
+        eng::Director::getInstance()->reset();
+    }
+}
+
+TEST_F(RaidTest, TheBattleResultSendsAPresentEnemyAwayAsARaidOnItsOwn)
+{
+    start();
+    raidUnderWay();
+    rm->setEnemyAttackCountTotal(42.0);
+    rm->setGameMode(4);
+    frames(1);
+    EXPECT_EQ(rm->getEnemyStatus(), 2);
+    const auto raids = history();
+    ASSERT_EQ(raids.size(), 1u);
+    EXPECT_EQ(raids[0].kind, 0);
+    EXPECT_EQ(raids[0].damage, 42.0);
+}
+
+TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
+{
+    rm->setGameFlag(4, 0);
+    rm->setPeaceCount(500.0);
+    start();
+    frames(1); // the tutorial check starts the raid in free play
+    EXPECT_EQ(rm->getGameMode(), 10);
+    EXPECT_TRUE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    EXPECT_EQ(rm->getEnemyIn(), 1);
+    frames(60);
+    EXPECT_TRUE(enemy()->isVisible());
+
+    frames(3 * 60);
+    const auto raids = history();
+    ASSERT_EQ(raids.size(), 1u);
+    EXPECT_EQ(raids[0].kind, 2);
+    EXPECT_NEAR(raids[0].damage, 50.0, 2.0) << "a tenth of the peace (and of 3 s of production)";
+    EXPECT_EQ(find<TalkLayer>(), nullptr);
+
+    frames(5 * 60);
+    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_NE(find<TalkLayer>(), nullptr);
+}
+
+TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsence)
+{
+    start();
+    raidUnderWay();
+    const long long leaving = clock->nowMs() + 10000;
+    rm->setEnemyTime(leaving);
+    rm->setEnemyAttackCountTotal(30.0);
+    rm->onWillEnterForeground();
+    advanceMs(6LL * 3600 * 1000);
+    frames(1);
+
+    const auto raids = history();
+    ASSERT_GE(raids.size(), 2u) << "six hours hold raids of the absence (every 60..180 min)";
+    EXPECT_EQ(raids[0].kind, 0);
+    EXPECT_EQ(raids[0].damage, 30.0);
+    EXPECT_EQ(raids[0].timeSec, static_cast<int>(leaving / 1000));
+    for (size_t i = 1; i < raids.size(); ++i)
+        EXPECT_GE(raids[i].timeSec, raids[i - 1].timeSec);
+    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+    EXPECT_EQ(rm->getEnemyStatus(), 0);
+    // Every raid counted as come and ended, the one left running included.
+    EXPECT_EQ(rm->getEnemyIn(), rm->getEnemyAttack());
+    EXPECT_GT(rm->getEnemyTime(), clock->nowMs());
+    frames(60);
+    EXPECT_FALSE(enemy()->isVisible());
+}
+
+} // namespace
