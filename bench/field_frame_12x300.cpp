@@ -5,67 +5,23 @@
 //   field_raster_vs_raw_sdl   the software rasteriser drawing that frame (the visible
 //                             page and the HUD) at 640 x 1136, against
 //                             SDL_RenderGeometry called directly with the same quads
-#include "app/TextuerManager.h"
 #include "engine/io/Clock.h"
 #include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
-#include "field/PeoplePageLayer.h"
-#include "field/PeopleSprite.h"
-#include "field/PeoplesLayer.h"
 #include "main/MainGameScene.h"
-#include "state/ResoucesManager.h"
+#include "support/FullFields.h"
 #include "support/RawSdlBatches.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
 #include <cstdio>
-#include <vector>
-
-namespace {
-
-constexpr const char* kSheets[] = {"Images/tex_ui_other.plist", "Images/character/tex_chara_peace_s.plist",
-                                   "Images/character/tex_chara_collect.plist"};
-
-// Every area open at a level that shows the most people.
-void openEveryArea()
-{
-    auto* rm = ResoucesManager::getInstance();
-    for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
-        rm->setAreaLevel(area, 80);
-        rm->setAreaClearFlag(area, area != rm->getNowAreaNumber());
-    }
-}
-
-// Brings every field to its maximum at once (they would fill at two a second).
-int fillFields(MainGameScene& scene)
-{
-    auto* pages = dynamic_cast<PeoplePageLayer*>(scene.getChildByTag(MainGameScene::kPagesTag));
-    if (!pages) return 0;
-    int shown = 0;
-    for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
-        PeoplesLayer* field = pages->getField(area);
-        if (!field) continue;
-        const std::vector<eng::Node*> people = field->getPeopleContainer()->getChildren();
-        for (eng::Node* child : people) {
-            auto* person = dynamic_cast<PeopleSprite*>(child);
-            if (!person || person->getStatus() != PeopleSprite::eHidden) continue;
-            person->frameIn(false);
-            field->incPeopleCount();
-            ++shown;
-        }
-    }
-    return shown;
-}
-
-} // namespace
 
 int main()
 {
     const auto game = bench::StartedGame::create(6);
-    for (const char* sheet : kSheets)
-        TextuerManager::getInstance()->addTexuer(sheet);
-    openEveryArea();
+    bench::loadFieldSheets();
+    bench::openEveryArea();
 
     auto* director = eng::Director::getInstance();
     const eng::Size size = director->getVisibleSize();
@@ -75,7 +31,7 @@ int main()
     eng::Scene* scene = MainGameScene::createScene();
     director->runWithScene(scene);
     auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
-    const int people = mainLayer ? fillFields(*mainLayer) : 0;
+    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
 
     const auto frame = [&] {
         game.clock->advance(1.0 / 60.0);

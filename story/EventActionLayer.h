@@ -34,6 +34,8 @@ class EventActionLayer : public eng::Layer {
 public:
     static constexpr const char* kSheet = "Images/story/tex_tutorial.plist";
     static constexpr float kFadeSeconds = 0.3f;
+    // "レベルアップボタン5": the level-up wait that lets go only at area 1's fifth level.
+    static constexpr int kLevelFiveIndex = 19;
 
     static EventActionLayer* create();
     bool init() override;
@@ -79,6 +81,7 @@ private:
     void tapFinger();
     void fingerLevelFive();
     void waitSign();
+    void pointAtWaitedControl();
     // Waiting for a control or a battle.
     void waitControl();
     void attack();

@@ -127,6 +127,17 @@ void EventActionLayer::onLevelFiveDone(eng::EventCustom* /*event*/)
     endRemove();
 }
 
+// While a step waits for a control the finger keeps tapping on it, so the player
+// who looked away still finds what the game waits for. The five-level wait has
+// the level-up finger of its own, and gauges are nothing to press.
+void EventActionLayer::pointAtWaitedControl()
+{
+    if (getActionKeyIndex(target_) == kLevelFiveIndex || getActionControlKey(target_).empty()) return;
+    addFinger(target_);
+    finger_->runAction(fadeIn());
+    finger_->runAction(flipBook(kTapFrames, 0.5f, 0));
+}
+
 void EventActionLayer::waitSign()
 {
     const eng::Size v = visibleSize();

@@ -17,7 +17,6 @@ namespace {
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 // The level-up step of the second tutorial lets go only once area 1 is past level 4.
-constexpr int kLevelFiveTarget = 19;
 constexpr int kLevelFive = 5;
 constexpr int kFirstEndingAnalytics = 95;
 constexpr int kSecondEndingAnalytics = 97;
@@ -29,12 +28,13 @@ void EventActionLayer::waitControl()
 {
     ResoucesManager::getInstance()->offButtonMask(getActionMaskBit(target_));
     listen(listenerA_, events::kTutorialControlUsed, &EventActionLayer::onControlUsed);
+    pointAtWaitedControl();
 }
 
 void EventActionLayer::onControlUsed(eng::EventCustom* event)
 {
     if (event->getPayload().getString() != getActionControlKey(target_)) return;
-    if (getActionKeyIndex(target_) == kLevelFiveTarget) {
+    if (getActionKeyIndex(target_) == kLevelFiveIndex) {
         if (ResoucesManager::getInstance()->getAreaLevel(1) < kLevelFive) return;
         dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
         dispatcher()->dispatchCustomEvent(events::kCloseAll);

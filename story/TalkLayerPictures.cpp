@@ -48,7 +48,11 @@ void TalkLayer::placeWindowTexts()
             label_->setPosition(50.f, windowHeight - 40.f - 16.f);
         }
     }
-    if (namePlate_) namePlate_->setPosition(130.f, windowHeight - 68.f - 8.f);
+    if (namePlate_) {
+        namePlate_->setPosition(130.f, windowHeight - 68.f - 8.f);
+        // The popup frame has no plate: a name there would run over the first line.
+        namePlate_->setVisible(frame_ == kStoryFrame);
+    }
 }
 
 void TalkLayer::frameChange(int frame)

@@ -15,7 +15,8 @@ void report(const std::string& name, double value, const std::string& unit, cons
 
 double medianMs(const std::function<void()>& work, int repetitions, int warmup)
 {
-    for (int i = 0; i < warmup; ++i) work();
+    for (int i = 0; i < warmup; ++i)
+        work();
     std::vector<double> times;
     times.reserve(static_cast<size_t>(repetitions));
     for (int i = 0; i < repetitions; ++i) {

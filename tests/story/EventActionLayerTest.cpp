@@ -238,6 +238,9 @@ TEST_F(EventActionLayerTest, AWaitUnmasksItsControlOnlyAndTurnsThePageWhenItIsUs
     EXPECT_FALSE(rm->isButtonMask(R::eMaskMenu));
     EXPECT_TRUE(rm->isButtonMask(R::eMaskArea));
     EXPECT_TRUE(rm->isButtonMask(R::eMaskAttack));
+    ASSERT_NE(layer(), nullptr);
+    ASSERT_EQ(layer()->getChildren().size(), 1u) << "a finger taps on the control while the step waits";
+    EXPECT_EQ(layer()->getChildren().front()->getPosition(), (eng::Vec2{416, 238}));
 
     for (const char* other : {"KEYUSER15", "KEYUSER13", ""})
         send(events::kTutorialControlUsed, other);
@@ -267,6 +270,10 @@ TEST_F(EventActionLayerTest, TheFiveLevelWaitIgnoresLevelUpsBeforeLevelFive)
     play("[ACT=FINGERLV5]レベル5まで[ACT=WAIT,レベルアップボタン5]");
     seconds(3);
     ASSERT_EQ(layers(), 2);
+    int fingers = 0;
+    for (eng::Node* child : scene->getChildren())
+        if (dynamic_cast<EventActionLayer*>(child)) fingers += static_cast<int>(child->getChildren().size());
+    EXPECT_EQ(fingers, 1) << "only the level-up finger points";
     EXPECT_FALSE(rm->isButtonMask(R::eMaskLevelUpButton));
     closed.clear();
 

@@ -168,7 +168,9 @@ TEST_F(TalkLayerTest, APendingFrameRestylesTheWindowBeforeTheNextPage)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getTitleText(), "次へ");
     EXPECT_EQ(talk->getSpeakerName(), "魔法の鏡") << "the page's command ran";
-    EXPECT_EQ(talk->getWindow()->getChildByTag<eng::Label*>(TalkLayer::kNamePlate)->getString(), "魔法の鏡");
+    auto* plate = talk->getWindow()->getChildByTag<eng::Label*>(TalkLayer::kNamePlate);
+    EXPECT_EQ(plate->getString(), "魔法の鏡");
+    EXPECT_FALSE(plate->isVisible()) << "the popup frame shows no name over its text";
     seconds(1.5);
     EXPECT_EQ(talk->getMessageLabel()->getString(), "つぎの ページ");
 }

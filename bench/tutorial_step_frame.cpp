@@ -1,0 +1,77 @@
+// A tutorial step over the busiest main screen: the second tutorial's talk holds
+// its text while the finger taps on the area button, above twelve full fields, the
+// HUD, the fort and the buttons. Figure:
+//   tutorial_step_frame   one frame of update + draw-list build (median)
+#include "engine/io/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "main/MainGameScene.h"
+#include "state/ResoucesManager.h"
+#include "story/EventActionLayer.h"
+#include "story/TalkLayer.h"
+#include "support/FullFields.h"
+#include "support/Report.h"
+#include "support/StartedGame.h"
+
+#include <cstdio>
+
+namespace {
+
+template <class T> T* childOf(eng::Node& parent)
+{
+    for (eng::Node* child : parent.getChildren())
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+int main()
+{
+    const auto game = bench::StartedGame::create(1);
+    bench::loadFieldSheets();
+    bench::openEveryArea();
+    auto* rm = ResoucesManager::getInstance();
+    rm->setGameFlag(2, 0);
+    rm->setGameMode(7); // the second tutorial was running: the scene starts it again
+
+    auto* director = eng::Director::getInstance();
+    const eng::Size size = director->getVisibleSize();
+    eng::DrawList list;
+    list.setView(eng::DrawList::showAllView(size, size), size);
+    director->setRenderContext(&list);
+    eng::Scene* scene = MainGameScene::createScene();
+    director->runWithScene(scene);
+    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
+
+    const auto frame = [&] {
+        game.clock->advance(1.0 / 60.0);
+        director->drawScene(1.f / 60.f);
+    };
+    // The first page, then the one that waits for the area button.
+    for (int i = 0; i < 300; ++i)
+        frame();
+    TalkLayer* talk = mainLayer ? childOf<TalkLayer>(*mainLayer) : nullptr;
+    if (talk) talk->touchMessage();
+    EventActionLayer* step = nullptr;
+    for (int i = 0; i < 600 && !(step && !step->getChildren().empty()); ++i) {
+        frame();
+        step = mainLayer ? childOf<EventActionLayer>(*mainLayer) : nullptr;
+    }
+    if (!talk || !step || step->getChildren().empty()) {
+        std::fprintf(stderr, "the tutorial step did not show its finger\n");
+        return 1;
+    }
+
+    const double ms = bench::medianMs(frame, 1200, 60);
+    bench::report("tutorial_step_frame", ms, "ms", "<=", 1.0);
+    std::printf("  (%s waits with its finger; %d people on 12 fields; %zu quads in %zu batches a frame)\n",
+                step->getParameter().c_str(), people, list.quadCount(), list.batchCount());
+
+    director->setRenderContext(nullptr);
+    director->reset();
+    game.cleanUp();
+    return 0;
+}
