@@ -14,8 +14,9 @@ HostOptionsResult parse(std::vector<const char*> arguments)
 
 TEST(HostOptions, ReadsEveryFlag)
 {
-    const auto result = parse({"--headless", "--script", "run.txt", "--save-dir", "/tmp/s", "--resources", "res",
-                               "--seed", "42", "--start-time", "1700000000000", "--size", "640x960"});
+    const auto result =
+        parse({"--headless", "--script", "run.txt", "--save-dir", "/tmp/s", "--resources", "res", "--seed", "42",
+               "--start-time", "1700000000000", "--size", "640x960", "--no-ads", "--ad-fail", "nend:2"});
     ASSERT_EQ(result.error, "");
     const HostOptions& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +26,8 @@ TEST(HostOptions, ReadsEveryFlag)
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.startTimeMs, 1700000000000);
     EXPECT_EQ(o.windowSize, Size(640, 960));
+    EXPECT_TRUE(o.adsOff);
+    EXPECT_EQ(o.adFailure, "nend:2");
 }
 
 TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
@@ -49,6 +52,7 @@ TEST(HostOptions, RefusesWhatItCannotRead)
         {{"--seed", "-3"}, "--seed expects a whole number"},
         {{"--start-time", "soon"}, "--start-time expects milliseconds since the epoch"},
         {{"--size", "640"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
+        {{"--ad-fail", "nend:5"}, "--ad-fail expects none, imobile:REASON or nend:1 to nend:4"},
         {{"--size", "0x960"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
         {{"--size", "640x960x2"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
     };

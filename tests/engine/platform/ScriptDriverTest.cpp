@@ -96,6 +96,10 @@ TEST(ScriptLine, RefusesMalformedCommands)
         {"shot out.jpg", "the file name must end in .png"},
         {"dump", "expects one file name"},
         {"host-post maybe", "expects ok or fail"},
+        {"ad-fail", "expects none, imobile:REASON or nend:1 to nend:4"},
+        {"ad-fail imobile:", "expects none, imobile:REASON or nend:1 to nend:4"},
+        {"ad-fail imobile:net work", "expects none, imobile:REASON or nend:1 to nend:4"},
+        {"ad-fail nend:0", "expects none, imobile:REASON or nend:1 to nend:4"},
         {"quit now", "takes no arguments"},
         {"typewriter", "unknown command"},
     };
