@@ -99,6 +99,8 @@ void MainGameScene::registerListeners()
     listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
     listen(events::kRareCaught, &MainGameScene::onRareCaught);
     listen(events::kStoryReplay, &MainGameScene::onStoryReplay);
+    listen(events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu);
+    listen(events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu);
     listen(story::kTalkFinished, &MainGameScene::onTalkFinished);
     listen(events::kBombThrown, &MainGameScene::onBombThrown);
     listen(events::kStartBattle, &MainGameScene::onBattleRequested);

@@ -91,6 +91,10 @@ private:
     void onBattleRequested(eng::EventCustom* event);
     // A raid under way when the player left ends where it would have ended by itself.
     void endRaidLeftRunning(long long now);
+    void onOpenAreaMenu(eng::EventCustom* event);
+    void onOpenStoryMenu(eng::EventCustom* event);
+    // Puts a full-screen menu into the menu container (nothing when it is missing).
+    void addMenu(eng::Node* menu);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
     bool resumeStoredMode(int mode, int area);

@@ -1,5 +1,5 @@
 // The main scene's links to the screens that join it from the field, the raid and
-// the story: the area pages, the enemy, the battle result and the clear popup.
+// the story: the area pages, the enemy, and the battle result.
 // Each link does nothing while its screen is not part of the game, so the scene
 // runs with what exists.
 
@@ -86,5 +86,3 @@ void MainGameScene::addBattleResult()
     AdManager::getInstance()->wallAdHidden(true);
     if (ResultLayer* result = ResultLayer::create()) addChild(result);
 }
-
-void MainGameScene::opneCLearPopup(int /*clearFlag*/) {}

@@ -1,15 +1,20 @@
 #pragma once
 // Menus and popups on a running director: the main scene fixture's data, pictures,
-// silent audio and recording host, both interface sheets loaded, and helpers to
-// tap a node as a finger would and to hear what the tutorial is told.
+// silent audio and recording host, the interface and collection sheets loaded, and
+// helpers to tap and drag as a finger would, to find what a menu shows and to hear
+// what the tutorial is told.
 
+#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
 #include "main/MainSceneFixture.h"
 
 #include <string>
@@ -22,11 +27,13 @@ protected:
     void SetUp() override
     {
         MainSceneTest::SetUp();
-        eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Images/tex_ui_other.plist");
+        auto& sheets = eng::SpriteFrameCache::getInstance();
+        sheets.addSpriteFramesWithFile("Images/tex_ui_other.plist");
+        sheets.addSpriteFramesWithFile("Images/character/tex_chara_collect.plist");
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
         tutorialListener_ = dispatcher->addCustomEventListener(
-            "WSFSS516AA", [this](eng::EventCustom* event) { tutorialKeys.push_back(event->getPayload().getString()); },
-            1);
+            events::kTutorialControlUsed,
+            [this](eng::EventCustom* event) { tutorialKeys.push_back(event->getPayload().getString()); }, 1);
     }
 
     void TearDown() override
@@ -43,17 +50,47 @@ protected:
         scene->addChild(layer);
         eng::Director::getInstance()->runWithScene(scene);
         frames(1);
+        bare_ = layer;
         return layer;
     }
 
+    // Adds `menu` to a bare scene and lets it settle (slide-in and grow-in are over).
+    template <class T> T* open(T* menu)
+    {
+        EXPECT_NE(menu, nullptr);
+        if (!bare_) bareScene();
+        if (menu) bare_->addChild(menu);
+        frames(30);
+        return menu;
+    }
+
     // A finger down and up on the middle of `node`, one frame apart.
-    void tap(const eng::Node* node) { tapAt(node->convertToWorldSpace(middleOf(node))); }
+    void tap(const eng::Node* node) { tapAt(worldMiddleOf(node)); }
     void tapAt(eng::Vec2 at)
     {
-        auto* events = eng::Director::getInstance()->getEventDispatcher();
-        events->dispatchTouch(eng::TouchPhase::Began, 1, at);
+        touch(eng::TouchPhase::Began, at);
         frames(1);
-        events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
+        touch(eng::TouchPhase::Ended, at);
+    }
+    // A finger drawn from `from` by `by` over ten frames.
+    void drag(eng::Vec2 from, eng::Vec2 by)
+    {
+        touch(eng::TouchPhase::Began, from);
+        for (int step = 1; step <= 10; ++step) {
+            frames(1);
+            touch(eng::TouchPhase::Moved, from + by * (static_cast<float>(step) / 10.f));
+        }
+        touch(eng::TouchPhase::Ended, from + by);
+        frames(1);
+    }
+    static void touch(eng::TouchPhase phase, eng::Vec2 at)
+    {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 1, at);
+    }
+    static eng::Vec2 worldMiddleOf(const eng::Node* node)
+    {
+        const eng::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
     }
 
     // Every effect started, by file name.
@@ -64,21 +101,55 @@ protected:
             names.push_back(effect.path.substr(effect.path.rfind('/') + 1));
         return names;
     }
+    [[nodiscard]] size_t sounds() const { return audio->effects().size(); }
+    [[nodiscard]] std::string lastSound() const
+    {
+        const auto names = effectNames();
+        return names.empty() ? "" : names.back();
+    }
 
     static eng::ui::Button* buttonOf(eng::Node* parent, int tag)
     {
         return parent ? dynamic_cast<eng::ui::Button*>(parent->getChildByTag(tag)) : nullptr;
     }
+    static std::string textOf(const eng::Node* parent, int tag)
+    {
+        const auto* label = dynamic_cast<const eng::Label*>(parent ? parent->getChildByTag(tag) : nullptr);
+        return label ? label->getString() : "<no label " + std::to_string(tag) + ">";
+    }
+    // The picture a button shows first: its normal one.
+    static eng::SpriteFrame* normalPictureOf(const eng::ui::Button* button)
+    {
+        for (eng::Node* child : button->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child)) return sprite->getSpriteFrame();
+        return nullptr;
+    }
+    static eng::SpriteFrame* frameNamed(const std::string& name)
+    {
+        return eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    }
+    // Whether `node` is still part of the running scene.
+    static bool inScene(const eng::Node* node)
+    {
+        const eng::Node* running = eng::Director::getInstance()->getRunningScene();
+        for (const eng::Node* up = node; up; up = up->getParent())
+            if (up == running) return true;
+        return false;
+    }
+    // The first node of type T under `node`, depth first.
+    template <class T> static T* findIn(const eng::Node* node)
+    {
+        for (eng::Node* child : node->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+            if (auto* deeper = findIn<T>(child)) return deeper;
+        }
+        return nullptr;
+    }
 
     std::vector<std::string> tutorialKeys;
 
 private:
-    static eng::Vec2 middleOf(const eng::Node* node)
-    {
-        const eng::Size size = node->getContentSize();
-        return {size.width / 2.f, size.height / 2.f};
-    }
-
+    eng::Layer* bare_ = nullptr;
     eng::EventListenerCustom* tutorialListener_ = nullptr;
 };
 

@@ -21,10 +21,20 @@ public:
         labels.push_back(label);
         events.push_back(std::atoi(value.c_str()));
     }
+    void launchTwitter(const std::string&, const std::string& image, int first, int kind) override
+    {
+        posts.push_back({image, first, kind});
+    }
     void initAd() override { ++adInits; }
     void initGoogleAnalytics() override { ++analyticsInits; }
 
+    struct Post {
+        std::string image;
+        int first = 0;
+        int kind = 0;
+    };
     std::vector<int> events;
+    std::vector<Post> posts;
     std::vector<std::string> labels;
     int adInits = 0;
     int analyticsInits = 0;

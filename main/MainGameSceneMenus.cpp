@@ -1,0 +1,23 @@
+// The main scene's menus and popups: the area and story menus that the button bar
+// asks for go into the menu container, the clear popup above everything.
+
+#include "app/GameEvents.h"
+#include "main/MainGameScene.h"
+#include "menus/MenuAreaLayer.h"
+#include "menus/MenuStoryLayer.h"
+#include "menus/PopupClearLayer.h"
+
+void MainGameScene::addMenu(eng::Node* menu)
+{
+    eng::Node* container = getChildByTag(kMenuContainerTag);
+    if (menu && container) container->addChild(menu);
+}
+
+void MainGameScene::onOpenAreaMenu(eng::EventCustom* /*event*/) { addMenu(MenuAreaLayer::create()); }
+
+void MainGameScene::onOpenStoryMenu(eng::EventCustom* /*event*/) { addMenu(MenuStoryLayer::create()); }
+
+void MainGameScene::opneCLearPopup(int clearFlag)
+{
+    if (PopupClearLayer* popup = PopupClearLayer::create(clearFlag)) addChild(popup);
+}

@@ -1,0 +1,127 @@
+#include "menus/MenuAreaLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "main/HudParts.h"
+#include "menus/MenuParts.h"
+#include "menus/MenuPopupLvUpLayer.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+constexpr int kAnalyticsScreen = 2;
+constexpr int kGatMenuClosed = 173;
+constexpr int kGatRowButtonBase = 174; // + (area - 1) * 3
+constexpr float kRowTextSize = 24.f;
+constexpr float kRowButtonTitleSize = 28.f;
+
+int areaOfRow(std::ptrdiff_t index) { return static_cast<int>(index) + MenuAreaLayer::kFirstArea; }
+
+} // namespace
+
+MenuAreaLayer* MenuAreaLayer::create() { return create_func<MenuAreaLayer>::create(); }
+
+bool MenuAreaLayer::init()
+{
+    affordable_.fill(false);
+    shownLevel_.fill(0);
+    if (!initShutter("header_area.png", ResoucesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
+        return false;
+    scheduleUpdate();
+    return true;
+}
+
+bool MenuAreaLayer::isAreaOpen(int area)
+{
+    auto* rm = ResoucesManager::getInstance();
+    return rm->isAreaClear(area) || area == rm->getNowAreaNumber();
+}
+
+bool MenuAreaLayer::isCloseAreaBlocked() const
+{
+    return ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskClose);
+}
+
+void MenuAreaLayer::onCloseAreaTouched() { ResoucesManager::getInstance()->sendGatEvent(kGatMenuClosed); }
+
+std::ptrdiff_t MenuAreaLayer::numberOfCellsInTableView(eng::ui::TableView* /*table*/) { return kAreaCount; }
+
+eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int area = areaOfRow(index);
+    const bool open = isAreaOpen(area);
+    const eng::Size visible = visibleSize();
+
+    auto* cell = eng::ui::TableViewCell::create();
+    eng::Sprite* background = hud::frameSprite(open ? "btn_l_on.png" : "btn_l_off.png");
+    background->setAnchorPoint({0.5f, 0.f});
+    background->setPosition(visible.width / 2, 0);
+    cell->addChild(background, 0, kRowBackgroundTag);
+
+    const eng::Size b = background->getContentSize();
+    const std::string name = open ? rm->getAreaName(area) : rm->getTextMenuAreaNotOpen();
+    menu::addLabel(*background, name, kRowTextSize, menu::kCream, {30.f, b.height / 2 + 20}, menu::Align::LEFT,
+                   kRowNameTag);
+    menu::addLabel(*background, menu::formatInt("Lv%3d", rm->getAreaLevel(area)), kRowTextSize, menu::kCream,
+                   {b.width / 2 + 70, b.height / 2 + 20}, menu::Align::RIGHT, kRowLevelTag);
+    menu::addLabel(*background, GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit(),
+                   kRowTextSize, menu::kCream, {b.width / 2 + 70, b.height / 2 - 20}, menu::Align::RIGHT, kRowRateTag);
+
+    eng::ui::Button* button = menu::sheetButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
+    // A drag that starts on the button still scrolls the list.
+    button->setSwallowTouches(false);
+    button->setPosition(b.width - button->getContentSize().width / 2 - 16, b.height / 2);
+    const bool offersLevelUp = affordable_[index] || (GameManager::isUserEvent() && area == 1);
+    menu::setButtonTitle(*button,
+                         offersLevelUp && open ? rm->getTextMenuAreaButtonLvup() : rm->getTextMenuAreaButtonShortage(),
+                         kRowButtonTitleSize);
+    // Short of peace the button looks spent but still opens the popup.
+    button->setBright(offersLevelUp && open);
+    button->setEnabled(open);
+    button->addClickEventListener([this, area](eng::Ref*) { onRowButton(area); });
+    background->addChild(button, 0, kRowButtonTag);
+    return cell;
+}
+
+void MenuAreaLayer::onRowButton(int area)
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (isClosing()) return;
+    if (area == 1 && (GameManager::isUserEvent() || GameManager::isEvent())) {
+        if (rm->isButtonMask(ResoucesManager::eMaskLevelUp)) return;
+        getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
+                                                  std::string(events::kKeyTutorialLevelUp));
+    }
+    SoundManager::getInstance()->playOpen();
+    rm->sendGatEvent((area - 1) * 3 + kGatRowButtonBase);
+    if (MenuPopupLvUpLayer* popup = MenuPopupLvUpLayer::create(area)) addChild(popup);
+}
+
+void MenuAreaLayer::update(float /*dt*/)
+{
+    if (GameManager::isUserEvent()) return;
+    refreshRows();
+}
+
+void MenuAreaLayer::refreshRows()
+{
+    auto* rm = ResoucesManager::getInstance();
+    const double peace = rm->getPeaceCount();
+    for (int i = 0; i < kAreaCount; ++i) {
+        const int area = areaOfRow(i);
+        if (!isAreaOpen(area)) continue;
+        const bool affordable = peace >= rm->getAreaLevelUpCountNextLv(area);
+        const int level = rm->getAreaLevel(area);
+        if (affordable == affordable_[i] && level == shownLevel_[i]) continue;
+        affordable_[i] = affordable;
+        shownLevel_[i] = level;
+        getTable()->updateCellAtIndex(i);
+    }
+}

@@ -1,0 +1,227 @@
+#include "menus/MenuPopupLvUpLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/action/Actions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
+#include "menus/ModalLayer.h"
+#include "services/AdManager.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+constexpr const char* kWindowFile = "Images/other/popup_m.png";
+constexpr const char* kLevelUpSound = "se_lvup.mp3";
+constexpr eng::Color3B kBoxColour{241, 88, 63};
+constexpr float kTextSize = 24.f;
+constexpr float kButtonTitleSize = 32.f;
+constexpr float kCaptionX = -270.f; // from the window's centre
+constexpr float kValueX = 260.f;
+constexpr int kGatLevelUpBase = 175; // + (area - 1) * 3
+constexpr int kGatClosedBase = 176;
+constexpr int kInterstitialOnClose = 8;
+
+void addBar(eng::Node& parent, eng::Vec2 centre, eng::Size size)
+{
+    eng::Sprite* bar = eng::Sprite::create();
+    bar->setTextureRect(eng::Rect(eng::Vec2::ZERO, size));
+    bar->setColor(kBoxColour);
+    bar->setPosition(centre);
+    parent.addChild(bar);
+}
+
+} // namespace
+
+MenuPopupLvUpLayer* MenuPopupLvUpLayer::create(int area) { return create_func<MenuPopupLvUpLayer>::create(area); }
+
+MenuPopupLvUpLayer::~MenuPopupLvUpLayer()
+{
+    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
+    AdManager::getInstance()->iconAdHidden(false);
+}
+
+bool MenuPopupLvUpLayer::init(int area)
+{
+    if (!Layer::init()) return false;
+    AdManager::getInstance()->iconAdHidden(true);
+    setCascadeOpacityEnabled(true);
+    area_ = area;
+
+    if (ModalLayer* dim = ModalLayer::create(eng::Vec2::ZERO, 128)) {
+        addChild(dim);
+        dim->fadeIn(0.3f);
+    }
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::Sprite* window = eng::Sprite::create(kWindowFile);
+    window_ = window ? window : eng::Sprite::create();
+    window_->setCascadeOpacityEnabled(true);
+    window_->setPosition(visible.width / 2, visible.height / 2);
+    addChild(window_, 0, kWindowTag);
+
+    addFort();
+    addLabels();
+    addBox();
+    addButtons();
+
+    closeListener_ = getEventDispatcher()->addCustomEventListener(
+        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    scheduleUpdate();
+    menu::growIn(*window_);
+    return true;
+}
+
+void MenuPopupLvUpLayer::addFort()
+{
+    const std::string file =
+        "Images/background/" + ResoucesManager::getInstance()->getAreaFortBg(area_, 100.f) + ".png";
+    eng::Sprite* fort = eng::Sprite::create(file);
+    if (!fort) return;
+    const eng::Size w = window_->getContentSize();
+    fort->setScale(0.85f);
+    fort->setAnchorPoint({0.5f, 1.f});
+    fort->setPosition(w.width / 2, w.height - 40);
+    window_->addChild(fort);
+}
+
+void MenuPopupLvUpLayer::addLabels()
+{
+    auto* rm = ResoucesManager::getInstance();
+    const eng::Size w = window_->getContentSize();
+    const float left = w.width / 2 + kCaptionX;
+    const float right = w.width / 2 + kValueX;
+    struct Row {
+        std::string caption;
+        float offset;
+    };
+    const Row rows[] = {{rm->getTextMenuPopAreLv(), 360.f},
+                        {rm->getTextMenuPopRare(), 394.f},
+                        {rm->getTextMenuPopAmp(), 428.f},
+                        {rm->getTextMenuPoPioneer(), 496.f}};
+    for (int i = 0; i < 3; ++i) {
+        const float y = w.height - rows[i].offset;
+        menu::addLabel(*window_, rows[i].caption, kTextSize, menu::kBrown, {left, y}, menu::Align::LEFT,
+                       kLevelCaptionTag + 2 * i);
+        menu::addLabel(*window_, "", kTextSize, menu::kBrown, {right, y}, menu::Align::RIGHT, kLevelTag + 2 * i);
+    }
+    // The price sits on a line of its own under its caption.
+    menu::addLabel(*window_, rows[3].caption, kTextSize, menu::kBrown, {left, w.height - rows[3].offset},
+                   menu::Align::LEFT, kPriceCaptionTag);
+    menu::addLabel(*window_, "", kTextSize, menu::kBrown, {right, w.height - 530.f}, menu::Align::RIGHT, kPriceTag);
+    updateDisp();
+}
+
+void MenuPopupLvUpLayer::addBox()
+{
+    const eng::Size w = window_->getContentSize();
+    const float cx = w.width / 2;
+    const float cy = w.height / 2;
+    addBar(*window_, {cx, cy - 100}, {560, 2});
+    addBar(*window_, {cx, cy - 320}, {560, 2});
+    addBar(*window_, {cx - 280, cy - 210}, {2, 220});
+    addBar(*window_, {cx + 280, cy - 210}, {2, 220});
+}
+
+void MenuPopupLvUpLayer::addButtons()
+{
+    const eng::Size w = window_->getContentSize();
+    // The pressed picture doubles as the disabled one, so a button that cannot buy
+    // looks spent.
+    levelUp_ = menu::sheetButton("btn_m_on.png", "btn_m_off.png", "btn_m_off.png");
+    levelUp_->setPosition(w.width / 2, w.height / 2 - 260);
+    menu::setButtonTitle(*levelUp_, ResoucesManager::getInstance()->getTextMenuPopButtonLvup(), kButtonTitleSize);
+    levelUp_->addClickEventListener([this](eng::Ref*) { onLevelUp(); });
+    window_->addChild(levelUp_, 0, kLevelUpButtonTag);
+    updateButton(false);
+
+    eng::ui::Button* closeButton = menu::addCloseButton(*window_);
+    closeButton->addClickEventListener([this](eng::Ref*) { onClose(); });
+}
+
+void MenuPopupLvUpLayer::update(float /*dt*/) { updateButton(true); }
+
+void MenuPopupLvUpLayer::updateDisp()
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("LV%3d", rm->getAreaLevel(area_)));
+    if (eng::Label* rare = labelOf(kRareTag)) rare->setString(rm->getAreaIncidence(area_));
+    if (eng::Label* rate = labelOf(kRateTag)) rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area_)));
+    if (eng::Label* price = labelOf(kPriceTag)) price->setString(priceText());
+}
+
+std::string MenuPopupLvUpLayer::priceText() const
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (rm->getAreaLevel(area_) >= kMaxLevel) return "0";
+    return GameManager::insComma(static_cast<long long>(rm->getAreaLevelUpCountNextLv(area_)));
+}
+
+void MenuPopupLvUpLayer::updateButton(bool track)
+{
+    if (GameManager::isUserEvent()) return;
+    auto* rm = ResoucesManager::getInstance();
+    const bool can =
+        rm->getPeaceCount() >= rm->getAreaLevelUpCountNextLv(area_) && rm->getAreaLevel(area_) != kMaxLevel;
+    if (track && can == buttonState_) return;
+    if (track) buttonState_ = can;
+    levelUp_->setEnabled(can);
+    levelUp_->setBright(can);
+}
+
+void MenuPopupLvUpLayer::onLevelUp()
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (closing_ || rm->isButtonMask(ResoucesManager::eMaskLevelUpButton)) return;
+    const int level = rm->getAreaLevel(area_);
+    if (level >= kMaxLevel) return;
+    rm->sendGatEvent((area_ - 1) * 3 + kGatLevelUpBase);
+    const double peace = rm->getPeaceCount();
+    const double price = rm->getAreaLevelUpCountNextLv(area_);
+    auto tellTutorial = [this] {
+        getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
+                                                  std::string(events::kKeyTutorialLevelUpButton));
+    };
+    if (GameManager::isUserEvent()) {
+        // A replayed tutorial levels up for free; the level is restored when it ends.
+        rm->setAreaLevel(area_, level + 1);
+        SoundManager::getInstance()->playSE(kLevelUpSound);
+        tellTutorial();
+    } else if (peace >= price) {
+        rm->setAreaLevel(area_, level + 1);
+        rm->setPeaceCount(peace - price);
+        SoundManager::getInstance()->playSE(kLevelUpSound);
+        if (rm->getGameMode() != 1) tellTutorial();
+    } else {
+        SoundManager::getInstance()->playClose();
+    }
+    updateDisp();
+}
+
+void MenuPopupLvUpLayer::onClose()
+{
+    auto* rm = ResoucesManager::getInstance();
+    if (closing_ || rm->isButtonMask(ResoucesManager::eMaskClose)) return;
+    SoundManager::getInstance()->playClose();
+    rm->reqAdInter(kInterstitialOnClose);
+    rm->sendGatEvent((area_ - 1) * 3 + kGatClosedBase);
+    close();
+}
+
+void MenuPopupLvUpLayer::close()
+{
+    if (closing_) return;
+    closing_ = true;
+    unscheduleUpdate();
+    runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
+}
+
+eng::Label* MenuPopupLvUpLayer::labelOf(int tag) const
+{
+    return dynamic_cast<eng::Label*>(window_->getChildByTag(tag));
+}

@@ -1,0 +1,132 @@
+#include "menus/MenuStoryLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
+#include "menus/MenuPopupRareLayer.h"
+#include "services/SoundManager.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+constexpr int kAnalyticsScreen = 3;
+constexpr int kGatOpening = 210;
+constexpr int kGatTutorial = 211;
+constexpr int kGatStoryBase = 211;    // + story
+constexpr int kGatRareCardBase = 224; // + rare
+constexpr int kGatRareScript = 249;
+constexpr int kLastStory = 13;
+constexpr float kTitleSize = 28.f;
+constexpr float kSideGap = 20.f;
+constexpr float kLeftRareRightEdge = 180.f; // from the right side of the screen
+
+} // namespace
+
+MenuStoryLayer* MenuStoryLayer::create() { return create_func<MenuStoryLayer>::create(); }
+
+bool MenuStoryLayer::init()
+{
+    return initShutter("header_story.png", ResoucesManager::getInstance()->getTextMenuStoryTitle(), kAnalyticsScreen);
+}
+
+bool MenuStoryLayer::isEveryRareCaught()
+{
+    auto* rm = ResoucesManager::getInstance();
+    for (int rare = 1; rare <= kRareCount; ++rare)
+        if (rm->getRareFind(rare) == 0) return false;
+    return true;
+}
+
+std::ptrdiff_t MenuStoryLayer::numberOfCellsInTableView(eng::ui::TableView* /*table*/) { return kRowCount; }
+
+eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int story = static_cast<int>(index);
+    const float width = visibleSize().width;
+    auto* cell = eng::ui::TableViewCell::create();
+
+    eng::ui::Button* storyButton =
+        addReplayButton(*cell, rm->getStoryName(story), {0.f, 0.f}, kSideGap, kStoryButtonTag);
+    const bool available = story == 0 || rm->isAreaClear(story - 1);
+    storyButton->setBright(available);
+    storyButton->setEnabled(available);
+    storyButton->addClickEventListener([this, story](eng::Ref*) {
+        SoundManager::getInstance()->playOpen();
+        ResoucesManager::getInstance()->sendGatEvent(story == 0 ? kGatOpening : kGatStoryBase + story);
+        startUserEvent(story);
+    });
+
+    if (story == 0) {
+        eng::ui::Button* tutorial =
+            addReplayButton(*cell, rm->getTextMenuStoryTutorialButton(), {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
+        tutorial->addClickEventListener([this](eng::Ref*) {
+            SoundManager::getInstance()->playOpen();
+            ResoucesManager::getInstance()->sendGatEvent(kGatTutorial);
+            startUserEvent(kReplayTutorial);
+        });
+    } else if (story == kLastStory) {
+        eng::ui::Button* rares =
+            addReplayButton(*cell, rm->getTextMenuStoryRareAllButton(), {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
+        const bool allCaught = isEveryRareCaught();
+        rares->setBright(allCaught);
+        rares->setEnabled(allCaught);
+        rares->addClickEventListener([this](eng::Ref*) {
+            SoundManager::getInstance()->playOpen();
+            ResoucesManager::getInstance()->sendGatEvent(kGatRareScript);
+            startUserEvent(kReplayRares);
+        });
+    } else {
+        addRareButton(*cell, 2 * story - 1, width - kLeftRareRightEdge, kLeftRareButtonTag);
+        addRareButton(*cell, 2 * story, width - kSideGap, kRightRareButtonTag);
+    }
+    return cell;
+}
+
+eng::ui::Button* MenuStoryLayer::addReplayButton(eng::Node& cell, const std::string& title, eng::Vec2 anchor, float x,
+                                                 int tag)
+{
+    eng::ui::Button* button = menu::sheetButton("btn_story_on.png", "", "btn_story_off.png");
+    // A drag that starts on a button still scrolls the list.
+    button->setSwallowTouches(false);
+    button->setAnchorPoint(anchor);
+    button->setPosition(x, 0);
+    menu::setButtonTitle(*button, title, kTitleSize, menu::kBrown);
+    cell.addChild(button, 0, tag);
+    return button;
+}
+
+void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int tag)
+{
+    const bool caught = ResoucesManager::getInstance()->getRareFind(rare) != 0;
+    const std::string picture = menu::formatInt(caught ? "btn_colle_on_%02d.png" : "btn_colle_off_%02d.png", rare);
+    eng::ui::Button* button = menu::sheetButton(picture, "", picture);
+    button->setSwallowTouches(false);
+    button->setAnchorPoint({1.f, 0.f});
+    button->setPosition(rightX, 0);
+    const bool rightHand = rare % 2 == 0;
+    button->addTouchEventListener([this, rare, rightHand](eng::Ref*, eng::ui::Button::TouchEventType type) {
+        using Type = eng::ui::Button::TouchEventType;
+        const bool acts = type == Type::ENDED;
+        // The right-hand button sounds at the end of every touch, a drag of the list included.
+        if (acts || (rightHand && type == Type::CANCELED)) SoundManager::getInstance()->playOpen();
+        if (!acts) return;
+        ResoucesManager::getInstance()->sendGatEvent(kGatRareCardBase + rare);
+        openPopup(rare);
+    });
+    cell.addChild(button, 0, tag);
+}
+
+void MenuStoryLayer::startUserEvent(int which)
+{
+    if (isClosing() || ResoucesManager::getInstance()->getGameMode() != 1) return;
+    getEventDispatcher()->dispatchCustomEvent(events::kStoryReplay, which);
+    close();
+}
+
+void MenuStoryLayer::openPopup(int rare)
+{
+    if (MenuPopupRareLayer* card = MenuPopupRareLayer::create(rare)) addChild(card);
+}

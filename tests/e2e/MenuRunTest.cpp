@@ -1,0 +1,176 @@
+// The area and story menus as a player uses them on a later start, with real taps
+// on the real program and data: levels bought in the area menu's popup, a story
+// replayed from the story menu, and the profile cards of the collection.
+
+#include "InteractiveRun.h"
+#include "Json.h"
+#include "SaveFolderRun.h"
+#include "engine/io/Clock.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
+#include "support/StartedGameSave.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+const std::string GAME = PEACE_TEST_BINARY;
+constexpr long long kStartMs = 1767225600000; // InteractiveRun's --start-time
+
+// Taps on the tall screen: the splash, the button bar, the menus' first rows, the
+// level-up popup and the story window.
+const char* const kTapSplash = "tap 320 368";
+const char* const kTapAreaButton = "tap 192 100";
+const char* const kTapStoryButton = "tap 320 100";
+const char* const kTapAreaRow1 = "tap 514 590";   // area 1's row button
+const char* const kTapLevelUp = "tap 320 308";    // inside the popup's box
+const char* const kTapPopupClose = "tap 590 936"; // the popup's close button
+const char* const kTapMenuClose = "tap 560 790";  // the shutter's close tab
+const char* const kTapStoryRow1 = "tap 160 482";  // row 1's replay button
+const char* const kTapRare1 = "tap 385 482";      // row 1's left collection button
+const char* const kTapRare2 = "tap 545 482";      // and its right one
+const char* const kTapCardClose = "tap 590 1006"; // the card's close button
+const char* const kTapTalk = "tap 320 339";
+const std::string kArea1Level = std::string(savekeys::kAreaLevel) + "_1";
+
+const Json* findClass(const Json& node, const std::string& name)
+{
+    if (node["class"].text == name) return &node;
+    for (const Json& child : node["children"].items)
+        if (const Json* found = findClass(child, name)) return found;
+    return nullptr;
+}
+
+const Json* childTagged(const Json& node, int tag)
+{
+    for (const Json& child : node["children"].items)
+        if (static_cast<int>(child["tag"].number) == tag) return &child;
+    return nullptr;
+}
+
+// A game past its tutorials in free play in area 1 (area 0 cleared), `peace` in
+// hand and the first rare character caught three times.
+void writeSave(const std::filesystem::path& folder, double peace)
+{
+    auto& rm = openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(rm, 1, kStartMs);
+    rm.setAreaClearFlag(0, true);
+    rm.setPeaceCount(peace);
+    rm.setRareFind(1, 3);
+    StorageManager::getInstance()->save();
+    StorageManager::getInstance()->flush();
+    eng::Clock::install(nullptr);
+}
+
+// The peace the next `levels` levels of area 1 cost from level 1, read from the data.
+std::vector<double> pricesOfArea1(const std::filesystem::path& scratch, int levels)
+{
+    auto& rm = openLaterStartSave(scratch, kStartMs);
+    std::vector<double> prices;
+    for (int level = 1; level <= levels; ++level) {
+        rm.setAreaLevel(1, level);
+        prices.push_back(rm.getAreaLevelUpCountNextLv(1));
+    }
+    rm.setAreaLevel(1, 1);
+    eng::Clock::install(nullptr);
+    return prices;
+}
+
+class MenuRun : public SaveFolderRun {
+protected:
+    // Sends `command` and expects it carried out.
+    void send(const std::string& command)
+    {
+        const std::string answer = game->send(command);
+        EXPECT_EQ(answer.rfind("ok ", 0), 0u) << command << ": " << answer;
+    }
+    Json dump(const std::string& name)
+    {
+        const std::string path = (saveDir / (name + ".json")).string();
+        send("dump " + path);
+        auto json = readJsonFile(path);
+        EXPECT_TRUE(json) << name;
+        return json ? *json : Json{};
+    }
+    // Shots for a person to look at, kept where PEACE_MENU_SHOTS points.
+    void shot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("PEACE_MENU_SHOTS"))
+            send("shot " + std::string(folder) + "/" + name + ".png");
+    }
+    void startGame()
+    {
+        game = std::make_unique<InteractiveRun>(GAME, saveDir);
+        ASSERT_TRUE(game->started());
+        send("frames 2");
+        send(kTapSplash);
+        send("wait 1");
+    }
+
+    std::unique_ptr<InteractiveRun> game;
+};
+
+TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
+{
+    const std::vector<double> prices = pricesOfArea1(saveDir / "scratch", 5);
+    double total = 0;
+    for (double price : prices)
+        total += price;
+    writeSave(saveDir, total + 5.0);
+    startGame();
+
+    const Json before = dump("before");
+    shot("main");
+    send(kTapAreaButton);
+    send("wait 0.5");
+    const Json menu = dump("menu");
+    shot("area_menu");
+    const Json* areaMenu = findClass(menu["scene"], "MenuAreaLayer");
+    ASSERT_NE(areaMenu, nullptr) << "the area button opens the area menu";
+
+    send(kTapAreaRow1);
+    send("wait 0.3");
+    shot("level_up_popup");
+    const Json opened = dump("popup");
+    const Json* popup = findClass(opened["scene"], "MenuPopupLvUpLayer");
+    ASSERT_NE(popup, nullptr) << "area 1's row opens its level-up popup";
+    const Json* window = childTagged(*popup, 2000);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ((*childTagged(*window, 2002))["text"].text, "LV  1");
+    EXPECT_EQ((*childTagged(*window, 2008))["text"].text, GameManager::insComma(static_cast<long long>(prices[0])));
+
+    for (int press = 0; press < 5; ++press) {
+        send(kTapLevelUp);
+        send("wait 0.1");
+    }
+    const Json bought = dump("bought");
+    shot("level_up_bought");
+    const Json* boughtWindow = childTagged(*findClass(bought["scene"], "MenuPopupLvUpLayer"), 2000);
+    EXPECT_EQ((*childTagged(*boughtWindow, 2002))["text"].text, "LV  6");
+    EXPECT_EQ(bought["store"]["int"][kArea1Level].number, 6) << "area 1 at level 6 in the save";
+    // Peace went down by the five prices; play added a little meanwhile.
+    const double spent = before["store"]["double"][savekeys::kPeaceCount].number -
+                         bought["store"]["double"][savekeys::kPeaceCount].number;
+    EXPECT_GT(spent, total - 50.0);
+    EXPECT_LE(spent, total);
+
+    send(kTapPopupClose);
+    send("wait 0.3");
+    send(kTapMenuClose);
+    send("wait 0.5");
+    const Json after = dump("after");
+    EXPECT_EQ(findClass(after["scene"], "MenuAreaLayer"), nullptr) << "the close tab closes the menu";
+    const auto rateText = [](const Json& dump) { return (*findNodeByName(dump["scene"], "peace_rate"))["text"].text; };
+    EXPECT_NE(rateText(after), rateText(before));
+    EXPECT_GT(std::stod(rateText(after)), std::stod(rateText(before))) << "the HUD shows the higher rate";
+    EXPECT_EQ(game->finish(), 0);
+}
+
+} // namespace
+} // namespace e2e
