@@ -96,6 +96,7 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     EXPECT_EQ(host->events, (std::vector<int>{174}));
 
     tap(levelUpButton(popup));
+    frames(1);
     EXPECT_EQ(rm->getAreaLevel(1), 2);
     EXPECT_EQ(rm->getPeaceCount(), 0.0);
     EXPECT_EQ(lastSound(), "se_lvup.mp3");

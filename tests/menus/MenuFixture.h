@@ -58,8 +58,12 @@ protected:
     template <class T> T* open(T* menu)
     {
         EXPECT_NE(menu, nullptr);
+        if (!menu) return menu;
+        // Made before the scene: kept through the frame that starts it.
+        menu->retain();
         if (!bare_) bareScene();
-        if (menu) bare_->addChild(menu);
+        bare_->addChild(menu);
+        menu->release();
         frames(30);
         return menu;
     }
