@@ -36,3 +36,8 @@ class PlayerTest(unittest.TestCase):
         log = (lambda line: print(line, file=sys.stderr)) if VERBOSE else None
         self.session = Session(GAME, self.save_dir, resources=RESOURCES, log=log, **options)
         return self.session
+
+
+def log_line(line):
+    if VERBOSE:
+        print(line, file=sys.stderr)

@@ -1,16 +1,16 @@
-"""The scripted player from a fresh save folder through the opening and the
-tutorials into free play, with the save files read back by plistlib."""
+"""The scripted player from a fresh save folder through the opening and the four
+tutorials into free play, with the save files read back by plistlib; and the same
+road with the program killed at random steps of the tutorial."""
 
+import random
 import unittest
 
 from playing import PlayerTest
 from saves import Saves
 
+from peace_player.player import screen_kinds
 
-def kinds(screen):
-    from peace_player.player import screen_kinds
-
-    return screen_kinds(screen)
+TUTORIALS = ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04")
 
 
 def in_first_tutorial(screen):
@@ -18,7 +18,13 @@ def in_first_tutorial(screen):
     return screen.scene_class == "MainGameScene" and talk is not None and bool(talk.text)
 
 
-class OpeningRun(PlayerTest):
+def in_free_play(screen):
+    """The harness's check: the last tutorial is done and nothing is open."""
+    ints = screen.ints()
+    return ints.get("FAS4665P_4") == 1 and ints.get("FSFSSFQP") == 1 and screen_kinds(screen) == ["MainGameScene"]
+
+
+class TutorialRun(PlayerTest):
     def test_the_opening_leads_to_the_first_tutorial(self):
         session = self.new_session()
         player = session.start()
@@ -35,6 +41,59 @@ class OpeningRun(PlayerTest):
         self.assertEqual(saves.flag(0), 1, "the opening has been seen")
         self.assertEqual(saves.mode, 6, "the first tutorial runs")
         self.assertEqual(saves.area, 0, "in the tutorial's home area")
+
+    def assert_tutorials_done(self, saves):
+        for flag in range(0, 5):
+            self.assertEqual(saves.flag(flag), 1, f"game flag {flag}")
+        self.assertEqual(saves.flag(5), 0, "the game is not cleared")
+        self.assertEqual(saves.mode, 1, "free play")
+        self.assertEqual(saves.area, 1, "area 1 is current")
+        self.assertTrue(saves.cleared(0), "the tutorial's fort fell")
+        self.assertTrue(saves.story_seen(0) and saves.story_seen(1), "the first stories were played")
+        self.assertGreaterEqual(saves.level(1), 5, "area 1 was levelled five times")
+        for script in ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_04"):
+            self.assertTrue(saves.gift_taken("peace", script), script)
+        for script in ("txt_tutorial_03", "txt_tutorial_04"):
+            self.assertTrue(saves.gift_taken("item", script), script)
+        self.assertEqual(saves.items(2), 0, "the boost given was used, and given once")
+        self.assertEqual(saves.items(3), 0, "the rare call given was used, and given once")
+        self.assertGreaterEqual(saves.int("SESE55QP_1"), 1, "a guard charge is on")
+
+    def test_a_fresh_save_plays_through_the_tutorials_into_free_play(self):
+        session = self.new_session()
+        player = session.start()
+        player.play_until(in_free_play, 1800)
+        self.assertEqual(session.quit(), 0)
+        self.assert_tutorials_done(Saves(self.save_dir))
+
+        # A restart lands in free play.
+        player = session.start(later_s=60)
+        screen = player.play_until(lambda s: s.scene_class == "MainGameScene", 60)
+        screen = player.game.dump()
+        self.assertEqual(screen.find(cls="TalkLayer"), None, "no tutorial starts again")
+        session.quit()
+
+    def test_killed_during_the_tutorials_it_resumes_and_gives_no_gift_twice(self):
+        rng = random.Random(19)
+        session = self.new_session()
+        player = session.start()
+        kills = 0
+        deadline = None
+        while True:
+            screen = player.look()
+            if in_free_play(screen):
+                break
+            deadline = deadline or screen.time_ms + 1800 * 1000
+            self.assertLess(screen.time_ms, deadline, "the tutorials did not finish")
+            if rng.random() < 0.02 and kills < 6:
+                kills += 1
+                session.kill()
+                player = session.start(later_s=rng.uniform(1, 20))
+                continue
+            player.step()
+        self.assertGreater(kills, 0)
+        self.assertEqual(session.quit(), 0)
+        self.assert_tutorials_done(Saves(self.save_dir))
 
 
 if __name__ == "__main__":

@@ -29,14 +29,15 @@ def write(shots, out_png, title):
     for index, (label, path) in enumerate(shots):
         x = 10 + (index % COLUMNS) * (cell_w + 10)
         y = 50 + (index // COLUMNS) * (cell_h + LABEL_H + 10)
+        caption = label
         data = base64.b64encode(path.read_bytes()).decode("ascii")
         parts.append(
             f'<image x="{x:.0f}" y="{y:.0f}" width="{cell_w:.0f}" height="{cell_h:.0f}" '
             f'xlink:href="data:image/png;base64,{data}"/>'
         )
         parts.append(
-            f'<text x="{x:.0f}" y="{y + cell_h + 20:.0f}" font-size="13" fill="#fff" '
-            f'font-family="sans-serif">{html.escape(label)}</text>'
+            f'<text x="{x:.0f}" y="{y + cell_h + 20:.0f}" font-size="10" fill="#fff" '
+            f'font-family="sans-serif">{html.escape(caption)}</text>'
         )
     parts.append("</svg>")
     svg = Path(out_png).with_suffix(".svg")

@@ -75,6 +75,7 @@ MENTIONED = [
     ("ストーリー", bar_button(2)),
     ("図鑑", bar_button(2)),
     ("敵", enemy),
+    ("オオカミ", enemy),
     ("魔女", enemy),
     ("レベルアップ", tagged_button(2009)),
 ]

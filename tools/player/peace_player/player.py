@@ -65,7 +65,6 @@ class Player:
         self.log = log or (lambda line: None)
         self.finger = FingerWatch()
         self.met = {} if met is None else met  # screen kind -> its shot
-        self._first_seen = {}
         self._held = None  # (text, since, controls tried)
         self.battle = battle.BattleStats()
         self.screen = None
@@ -82,15 +81,13 @@ class Player:
         return self.screen
 
     def _note_kind(self, kind):
-        """Shoots a screen kind when first met, and once more when it has settled
-        (faded in, typed out) a second later."""
-        now = self.screen.time_ms
-        if kind not in self.met:
-            self.met[kind] = self._shoot(kind)
-            self._first_seen[kind] = now
-        elif kind in self._first_seen and now - self._first_seen[kind] >= 1200:
-            self._shoot(kind, self.met[kind])
-            del self._first_seen[kind]
+        """Shoots a screen kind when first met."""
+        if kind in self.met:
+            return
+        if self.shots:
+            # Let it fade in and type out before taking its picture.
+            self.game.wait(0.8)
+        self.met[kind] = self._shoot(kind)
 
     def _shoot(self, kind, path=None):
         if not self.shots:
@@ -266,7 +263,9 @@ class Player:
         for control in candidates:
             if control.cls == "Button" and not control.enabled:
                 continue
-            key = (control.cls, control.tag, tuple(control.rect))
+            # Characters walk: one that moved is still the one tried.
+            moving = control.cls != "Button"
+            key = (control.cls, control.tag, control.name) if moving else (control.cls, control.tag, tuple(control.rect))
             if key in tried:
                 continue
             tried.append(key)

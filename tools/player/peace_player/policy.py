@@ -3,8 +3,11 @@ whenever she has the vitality, chase raiders off, catch rare characters, level t
 area with the best return while that brings the fort down sooner, and attack when
 ten taps bring the fort down (each tap strikes for a tenth of the peace sent)."""
 
-from . import controls, levels
+from . import controls, items, levels
 from .battle import close_cross
+
+# The last seconds of a visit, when the player buys guard charges before leaving.
+LEAVING_S = 40.0
 
 # How often (game seconds) the player looks into the area menu when nothing else
 # tells it to.
@@ -21,6 +24,9 @@ class DailyPlayer:
         self.raiders_chased = 0
         self.rares_caught = 0
         self.levels_bought = 0
+        self.errand = None
+        self.visit_used_items = None  # visit end of the visit whose items were used
+        self.visit_guarded = None
 
     def seconds_left(self, screen):
         if self.visit_end_ms is None:
@@ -33,10 +39,14 @@ class DailyPlayer:
         menu = screen.find(cls="MenuAreaLayer")
         if menu:
             return self.in_area_menu(player, screen, menu)
-        for cls in ("MenuStatusLayer", "MenuStoryLayer"):
-            other = screen.find(cls=cls)
-            if other:
-                return self.close_menu(player, other, cls)
+        status = screen.find(cls="MenuStatusLayer")
+        if status:
+            if self.errand is None or self.errand.done:
+                return close_shutter(player, screen, status, "status menu")
+            return self.errand.step(player, screen, status, close_shutter)
+        story = screen.find(cls="MenuStoryLayer")
+        if story:
+            return close_shutter(player, screen, story, "story menu")
         if screen.find(cls="TalkLayer") or screen.find(cls="EventActionLayer"):
             return None
         return self.on_field(player, screen)
@@ -65,6 +75,12 @@ class DailyPlayer:
         if vitality and vitality[0] >= 1 and princess:
             player.tap(princess, 0.2)
             return "cheered the princess"
+        errand = self.errand_due(screen)
+        menu_button = controls.bar_button(3)(screen)
+        if errand and menu_button:
+            self.errand = items.ItemErrand(errand)
+            player.tap(menu_button, 0.6)
+            return f"opened the status menu to {'use the items' if errand == 'use' else 'buy guard charges'}"
         if screen.time_ms - self.last_menu_ms >= MENU_EVERY * 1000 and self.wants_menu(hud):
             area = controls.bar_button(1)(screen)
             if area:
@@ -74,6 +90,16 @@ class DailyPlayer:
                 return "opened the area menu"
         player.game.wait(min(IDLE_WAIT, max(0.5, self.seconds_left(screen))))
         return "waited for peace"
+
+    def errand_due(self, screen):
+        """Items are used once a visit, at its start; guard charges bought on leaving."""
+        if self.visit_used_items != self.visit_end_ms:
+            self.visit_used_items = self.visit_end_ms
+            return "use"
+        if self.seconds_left(screen) <= LEAVING_S and self.visit_guarded != self.visit_end_ms:
+            self.visit_guarded = self.visit_end_ms
+            return "guard"
+        return None
 
     def wants_menu(self, hud):
         """Worth a look when some remembered next level is affordable, or when the
@@ -142,16 +168,7 @@ class DailyPlayer:
         return "closed the level-up"
 
     def close_area_menu(self, player, screen, menu):
-        """The menu closes at its panel's top right (a close tab drawn on the panel)."""
-        panel = max((n for n in menu.children if n.visible and n.cls == "Sprite"), key=_area, default=None)
-        if panel is None:
-            player.game.wait(0.3)
-            return "waited for the area menu"
-        x, y, w, h = panel.rect
-        top = min(y + h, screen.height - 320)
-        player.game.tap(x + w - 60, top - 25)
-        player.game.wait(0.5)
-        return "closed the area menu"
+        return close_shutter(player, screen, menu, "area menu")
 
     def close_menu(self, player, menu, cls):
         cross = close_cross(menu)
@@ -160,6 +177,28 @@ class DailyPlayer:
             return f"closed the {cls}"
         player.game.wait(0.3)
         return f"waited in the {cls}"
+
+
+def close_shutter(player, screen, menu, what):
+    """The full-screen menus close at the panel's top right, where the panel's
+    picture draws its close tab; the touch area there is an empty node of the menu."""
+    tabs = [
+        n
+        for n in menu.children
+        if n.cls == "Node" and not n.children and n.rect[2] * n.rect[3] > 0 and n.center[0] > screen.width / 2
+    ]
+    if tabs:
+        x, y = max(tabs, key=lambda n: n.center[1]).center
+    else:
+        panel = max((n for n in menu.children if n.visible and n.cls == "Sprite"), key=_area, default=None)
+        if panel is None:
+            player.game.wait(0.3)
+            return f"waited for the {what}"
+        x = panel.rect[0] + panel.rect[2] - 60
+        y = min(panel.rect[1] + panel.rect[3], screen.height - 320) - 25
+    player.game.tap(x, y)
+    player.game.wait(0.5)
+    return f"closed the {what}"
 
 
 def number_in_label(label):

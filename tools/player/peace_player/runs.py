@@ -44,7 +44,9 @@ class DailyRun:
         kills=0,
         before_kill=None,
         after_restart=None,
+        after_visit=None,
     ):
+        self.after_visit = after_visit or (lambda day, screen: None)
         self.before_kill = before_kill or (lambda screen: None)
         self.after_restart = after_restart or (lambda screen: None)
         self.policy = DailyPlayer()
@@ -75,17 +77,23 @@ class DailyRun:
             if self.last_screen is not None and game_cleared(self.last_screen) and calm(self.last_screen):
                 return True
             next_day = self.first_start_ms + (day + 1) * DAY_S * 1000
-            self.session.away(max(1.0, (next_day - self.last_screen.time_ms) / 1000.0))
+            last = self.last_screen
+            self.session.away(max(1.0, (next_day - last.time_ms) / 1000.0), lambda: self.after_visit(day, last))
             player = self.session.player
             player.screen = None
         return False
 
     def plan_kills(self, max_days):
-        """Random moments of the first days' play (game seconds into each visit)."""
+        """Half the kills at random moments of the visits (game seconds into the
+        visit), a quarter while a battle or its result is on screen, a quarter just
+        after a result was confirmed, while its save is being written."""
+        at_random = self.kills_left - 2 * (self.kills_left // 4)
         self.kill_plan = sorted(
-            (self.random.randrange(0, max_days // 2 + 1), self.random.uniform(5, self.minutes * 60))
-            for _ in range(self.kills_left)
+            (self.random.randrange(0, max(1, max_days // 2)), self.random.uniform(5, self.minutes * 60))
+            for _ in range(at_random)
         )
+        self.kills_in_battle = self.kills_left // 4
+        self.kills_in_save = self.kills_left // 4
 
     def play_visit(self, day):
         end = self.policy.visit_end_ms
@@ -101,8 +109,10 @@ class DailyRun:
                 return
             self.maybe_kill(screen, day)
             player = self.session.player
-            self.log(player.step())
+            done = player.step()
+            self.log(done)
             self.last_screen = player.screen
+            self.kill_while_saving(done)
 
     def note_progress(self, screen, day, player):
         fallen = cleared_areas(screen) - self.cleared
@@ -119,16 +129,31 @@ class DailyRun:
             player.battle.taps = 0
 
     def maybe_kill(self, screen, day):
+        kinds = screen_kinds(screen)
+        fighting = any(k.endswith(("/BattleLayer", "/ResultLayer")) for k in kinds)
+        if fighting and self.kills_in_battle and self.random.random() < 0.3:
+            self.kills_in_battle -= 1
+            return self.kill(screen, "in a battle")
         if not self.kill_plan:
-            return
+            return None
         kill_day, at_s = self.kill_plan[0]
         day_start = self.first_start_ms + day * DAY_S * 1000
         if (day, screen.time_ms - day_start) < (kill_day, at_s * 1000):
-            return
+            return None
         self.kill_plan.pop(0)
-        self.killed.append((screen.time_ms, screen_kinds(screen)))
-        self.log(f"killed the game at {screen_kinds(screen)}")
+        return self.kill(screen, "at a random moment")
+
+    def kill_while_saving(self, done):
+        """Right after a result was confirmed the game writes its save: kill then."""
+        if self.kills_in_save and done.startswith("ResultLayer:") and self.random.random() < 0.5:
+            self.kills_in_save -= 1
+            self.kill(self.session.player.screen, "while the result's save is written")
+
+    def kill(self, screen, why):
+        self.killed.append((screen.time_ms, screen_kinds(screen), why))
+        self.log(f"killed the game {why}: {screen_kinds(screen)}")
         self.before_kill(screen)
         self.session.kill()
         self.session.start(later_s=self.random.uniform(1, 30))
         self.after_restart(self.session.player.look())
+        self.last_screen = self.session.player.screen

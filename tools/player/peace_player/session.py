@@ -58,9 +58,13 @@ class Session:
         self.game.kill()
         self.game = self.player = None
 
-    def away(self, seconds):
-        """Puts the game in the background, lets the wall clock run, comes back."""
+    def away(self, seconds, while_away=None):
+        """Puts the game in the background (it saves), lets the wall clock run and
+        comes back; `while_away()` runs while the game is in the background."""
         self.game.send("background")
+        if while_away:
+            while_away()
         self.game.send(f"advance-clock {seconds:g}")
         self.game.send("foreground")
+        self._note_clock()
         self.clock_ms += int(seconds * 1000)

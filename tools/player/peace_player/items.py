@@ -1,0 +1,75 @@
+"""The status menu's items as a player uses them: boosts and rare calls used as they
+come, once a visit, and guard charges bought before leaving while they are cheap
+next to the peace in hand."""
+
+from .hud import number_in
+
+# A guard charge is bought while it costs at most this share of the peace held.
+GUARD_SHARE = 0.1
+
+
+class ItemErrand:
+    """One trip into the status menu: use the stock of items 2 and 3 ("use"), or buy
+    guard charges ("guard")."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.todo = [2, 3] if kind == "use" else [1]
+        self.open_item = None
+        self.done = False
+
+    def step(self, player, screen, menu, close_menu):
+        result = screen.find(cls="MenuPopupItemUseLayer")
+        if result:
+            button = result.find(cls="Button", name="item_result_close")
+            return _tap(player, button, "closed the item's result")
+        popup = screen.find(cls="MenuPopupItemLayer")
+        if popup:
+            return self.in_item_popup(player, popup)
+        if self.todo:
+            item = self.todo[0]
+            entry = menu.find(cls="Button", name=f"item_entry_{item}")
+            if entry is None:
+                self.todo.pop(0)
+                return _wait(player, f"found no entry for item {item}")
+            self.open_item = item
+            return _tap(player, entry, f"opened item {item}")
+        self.done = True
+        return close_menu(player, screen, menu, "status menu")
+
+    def in_item_popup(self, player, popup):
+        close = popup.find(cls="Button", name="item_close")
+        if self.open_item in (2, 3):
+            use = popup.find(cls="Button", name="item_use")
+            if use is not None and use.enabled:
+                return _tap(player, use, f"used item {self.open_item}")
+        elif self.open_item == 1:
+            exchange = popup.find(cls="Button", name="item_exchange")
+            price = _price(popup)
+            peace = player.hud().peace or 0
+            if exchange is not None and exchange.enabled and price and price <= GUARD_SHARE * peace:
+                return _tap(player, exchange, f"bought a guard charge for {price:,.0f}")
+        if self.todo and self.todo[0] == self.open_item:
+            self.todo.pop(0)
+        return _tap(player, close, f"closed item {self.open_item}")
+
+
+def _price(popup):
+    for label in popup.find_all(cls="Label"):
+        if label.text and "ピース" in label.text:
+            value = number_in(label.text.split("：")[-1])
+            if value:
+                return value
+    return None
+
+
+def _tap(player, node, what):
+    if node is None:
+        return _wait(player, what + " (waiting for its button)")
+    player.tap(node, 0.4)
+    return what
+
+
+def _wait(player, what):
+    player.game.wait(0.3)
+    return what
