@@ -32,6 +32,11 @@ constexpr int kZSwipe = 3;
 
 bool endingSeen() { return ResoucesManager::getInstance()->getGameFlag(kEndingSeenFlag) == 1; }
 
+// The forest of the first tutorial and the witch's castle have no page of their
+// own: whatever page shows, their fort is the one ahead, so their battles (the
+// first one and the final one) can be opened from any page.
+bool shownAreaIsAhead(std::ptrdiff_t page, int area) { return area == 0 || area == 13 || page + 1 == area; }
+
 } // namespace
 
 PeoplePageLayer* PeoplePageLayer::create(int area) { return create_func<PeoplePageLayer>::create(area); }
@@ -139,7 +144,7 @@ void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
     const float rise = touchStart_.y - end.y; // view y grows downwards
     if (static_cast<int>(std::fabs(rise)) <= static_cast<int>(kSwipeDistance) || rise <= 0.f) return;
     const int area = res->getNowAreaNumber();
-    if (pageView_->getCurrentPageIndex() + 1 != area && area != 0) return;
+    if (!shownAreaIsAhead(static_cast<std::ptrdiff_t>(pageView_->getCurrentPageIndex()), area)) return;
     if (endingSeen()) return;
 
     const int mode = res->getGameMode();
@@ -163,7 +168,7 @@ void PeoplePageLayer::onPageTurned()
     GameManager::resetButton();
     showArrow(leftArrow_, page == 0);
     showArrow(rightArrow_, page == kPageCount - 1);
-    const bool onCurrentArea = page == res->getNowAreaNumber() - 1 && !endingSeen();
+    const bool onCurrentArea = shownAreaIsAhead(page, res->getNowAreaNumber()) && !endingSeen();
     GameManager::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
 }
 

@@ -159,6 +159,30 @@ TEST_F(PagesTest, AreasWithoutAPageOpenOnTheFirstAndAreaZeroSwipesOnAnyPage)
     EXPECT_EQ(last->getPageView()->getCurrentPageIndex(), 0);
 }
 
+TEST_F(PagesTest, TheAttackButtonShowsOnTheCurrentAreasPageAndAnywhereForTheForestAndTheCastle)
+{
+    std::vector<bool> shown;
+    auto* events = eng::Director::getInstance()->getEventDispatcher();
+    listeners.push_back(events->addCustomEventListener(events::kAttackButton, [&shown](eng::EventCustom* event) {
+        shown.push_back(event->getPayload().getValueMap().at(events::kKeyAttackEnabled).asBool());
+    }));
+    struct Case {
+        int area;
+        int page;
+        bool attack;
+    };
+    for (const Case c : {Case{3, 2, true}, Case{3, 5, false}, Case{0, 4, true}, Case{13, 0, true}, Case{13, 7, true}}) {
+        PeoplePageLayer* pages = addPages(c.area);
+        shown.clear();
+        pages->getPageView()->changeToPage(c.page);
+        EXPECT_EQ(shown, std::vector<bool>{c.attack}) << "area " << c.area << ", page " << c.page;
+        heard.clear();
+        drag({560, 300}, {560, 700});
+        EXPECT_EQ(heard.size(), c.attack ? 1u : 0u) << "the swipe up, area " << c.area << ", page " << c.page;
+        pages->removeFromParent();
+    }
+}
+
 TEST_F(PagesTest, TheHomeEventJumpsOrScrollsAndUpdateAreaOpensFields)
 {
     PeoplePageLayer* pages = addPages(4);
