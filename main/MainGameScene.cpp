@@ -98,6 +98,7 @@ void MainGameScene::registerListeners()
     listen(events::kFinishArea, &MainGameScene::onFinishArea);
     listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
     listen(events::kRareCaught, &MainGameScene::onRareCaught);
+    listen(events::kOpenStatusMenu, &MainGameScene::onOpenStatusMenu);
     listen(events::kStoryReplay, &MainGameScene::onStoryReplay);
     listen(events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu);
     listen(events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu);

@@ -95,6 +95,7 @@ private:
     void onOpenStoryMenu(eng::EventCustom* event);
     // Puts a full-screen menu into the menu container (nothing when it is missing).
     void addMenu(eng::Node* menu);
+    void onOpenStatusMenu(eng::EventCustom* event);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
     bool resumeStoredMode(int mode, int area);

@@ -1,9 +1,10 @@
-// The main scene's menus and popups: the area and story menus that the button bar
+// The main scene's menus and popups: the area, story and status menus that the button bar
 // asks for go into the menu container, the clear popup above everything.
 
 #include "app/GameEvents.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuAreaLayer.h"
+#include "menus/MenuStatusLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
 
@@ -16,6 +17,8 @@ void MainGameScene::addMenu(eng::Node* menu)
 void MainGameScene::onOpenAreaMenu(eng::EventCustom* /*event*/) { addMenu(MenuAreaLayer::create()); }
 
 void MainGameScene::onOpenStoryMenu(eng::EventCustom* /*event*/) { addMenu(MenuStoryLayer::create()); }
+
+void MainGameScene::onOpenStatusMenu(eng::EventCustom* /*event*/) { addMenu(MenuStatusLayer::create()); }
 
 void MainGameScene::opneCLearPopup(int clearFlag)
 {

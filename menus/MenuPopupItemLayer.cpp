@@ -117,6 +117,7 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
     exchange_->setAnchorPoint({0.5f, 0.f});
     exchange_->setPosition(size.width / 2.f + 160.f, middle - 140.f);
     exchange_->addClickEventListener([this](eng::Ref*) { onExchange(); });
+    exchange_->setName("item_exchange");
     panel.addChild(exchange_, 0, kExchangeTag);
     exchangeEnabled_ = isItem1Price();
     popup::setButtonActive(*exchange_, exchangeEnabled_);
@@ -149,6 +150,7 @@ void MenuPopupItemLayer::addUseButton(eng::Node& panel)
     use_->setAnchorPoint({0.5f, 0.f});
     use_->setPosition(size.width / 2.f + 120.f, size.height / 2.f - 140.f);
     use_->addClickEventListener([this](eng::Ref*) { onUse(); });
+    use_->setName("item_use");
     panel.addChild(use_, 0, kUseTag);
     // A replayed story uses nothing up, so it may always show the use.
     popup::setButtonActive(*use_, res().getItemCount(item_) >= 1 || GameManager::isUserEvent());
@@ -157,6 +159,7 @@ void MenuPopupItemLayer::addUseButton(eng::Node& panel)
 void MenuPopupItemLayer::addClose(eng::Node& panel)
 {
     eng::ui::Button* button = popup::addCloseButton(panel, kCloseTag);
+    button->setName("item_close");
     button->addClickEventListener([this](eng::Ref*) { onClose(); });
 }
 

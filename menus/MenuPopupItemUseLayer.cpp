@@ -56,6 +56,7 @@ bool MenuPopupItemUseLayer::init(int item)
     addResultText(*panel, rm->getItemUse2Text(item), eng::TextHAlignment::CENTER, static_cast<int>(size.width),
                   {0.5f, 1.f}, {size.width / 2.f, size.height / 2.f - 20.f});
     eng::ui::Button* button = popup::addCloseButton(*panel, kCloseTag);
+    button->setName("item_result_close");
     button->addClickEventListener([this, button](eng::Ref*) {
         if (closing_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskItemClose)) return;
         popup::setButtonActive(*button, false);

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for runs of the real game on a save folder of their own: the folder is
-// made fresh for each test and removed after it; the test is skipped when the game
-// program is not built.
+// made fresh for each test and removed after it (kept, and named, when PEACE_KEEP_E2E
+// is set); the test is skipped when the game program is not built.
 
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
@@ -10,8 +10,10 @@
 #include "state/StorageManager.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -45,6 +47,10 @@ protected:
     }
     void TearDown() override
     {
+        if (std::getenv("PEACE_KEEP_E2E")) {
+            std::cout << "kept " << saveDir << '\n';
+            return;
+        }
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
     }

@@ -27,6 +27,10 @@ public:
     }
     void initAd() override { ++adInits; }
     void initGoogleAnalytics() override { ++analyticsInits; }
+    void launchUrl(const std::string& url) override { urls.push_back(url); }
+    void bannerAdHidden(bool hidden) override { adCalls.push_back(hidden ? "banner hidden" : "banner shown"); }
+    void wallAdHidden(bool hidden) override { adCalls.push_back(hidden ? "wall hidden" : "wall shown"); }
+    void wallAdOpenMenu() override { adCalls.push_back("wall menu"); }
 
     struct Post {
         std::string image;
@@ -36,6 +40,8 @@ public:
     std::vector<int> events;
     std::vector<Post> posts;
     std::vector<std::string> labels;
+    std::vector<std::string> urls;
+    std::vector<std::string> adCalls;
     int adInits = 0;
     int analyticsInits = 0;
 };

@@ -1,0 +1,175 @@
+#include "menus/MenuPopupReservationLayer.h"
+
+#include "app/GameEvents.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/ModalLayer.h"
+#include "menus/PopupKit.h"
+#include "services/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/GameSettings.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+constexpr int kGatRewardGiven = 285;
+constexpr eng::Color3B kErrorRed{255, 0, 0};
+
+eng::Vec2 panelPosition()
+{
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    return {visible.width / 2.f, visible.height / 2.f + 180.f};
+}
+
+} // namespace
+
+MenuPopupReservationLayer* MenuPopupReservationLayer::create()
+{
+    return create_func<MenuPopupReservationLayer>::create();
+}
+
+MenuPopupReservationLayer::~MenuPopupReservationLayer()
+{
+    if (field_) field_->setDelegate(nullptr);
+}
+
+bool MenuPopupReservationLayer::init()
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+    entered_.clear();
+    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
+        addChild(cover);
+        cover->fadeIn(0.3f);
+    }
+    addInputPanel();
+    return true;
+}
+
+void MenuPopupReservationLayer::onEnter()
+{
+    Layer::onEnter();
+    // As if the field had been tapped: the keyboard is there when the popup is.
+    if (field_) field_->openKeyboard();
+}
+
+void MenuPopupReservationLayer::addInputPanel()
+{
+    auto* rm = ResoucesManager::getInstance();
+    eng::Sprite* panel = popup::addSmallPanel(*this, panelPosition(), kPanelTag);
+    const eng::Size size = panel->getContentSize();
+    const float middle = size.height / 2.f;
+
+    if (eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("btn_l_on.png")) {
+        frame->setCascadeOpacityEnabled(true);
+        frame->setScale(0.8f);
+        frame->setAnchorPoint({0.5f, 0.f});
+        frame->setPosition(size.width / 2.f, middle - 10.f);
+        panel->addChild(frame);
+        addField(*frame);
+    }
+    popup::addLabel(*panel, rm->getTextMenuReservationInfo(), 24, popup::kBrown, {size.width / 2.f, middle + 110.f});
+    if (eng::Label* error = popup::addLabel(*panel, rm->getTextMenuReservationResultError(), 24, kErrorRed,
+                                            {56.f, middle - 30.f}, {0.f, 0.5f})) {
+        error->setTag(kErrorTag);
+        error->setName("reservation_error");
+        error->setVisible(false);
+    }
+    addPanelClose(*panel);
+
+    eng::ui::Button* ok = popup::makeFrameButton("btn_s_on.png", "btn_s_off.png");
+    ok->setTitleFontName(GameManager::fontName());
+    ok->setTitleFontSize(32.f);
+    ok->setTitleText("OK");
+    ok->setPosition(size.width / 2.f, middle - 90.f);
+    ok->addClickEventListener([this](eng::Ref*) { onOk(); });
+    ok->setName("reservation_ok");
+    panel->addChild(ok, 0, kOkTag);
+    popup::popIn(*panel);
+}
+
+void MenuPopupReservationLayer::addField(eng::Node& frame)
+{
+    const eng::Size size = frame.getContentSize();
+    field_ = eng::ui::TextField::create({size.width - 32.f, size.height}, GameManager::fontName(), 30.f);
+    if (!field_) return;
+    field_->setPosition(size.width / 2.f, size.height / 2.f);
+    field_->setFontColor(popup::kCream);
+    field_->setPlaceholderFontColor(popup::kCream);
+    field_->setMaxLength(kMaxLength);
+    field_->setReturnType(eng::ui::TextField::ReturnType::DONE);
+    field_->setInputMode(eng::ui::TextField::InputMode::ANY);
+    field_->setDelegate(this);
+    field_->setName("reservation_field");
+    frame.addChild(field_, 0, kFieldTag);
+}
+
+void MenuPopupReservationLayer::addPanelClose(eng::Node& panel)
+{
+    eng::ui::Button* button = popup::addCloseButton(panel, kCloseTag);
+    button->setName("reservation_close");
+    button->addClickEventListener([this, button](eng::Ref*) {
+        if (closing_) return;
+        popup::setButtonActive(*button, false);
+        SoundManager::getInstance()->playClose();
+        close();
+    });
+}
+
+void MenuPopupReservationLayer::onOk()
+{
+    if (closing_) return;
+    // A desktop click on OK does not pass by the field first, so editing that is
+    // still running ends here, as the phone's keyboard ends it on a tap elsewhere.
+    if (field_ && field_->isEditing()) field_->closeKeyboard();
+    if (!GameSettings::get().isRewardCode(entered_)) {
+        setVisibleMessage(true);
+        return;
+    }
+    openResult();
+    auto* rm = ResoucesManager::getInstance();
+    if (rm->getGameFlag(7) == 0) {
+        rm->sendGatEvent(kGatRewardGiven);
+        rm->setGameFlag(7, 1);
+        // Saves the store, the flag with it.
+        rm->setItemCount(2, rm->getItemCount(2) + kRewardBoosts);
+    }
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kRefreshMenuCell, -1);
+}
+
+void MenuPopupReservationLayer::openResult()
+{
+    if (eng::Node* input = getChildByTag(kPanelTag)) {
+        if (field_) field_->setDelegate(nullptr);
+        field_ = nullptr;
+        input->removeFromParent();
+    }
+    eng::Sprite* panel = popup::addSmallPanel(*this, panelPosition(), kPanelTag);
+    const eng::Size size = panel->getContentSize();
+    if (eng::Label* text = popup::addLabel(*panel, ResoucesManager::getInstance()->getTextMenuReservationResult(), 30,
+                                           popup::kBrown, {60.f, size.height / 2.f - 30.f}, {0.f, 0.f}))
+        text->setMaxLineWidth(size.width - 120.f);
+    addPanelClose(*panel);
+}
+
+void MenuPopupReservationLayer::setVisibleMessage(bool visible)
+{
+    eng::Node* panel = getChildByTag(kPanelTag);
+    if (eng::Node* error = panel ? panel->getChildByTag(kErrorTag) : nullptr) error->setVisible(visible);
+}
+
+void MenuPopupReservationLayer::close()
+{
+    if (closing_) return;
+    closing_ = true;
+    if (field_) field_->closeKeyboard();
+    popup::fadeOutAndRemove(*this);
+}
+
+void MenuPopupReservationLayer::textFieldEditingDidBegin(eng::ui::TextField* /*field*/) { setVisibleMessage(false); }
+
+void MenuPopupReservationLayer::textFieldEditingDidEnd(eng::ui::TextField* field) { entered_ = field->getString(); }

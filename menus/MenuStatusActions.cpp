@@ -1,0 +1,142 @@
+// What the status menu's buttons do. The apps, the reward code, the post and the
+// review answer only in free play, so a tutorial that holds the menu keeps them
+// still; the item entries follow the button mask instead and tell the tutorial.
+
+#include "app/GameEvents.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WebView.h"
+#include "menus/MenuPopupItemLayer.h"
+#include "menus/MenuPopupReservationLayer.h"
+#include "menus/MenuStatusLayer.h"
+#include "menus/ModalLayer.h"
+#include "menus/PopupKit.h"
+#include "services/AdManager.h"
+#include "services/NativeLink.h"
+#include "services/SnsManager.h"
+#include "services/SoundManager.h"
+#include "state/GameSettings.h"
+#include "state/ResoucesManager.h"
+
+namespace {
+
+constexpr int kPopupZ = 10;
+constexpr int kPostCountCell = 11;
+constexpr int kReviewGift = 3;
+
+struct ItemEntry {
+    int mask;
+    int analytics;
+    const char* tutorialKey;
+};
+constexpr ItemEntry kItemEntries[] = {
+    {ResoucesManager::eMaskItem1, 252, events::kKeyTutorialItem1},
+    {ResoucesManager::eMaskItem2, 264, events::kKeyTutorialItem2},
+    {ResoucesManager::eMaskItem3, 273, events::kKeyTutorialItem3},
+};
+
+ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+
+// The buttons beside the items answer only in free play, with the open sound.
+bool startFreePlayButton()
+{
+    if (res().getGameMode() != 1) return false;
+    SoundManager::getInstance()->playOpen();
+    return true;
+}
+
+void broadcast(const char* name, eng::EventPayload payload = {})
+{
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
+}
+
+} // namespace
+
+void MenuStatusLayer::onRecommendedApps()
+{
+    if (!startFreePlayButton()) return;
+    AdManager::getInstance()->wallAdOpenMenu();
+    res().sendGatEvent(283);
+}
+
+void MenuStatusLayer::onOurApps()
+{
+    if (ourApps_ || !startFreePlayButton()) return;
+    AdManager::getInstance()->iconAdHidden(true);
+    ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 255);
+    if (!cover) return;
+    ourApps_ = cover;
+    addChild(cover, kPopupZ);
+
+    const std::string& address = GameSettings::get().getMakerUrl();
+    eng::ui::WebView* page = eng::ui::WebView::create();
+    page->setContentSize({visible_.width, visible_.height - 100.f});
+    page->setAnchorPoint({0.5f, 0.5f});
+    page->setPosition(visible_.width / 2.f, visible_.height / 2.f + 50.f);
+    page->setScalesPageToFit(true);
+    const bool opened = page->loadURL(address);
+    cover->addChild(page);
+    // The page opens in the system's browser; the cover says where it went.
+    const eng::Vec2 middle(visible_.width / 2.f, visible_.height / 2.f + 50.f);
+    popup::addLabel(*cover, opened ? "ブラウザで ひらきました" : "ページを ひらけませんでした", 28, popup::kCream,
+                    middle + eng::Vec2(0.f, 24.f));
+    popup::addLabel(*cover, address, 20, popup::kCream, middle - eng::Vec2(0.f, 24.f));
+    res().sendGatEvent(282);
+
+    eng::ui::Button* closeButton = popup::makeFrameButton("popup_close.png");
+    closeButton->setPosition(visible_.width - 64.f, 50.f);
+    closeButton->setName("apps_close");
+    cover->addChild(closeButton);
+    closeButton->addClickEventListener([this, closeButton](eng::Ref*) { closeOurApps(closeButton); });
+}
+
+void MenuStatusLayer::closeOurApps(eng::ui::Button* closeButton)
+{
+    popup::setButtonActive(*closeButton, false);
+    SoundManager::getInstance()->playClose();
+    if (ourApps_) ourApps_->removeFromParent();
+    ourApps_ = nullptr;
+    AdManager::getInstance()->iconAdHidden(false);
+}
+
+void MenuStatusLayer::onReservation()
+{
+    if (!startFreePlayButton()) return;
+    res().sendGatEvent(284);
+    if (MenuPopupReservationLayer* popup = MenuPopupReservationLayer::create()) addChild(popup, kPopupZ);
+}
+
+void MenuStatusLayer::onItemEntry(int item)
+{
+    if (item < 1 || item > 3) return;
+    const ItemEntry& entry = kItemEntries[item - 1];
+    auto& rm = res();
+    if (rm.isButtonMask(entry.mask)) return;
+    SoundManager::getInstance()->playOpen();
+    rm.sendGatEvent(entry.analytics);
+    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
+    if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item)) addChild(popup, kPopupZ);
+}
+
+void MenuStatusLayer::onPost()
+{
+    if (!startFreePlayButton()) return;
+    res().incSnsCount();
+    refreshCell(kPostCountCell);
+    SnsManager::postTwitter(0, SnsManager::ePostStatusMenu);
+}
+
+void MenuStatusLayer::onReview()
+{
+    if (!startFreePlayButton()) return;
+    auto& rm = res();
+    if (rm.getGameFlag(6) == 0) {
+        rm.setGameFlag(6, 1);
+        rm.setItemCount(2, rm.getItemCount(2) + kReviewGift);
+        broadcast(events::kRefreshMenuCell, 1);
+    }
+    rm.sendGatEvent(251);
+    NativeLink::launchUrl(rm.getReviewUrl());
+}

@@ -1,0 +1,248 @@
+// The cells of the status menu's list: the bonus header, the items with the
+// buttons around them, the statistics and the raid history.
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuStatusLayer.h"
+#include "menus/PopupKit.h"
+#include "state/GameManager.h"
+#include "state/ResoucesManager.h"
+#include "story/EventLabel.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Color3B kPostBlue{94, 169, 221};
+constexpr eng::Color4B kTitleOutline{87, 62, 28, 200};
+constexpr int kStatisticSize = 28;
+constexpr int kHistorySize = 20;
+
+ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+
+eng::Node* makeContent(float width, float height)
+{
+    eng::Node* content = eng::Node::create();
+    content->setContentSize({width, height});
+    return content;
+}
+
+// A header plate of the sheet with its title in the middle.
+void addHeader(eng::Node& cell, const std::string& frame, const std::string& title, float centreY)
+{
+    eng::Sprite* header = eng::Sprite::createWithSpriteFrameName(frame);
+    if (!header) return;
+    header->setPosition(cell.getContentSize().width / 2.f, centreY);
+    cell.addChild(header);
+    const eng::Size size = header->getContentSize();
+    popup::addLabel(*header, title, 32, popup::kBrown, {size.width / 2.f, size.height / 2.f});
+}
+
+// A decoration picture of the sheet placed on a button.
+void addDecoration(eng::Node& button, const std::string& frame, eng::Vec2 position)
+{
+    if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(frame)) {
+        picture->setPosition(position);
+        button.addChild(picture);
+    }
+}
+
+struct Statistic {
+    std::string (ResoucesManager::*caption)() const;
+    std::string (ResoucesManager::*value)() const;
+};
+
+constexpr Statistic kStatistics[] = {
+    {&ResoucesManager::getTextMenuStatusTotal, &ResoucesManager::getMenuPeaceCount},
+    {&ResoucesManager::getTextMenuStatusBirthday, &ResoucesManager::getMenuPeaceBirthday},
+    {&ResoucesManager::getTextMenuStatusComp, &ResoucesManager::getMenuPeaceComp},
+    {&ResoucesManager::getTextMenuStatusEnemy, &ResoucesManager::getMenuEnemyCount},
+    {&ResoucesManager::getTextMenuStatusEnemyAtk, &ResoucesManager::getMenuEnemyPeaceCount},
+    {&ResoucesManager::getTextMenuStatusEnemyDown, &ResoucesManager::getMenuEnemyAttckCount},
+    {&ResoucesManager::getTextMenuStatusProtect, &ResoucesManager::getMenuPrinceCount},
+    {&ResoucesManager::getTextMenuStatusAtk, &ResoucesManager::getMenuFortCount},
+    {&ResoucesManager::getTextMenuStatusSns, &ResoucesManager::getMenuSndCount},
+};
+
+} // namespace
+
+// ---- Cell 0: the title, the posting bonus and the review request -----------------
+
+eng::Node* MenuStatusLayer::makeCell0()
+{
+    const float height = cellHeight(0);
+    eng::Node* cell = makeContent(visible_.width, height);
+    if (res().isReview()) {
+        addHeader(*cell, "header_powerup.png", res().getTextMenuTitle(), height / 2.f);
+        return cell;
+    }
+    addHeader(*cell, "header_powerup.png", res().getTextMenuTitle(), 70.f + 40.f);
+    addPostingState(*cell);
+    return cell;
+}
+
+void MenuStatusLayer::addPostingState(eng::Node& cell)
+{
+    auto& rm = res();
+    std::string state = rm.getTextMenuTw();
+    if (!rm.isTwitterBonus()) {
+        char clock[24];
+        std::snprintf(clock, sizeof clock, "%d:%02d", bonusSeconds_ / 60, bonusSeconds_ % 60);
+        state = rm.getTextMenuTw2() + clock;
+    }
+    if (eng::Label* label = popup::addLabel(cell, state, 22, popup::kBrown, {30.f, 35.f}, {0.f, 0.5f}))
+        label->setMaxLineWidth(280.f);
+    // The request's lines run up to 15 letters; at this size they keep to two lines.
+    if (EventLabel* review =
+            EventLabel::createWithTTF(GameManager::getFontConfig(20), "", eng::TextHAlignment::LEFT, 300)) {
+        review->setAnchorPoint({0.f, 0.5f});
+        review->setPosition(visible_.width / 2.f + 14.f, 35.f);
+        review->setTextColor(eng::Color4B(popup::kBrown, 255));
+        cell.addChild(review);
+        review->runEventText(rm.getTextMenuReview(), -1.f, true);
+    }
+}
+
+// ---- Cell 1: built from the bottom up --------------------------------------------
+
+eng::Node* MenuStatusLayer::makeCell1()
+{
+    const bool review = res().isReview();
+    eng::Node* cell = makeContent(visible_.width, cellHeight(1));
+    float bottom = 0.f;
+    if (!review) bottom = addAppsRow(*cell, bottom);
+    if (!review && res().getGameFlag(7) == 0) bottom = addReservationRow(*cell, bottom);
+    bottom = addItemRows(*cell, bottom);
+    if (!review) addPostRow(*cell, bottom);
+    return cell;
+}
+
+eng::ui::Button* MenuStatusLayer::addListButton(eng::Node& cell, const std::string& frame, eng::Vec2 position,
+                                                const std::string& pressed)
+{
+    eng::ui::Button* button = popup::makeFrameButton(frame, pressed);
+    // The list must see the touch too, so a drag that starts on a button scrolls it.
+    button->setSwallowTouches(false);
+    button->setPosition(position);
+    cell.addChild(button);
+    return button;
+}
+
+float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
+{
+    const float middle = visible_.width / 2.f;
+    struct App {
+        const char* frame;
+        const char* icon;
+        const char* arrow;
+        const char* title;
+        float centreY;
+    };
+    const App apps[] = {{"wall-btn02a.png", "wall-btn02b.png", "wall-btn02c.png", "おすすめアプリ", bottom + 68.f},
+                        {"wall-btn01a.png", "wall-btn01b.png", "wall-btn01c.png", "ぼくたちのアプリ", bottom + 184.f}};
+    for (int i = 0; i < 2; ++i) {
+        const App& app = apps[i];
+        eng::ui::Button* button = addListButton(cell, app.frame, {middle, app.centreY});
+        const eng::Size size = button->getContentSize();
+        addDecoration(*button, app.icon, {56.f, size.height / 2.f + 4.f});
+        addDecoration(*button, app.arrow, {size.width - 44.f, size.height / 2.f + 4.f});
+        if (eng::Label* title =
+                popup::addLabel(*button, app.title, 32, kWhite, {size.width / 2.f, size.height / 2.f + 4.f}))
+            title->enableOutline(kTitleOutline, 2);
+        if (i == 0)
+            button->addClickEventListener([this](eng::Ref*) { onRecommendedApps(); });
+        else
+            button->addClickEventListener([this](eng::Ref*) { onOurApps(); });
+    }
+    addHeader(cell, "header_brindlow.png", res().getTextMenuWallTitle(), bottom + 292.f);
+    return bottom + kAppsRowHeight;
+}
+
+float MenuStatusLayer::addReservationRow(eng::Node& cell, float bottom)
+{
+    eng::ui::Button* button =
+        addListButton(cell, "btn_l_on.png", {visible_.width / 2.f, bottom + 66.f}, "btn_l_off.png");
+    button->setName("reservation_entry");
+    const eng::Size size = button->getContentSize();
+    popup::addLabel(*button, res().getTextMenuReservationTitle(), 30, popup::kCream,
+                    {size.width / 2.f, size.height / 2.f + 4.f});
+    button->addClickEventListener([this](eng::Ref*) { onReservation(); });
+    return bottom + kReservationRowHeight;
+}
+
+float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
+{
+    auto& rm = res();
+    for (int item = 3; item >= 1; --item) {
+        const float centreY = bottom + kItemRowHeight / 2.f;
+        eng::ui::Button* button = addListButton(cell, "btn_l_on.png", {visible_.width / 2.f, centreY}, "btn_l_off.png");
+        button->setName("item_entry_" + std::to_string(item));
+        const eng::Size size = button->getContentSize();
+        const float textY = size.height / 2.f + 4.f;
+        if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(rm.getItemFileName(item))) {
+            picture->setScale(0.8f);
+            picture->setPosition(80.f, textY);
+            button->addChild(picture);
+        }
+        popup::addLabel(*button, rm.getItemName(item), 28, popup::kCream, {150.f, textY}, {0.f, 0.5f});
+        popup::addLabel(*button, rm.getItemCountStr(item), 28, popup::kCream, {size.width - 30.f, textY}, {1.f, 0.5f});
+        button->addClickEventListener([this, item](eng::Ref*) { onItemEntry(item); });
+        bottom += kItemRowHeight;
+    }
+    return bottom;
+}
+
+float MenuStatusLayer::addPostRow(eng::Node& cell, float bottom)
+{
+    const float middle = visible_.width / 2.f;
+    const float centreY = bottom + kPostRowHeight / 2.f;
+    eng::ui::Button* post = addListButton(cell, "btn_white_a.png", {middle - 160.f, centreY});
+    eng::ui::Button* review = addListButton(cell, "btn_white_a.png", {middle + 160.f, centreY});
+    const eng::Size size = post->getContentSize();
+    addDecoration(*post, "btn_white_c.png", {70.f, size.height / 2.f + 3.f});
+    addDecoration(*review, "btn_white_b.png", {70.f, size.height / 2.f + 3.f});
+    popup::addLabel(*post, "つぶやく", 30, kPostBlue, {size.width / 2.f + 30.f, size.height / 2.f + 3.f});
+    popup::addLabel(*review, "レビュー", 30, popup::kBrown, {size.width / 2.f + 30.f, size.height / 2.f + 3.f});
+    post->setName("post_button");
+    review->setName("review_button");
+    post->addClickEventListener([this](eng::Ref*) { onPost(); });
+    review->addClickEventListener([this](eng::Ref*) { onReview(); });
+    return bottom + kPostRowHeight;
+}
+
+// ---- Cells 2 … 11: the status header and the statistics ----------------------------
+
+eng::Node* MenuStatusLayer::makeCell2(int index)
+{
+    eng::Node* cell = makeContent(visible_.width, cellHeight(index));
+    if (index == 2) {
+        addHeader(*cell, "header_status.png", res().getTextMenuStatusTitle(), 50.f);
+        return cell;
+    }
+    if (index < 3 || index > 11) return cell;
+    const Statistic& statistic = kStatistics[index - 3];
+    const float middle = cellHeight(index) / 2.f;
+    popup::addLabel(*cell, (res().*statistic.caption)(), kStatisticSize, popup::kBrown, {30.f, middle}, {0.f, 0.5f});
+    eng::Label* value = popup::addLabel(*cell, (res().*statistic.value)(), kStatisticSize, popup::kBrown,
+                                        {visible_.width - 30.f, middle}, {1.f, 0.5f});
+    if (value) value->setName("statistic_" + std::to_string(index));
+    return cell;
+}
+
+// ---- Cell 12: the last five raids ------------------------------------------------
+
+eng::Node* MenuStatusLayer::makeCell3()
+{
+    auto& rm = res();
+    eng::Node* cell = makeContent(visible_.width, cellHeight(12));
+    addHeader(*cell, "header_enemy.png", rm.getTextMenuEnemyTitle(), 120.f + 40.f);
+    for (int row = 0; row < 5; ++row) {
+        const float y = 20.f + 20.f * static_cast<float>(row);
+        popup::addLabel(*cell, rm.getMenuEnemyHistory(row), kHistorySize, popup::kBrown, {30.f, y}, {0.f, 0.5f});
+        popup::addLabel(*cell, rm.getMenuEnemyHistoryDamage(row), kHistorySize, popup::kBrown, {480.f, y}, {1.f, 0.5f});
+        popup::addLabel(*cell, rm.getMenuEnemyHistoryResult(row), kHistorySize, popup::kBrown, {500.f, y}, {0.f, 0.5f});
+    }
+    return cell;
+}
