@@ -4,6 +4,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "main/HudParts.h"
@@ -67,8 +68,10 @@ eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*ta
 
     const eng::Size b = background->getContentSize();
     const std::string name = open ? rm->getAreaName(area) : rm->getTextMenuAreaNotOpen();
-    menu::addLabel(*background, name, kRowTextSize, menu::kCream, {30.f, b.height / 2 + 20}, menu::Align::LEFT,
-                   kRowNameTag);
+    eng::Label* nameLabel = menu::addLabel(*background, name, kRowTextSize, menu::kCream, {30.f, b.height / 2 + 20},
+                                           menu::Align::LEFT, kRowNameTag);
+    // Clear of the level on the same line.
+    menu::fitWidth(nameLabel, b.width / 2 - 30);
     menu::addLabel(*background, menu::formatInt("Lv%3d", rm->getAreaLevel(area)), kRowTextSize, menu::kCream,
                    {b.width / 2 + 70, b.height / 2 + 20}, menu::Align::RIGHT, kRowLevelTag);
     menu::addLabel(*background, GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit(),

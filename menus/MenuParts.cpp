@@ -25,6 +25,13 @@ eng::Label* addLabel(eng::Node& parent, const std::string& text, float size, con
     return label;
 }
 
+void fitWidth(eng::Label* label, float maxWidth)
+{
+    if (!label) return;
+    const float width = label->getContentSize().width;
+    if (width > maxWidth && width > 0.f) label->setScale(maxWidth / width);
+}
+
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed, const std::string& disabled)
 {
     return eng::ui::Button::create(normal, pressed, disabled, eng::ui::TextureResType::PLIST);

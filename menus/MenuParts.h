@@ -29,6 +29,10 @@ enum class Align { LEFT, RIGHT, CENTER };
 eng::Label* addLabel(eng::Node& parent, const std::string& text, float size, const eng::Color3B& color,
                      eng::Vec2 position, Align align = Align::LEFT, int tag = -1);
 
+// Shrinks `label` evenly when it is wider than `maxWidth`, so a long text stays
+// inside its plate on one line.
+void fitWidth(eng::Label* label, float maxWidth);
+
 // A button of frames of the loaded sheets (empty names leave that picture out).
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed = "",
                              const std::string& disabled = "");

@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "field/TwoFrameAnimation.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr const char* kCardFile = "Images/other/popup_l.png";
 constexpr eng::Color3B kSilhouetteColour{91, 63, 24};
 constexpr float kTextSize = 30.f;
+// Left-aligned texts keep clear of the card's right edge.
+constexpr float kTextWidth = 500.f;
+constexpr float kWrappedScale = 0.8f;
+
+bool isProfileBody(int row) { return row == 8 || row == 10 || row == 12; }
 constexpr float kFrameSeconds = 0.3f;
 constexpr int kInterstitialOnClose = 8;
 
@@ -134,8 +140,16 @@ void MenuPopupRareLayer::addTexts()
     for (int row = 0; row < kTextCount; ++row) {
         const CardText& text = kTexts[row];
         const std::string shown = text.hiddenUntilCaught && !caught_ ? kUnknown : textOfRow(row, rare_);
-        menu::addLabel(*card_, shown, kTextSize, text.light ? menu::kCream : menu::kBrown, centre + text.offset,
-                       text.align, kFirstTextTag + row);
+        eng::Label* label = menu::addLabel(*card_, shown, kTextSize, text.light ? menu::kCream : menu::kBrown,
+                                           centre + text.offset, text.align, kFirstTextTag + row);
+        if (!label || text.align != menu::Align::LEFT) continue;
+        if (isProfileBody(row) && label->getContentSize().width > kTextWidth) {
+            // A long profile reads better on two lines of slightly smaller letters.
+            label->setMaxLineWidth(kTextWidth / kWrappedScale);
+            label->setScale(kWrappedScale);
+        } else {
+            menu::fitWidth(label, kTextWidth);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuParts.h"
 #include "menus/MenuPopupRareLayer.h"
@@ -19,6 +20,7 @@ constexpr int kGatRareCardBase = 224; // + rare
 constexpr int kGatRareScript = 249;
 constexpr int kLastStory = 13;
 constexpr float kTitleSize = 28.f;
+constexpr float kBookmarkWidth = 48.f;
 constexpr float kSideGap = 20.f;
 constexpr float kLeftRareRightEdge = 180.f; // from the right side of the screen
 
@@ -94,6 +96,12 @@ eng::ui::Button* MenuStoryLayer::addReplayButton(eng::Node& cell, const std::str
     button->setAnchorPoint(anchor);
     button->setPosition(x, 0);
     menu::setButtonTitle(*button, title, kTitleSize, menu::kBrown);
+    // The title sits right of the bookmark drawn at the button's left end.
+    if (eng::Label* label = button->getTitleLabel()) {
+        const eng::Size size = button->getContentSize();
+        label->setPosition((size.width + kBookmarkWidth) / 2, label->getPositionY());
+        menu::fitWidth(label, size.width - kBookmarkWidth - 16.f);
+    }
     cell.addChild(button, 0, tag);
     return button;
 }

@@ -12,6 +12,7 @@
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -52,6 +53,21 @@ const Json* childTagged(const Json& node, int tag)
     for (const Json& child : node["children"].items)
         if (static_cast<int>(child["tag"].number) == tag) return &child;
     return nullptr;
+}
+
+// The texts of every label under `node`, in drawing order.
+void collectTexts(const Json& node, std::vector<std::string>& texts)
+{
+    if (node["class"].text == "Label") texts.push_back(node["text"].text);
+    for (const Json& child : node["children"].items)
+        collectTexts(child, texts);
+}
+
+std::vector<std::string> textsUnder(const Json* node)
+{
+    std::vector<std::string> texts;
+    if (node) collectTexts(*node, texts);
+    return texts;
 }
 
 // A game past its tutorials in free play in area 1 (area 0 cleared), `peace` in
@@ -169,6 +185,81 @@ TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
     const auto rateText = [](const Json& dump) { return (*findNodeByName(dump["scene"], "peace_rate"))["text"].text; };
     EXPECT_NE(rateText(after), rateText(before));
     EXPECT_GT(std::stod(rateText(after)), std::stod(rateText(before))) << "the HUD shows the higher rate";
+    EXPECT_EQ(game->finish(), 0);
+}
+
+TEST_F(MenuRun, AStoryReplayedFromTheStoryMenuPlaysAndLeavesTheGameAsItWas)
+{
+    writeSave(saveDir, 500.0);
+    startGame();
+    const Json before = dump("before");
+    send(kTapStoryButton);
+    send("wait 0.5");
+    shot("story_menu");
+    ASSERT_NE(findClass(dump("menu")["scene"], "MenuStoryLayer"), nullptr) << "the story button opens the story menu";
+
+    send(kTapStoryRow1);
+    send("wait 1.5");
+    const Json playing = dump("playing");
+    shot("story_replay");
+    EXPECT_EQ(findClass(playing["scene"], "MenuStoryLayer"), nullptr) << "the replay closed the menu";
+    ASSERT_NE(findClass(playing["scene"], "TalkLayer"), nullptr) << "the stage story plays";
+    EXPECT_EQ(playing["store"]["int"][savekeys::kGameMode].number, 13);
+
+    // Page through the talk as a player would, until it has ended.
+    bool talking = true;
+    for (int tap = 0; tap < 120 && talking; ++tap) {
+        send(kTapTalk);
+        send("wait 0.3");
+        if (tap % 4 == 3) talking = findClass(dump("talk")["scene"], "TalkLayer") != nullptr;
+    }
+    ASSERT_FALSE(talking) << "the talk never ended";
+    send("wait 1.5");
+    const Json after = dump("after");
+    shot("after_replay");
+    const Json& ints = after["store"]["int"];
+    EXPECT_EQ(ints[savekeys::kGameMode].number, 1) << "back in free play";
+    EXPECT_EQ(ints[savekeys::kNowAreaNumber].number, 1);
+    EXPECT_EQ(ints[kArea1Level].number, before["store"]["int"][kArea1Level].number);
+    EXPECT_GE(after["store"]["double"][savekeys::kPeaceCount].number,
+              before["store"]["double"][savekeys::kPeaceCount].number)
+        << "a replay takes nothing";
+    EXPECT_EQ(ints[std::string(savekeys::kGameFlag) + "_5"].number, 0);
+    EXPECT_EQ(game->finish(), 0);
+}
+
+TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
+{
+    writeSave(saveDir, 500.0);
+    auto& rm = openLaterStartSave(saveDir / "scratch", kStartMs);
+    rm.setRareFind(1, 3); // as in the save
+    const std::string name = rm.getRareyName(1);
+    const std::string profile = rm.getRareNessage12(1);
+    eng::Clock::install(nullptr);
+    startGame();
+    send(kTapStoryButton);
+    send("wait 0.5");
+
+    send(kTapRare1);
+    send("wait 0.5");
+    shot("card_caught");
+    const Json caught = dump("caught");
+    const std::vector<std::string> shown = textsUnder(findClass(caught["scene"], "MenuPopupRareLayer"));
+    ASSERT_FALSE(shown.empty()) << "row 1's left button opens the first character's card";
+    EXPECT_EQ(shown[0], name);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), profile), shown.end()) << "three catches open the first profile";
+
+    send(kTapCardClose);
+    send("wait 0.3");
+    send(kTapRare2);
+    send("wait 0.5");
+    shot("card_uncaught");
+    const Json uncaught = dump("uncaught");
+    const Json* card = findClass(uncaught["scene"], "MenuPopupRareLayer");
+    const std::vector<std::string> hidden = textsUnder(card);
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(hidden[0], "????");
+    ASSERT_NE(findClass(*card, "ClippingNode"), nullptr) << "a dark silhouette";
     EXPECT_EQ(game->finish(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/TableView.h"
 #include "main/MainSceneFixture.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,12 @@ protected:
         for (eng::Node* child : button->getChildren())
             if (auto* sprite = dynamic_cast<eng::Sprite*>(child)) return sprite->getSpriteFrame();
         return nullptr;
+    }
+    static std::string formatFrame(const char* pattern, int number)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, pattern, number);
+        return name;
     }
     static eng::SpriteFrame* frameNamed(const std::string& name)
     {
