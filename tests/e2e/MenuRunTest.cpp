@@ -38,6 +38,7 @@ const char* const kTapRare1 = "tap 385 482";      // row 1's left collection but
 const char* const kTapRare2 = "tap 545 482";      // and its right one
 const char* const kTapCardClose = "tap 590 1006"; // the card's close button
 const char* const kTapTalk = "tap 320 339";
+const char* const kTapClearClose = "tap 590 756"; // the clear popup's close button
 const std::string kArea1Level = std::string(savekeys::kAreaLevel) + "_1";
 
 const Json* findClass(const Json& node, const std::string& name)
@@ -98,6 +99,19 @@ std::vector<double> pricesOfArea1(const std::filesystem::path& scratch, int leve
     return prices;
 }
 
+// A game arriving in area 2 whose story has not been seen yet.
+void writeSaveBeforeStage2(const std::filesystem::path& folder)
+{
+    auto& rm = openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(rm, 2, kStartMs);
+    rm.setAreaClearFlag(0, true);
+    rm.setAreaClearFlag(1, true);
+    rm.setAreaEventFlag(2, false);
+    StorageManager::getInstance()->save();
+    StorageManager::getInstance()->flush();
+    eng::Clock::install(nullptr);
+}
+
 class MenuRun : public SaveFolderRun {
 protected:
     // Sends `command` and expects it carried out.
@@ -127,6 +141,17 @@ protected:
         send("frames 2");
         send(kTapSplash);
         send("wait 1");
+    }
+
+    // Pages through the talk that shows, as a player would, until it has ended.
+    bool talkThrough()
+    {
+        for (int tap = 0; tap < 120; ++tap) {
+            send(kTapTalk);
+            send("wait 0.3");
+            if (tap % 4 == 3 && !findClass(dump("talk")["scene"], "TalkLayer")) return true;
+        }
+        return false;
     }
 
     std::unique_ptr<InteractiveRun> game;
@@ -206,14 +231,7 @@ TEST_F(MenuRun, AStoryReplayedFromTheStoryMenuPlaysAndLeavesTheGameAsItWas)
     ASSERT_NE(findClass(playing["scene"], "TalkLayer"), nullptr) << "the stage story plays";
     EXPECT_EQ(playing["store"]["int"][savekeys::kGameMode].number, 13);
 
-    // Page through the talk as a player would, until it has ended.
-    bool talking = true;
-    for (int tap = 0; tap < 120 && talking; ++tap) {
-        send(kTapTalk);
-        send("wait 0.3");
-        if (tap % 4 == 3) talking = findClass(dump("talk")["scene"], "TalkLayer") != nullptr;
-    }
-    ASSERT_FALSE(talking) << "the talk never ended";
+    ASSERT_TRUE(talkThrough()) << "the talk never ended";
     send("wait 1.5");
     const Json after = dump("after");
     shot("after_replay");
@@ -260,6 +278,31 @@ TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
     ASSERT_FALSE(hidden.empty());
     EXPECT_EQ(hidden[0], "????");
     ASSERT_NE(findClass(*card, "ClippingNode"), nullptr) << "a dark silhouette";
+    EXPECT_EQ(game->finish(), 0);
+}
+
+TEST_F(MenuRun, AStageStoryEndsWithItsClearPopupWhoseCloseButtonLeadsBackToPlay)
+{
+    writeSaveBeforeStage2(saveDir);
+    startGame();
+    send("wait 1");
+    ASSERT_NE(findClass(dump("story")["scene"], "TalkLayer"), nullptr) << "area 2's story starts";
+    ASSERT_TRUE(talkThrough()) << "the talk never ended";
+    send("wait 0.6");
+    const Json cleared = dump("cleared");
+    shot("clear_popup");
+    ASSERT_NE(findClass(cleared["scene"], "PopupClearLayer"), nullptr);
+    EXPECT_EQ(cleared["store"]["int"][savekeys::kGameMode].number, 12);
+
+    send(kTapClearClose);
+    send("wait 0.5");
+    const Json after = dump("after");
+    EXPECT_EQ(findClass(after["scene"], "PopupClearLayer"), nullptr);
+    EXPECT_EQ(after["store"]["int"][savekeys::kGameMode].number, 1) << "free play again";
+    EXPECT_EQ(after["store"]["int"][savekeys::kNowAreaNumber].number, 2);
+    send(kTapAreaButton);
+    send("wait 0.5");
+    EXPECT_NE(findClass(dump("menu")["scene"], "MenuAreaLayer"), nullptr) << "and the menus open again";
     EXPECT_EQ(game->finish(), 0);
 }
 

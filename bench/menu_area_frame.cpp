@@ -1,0 +1,61 @@
+// The area menu open over the busiest main screen: all twelve areas open with their
+// full 300 people each behind the menu, the menu's table of twelve rows checking
+// every open area's price and level each frame. Figure:
+//   menu_area_frame   one frame of update + draw-list build (median)
+#include "app/GameEvents.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/io/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "main/MainGameScene.h"
+#include "menus/MenuAreaLayer.h"
+#include "support/FullFields.h"
+#include "support/Report.h"
+#include "support/StartedGame.h"
+
+#include <cstdio>
+
+int main()
+{
+    const auto game = bench::StartedGame::create(6);
+    bench::loadFieldSheets();
+    bench::openEveryArea();
+
+    auto* director = eng::Director::getInstance();
+    const eng::Size size = director->getVisibleSize();
+    eng::DrawList list;
+    list.setView(eng::DrawList::showAllView(size, size), size);
+    director->setRenderContext(&list);
+    eng::Scene* scene = MainGameScene::createScene();
+    director->runWithScene(scene);
+    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
+
+    const auto frame = [&] {
+        game.clock->advance(1.0 / 60.0);
+        director->drawScene(1.f / 60.f);
+    };
+    for (int i = 0; i < 300; ++i)
+        frame(); // people start wandering, the scene's fade ends
+    director->getEventDispatcher()->dispatchCustomEvent(events::kOpenAreaMenu);
+    for (int i = 0; i < 60; ++i)
+        frame(); // the panel has slid up
+    eng::Node* container = mainLayer ? mainLayer->getChildByTag(MainGameScene::kMenuContainerTag) : nullptr;
+    const bool open = container && container->getChildrenCount() == 1 &&
+                      dynamic_cast<MenuAreaLayer*>(container->getChildren().front());
+    if (!open) {
+        std::fprintf(stderr, "the area menu did not open\n");
+        return 1;
+    }
+
+    const double ms = bench::medianMs(frame, 1200, 60);
+    bench::report("menu_area_frame", ms, "ms", "<=", 1.0);
+    std::printf("  (%d people on 12 fields behind the menu; %zu quads in %zu batches a frame)\n", people,
+                list.quadCount(), list.batchCount());
+
+    director->setRenderContext(nullptr);
+    director->reset();
+    game.cleanUp();
+    return 0;
+}
