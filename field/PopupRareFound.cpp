@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "field/TwoFrameAnimation.h"
 #include "menus/ModalLayer.h"
+#include "services/AdManager.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
@@ -48,9 +49,12 @@ std::string rareFrame(int rare, int picture)
 
 PopupRareFound* PopupRareFound::create(int rare) { return create_func<PopupRareFound>::create(rare); }
 
+PopupRareFound::~PopupRareFound() { AdManager::getInstance()->iconAdHidden(false); }
+
 bool PopupRareFound::init(int rare)
 {
     if (!Layer::init()) return false;
+    AdManager::getInstance()->iconAdHidden(true);
     rare_ = rare;
     setCascadeOpacityEnabled(true);
     if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {

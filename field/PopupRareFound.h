@@ -14,6 +14,8 @@ public:
 
     static PopupRareFound* create(int rare);
     bool init(int rare);
+    // Brings the icon ads back.
+    ~PopupRareFound() override;
 
     // Fades out and removes the popup; later calls do nothing.
     void close();

@@ -7,6 +7,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "state/StorageManager.h"
@@ -32,6 +33,8 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 bool TalkLayer::init(const std::string& script, int frame)
 {
     if (!Layer::init()) return false;
+    // The talk covers the field: no ads over it.
+    AdManager::getInstance()->fieldAdsHidden(true);
     script_ = script;
     frame_ = frame;
     ResoucesManager* rm = ResoucesManager::getInstance();
@@ -286,6 +289,7 @@ void TalkLayer::finishScript()
     runAction(eng::Sequence::create(eng::FadeTo::create(kFadeSeconds, 0), eng::DelayTime::create(kFadeSeconds),
                                     eng::CallFunc::create([this] {
                                         ResoucesManager::getInstance()->clearButtonMask();
+                                        AdManager::getInstance()->fieldAdsHidden(false);
                                         announceEnd();
                                     })));
 }

@@ -99,6 +99,9 @@ void HouseAdBoard::note(const std::string& ad, const std::string& network, const
 void HouseAdBoard::redraw()
 {
     auto* director = eng::Director::getInstance();
+    // With no scene there is no game to draw over (the start, the program's end);
+    // the next change draws everything.
+    if (!director->getRunningScene()) return;
     if (!layer_ || director->getOverlay() != layer_) {
         if (layer_) layer_->release();
         layer_ = HouseAdLayer::create();

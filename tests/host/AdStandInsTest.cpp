@@ -6,6 +6,7 @@
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "host/ads/AdStandInSettings.h"
 #include "host/ads/HouseAdBoard.h"
 #include "host/ads/ImobileStandIn.h"
@@ -25,6 +26,7 @@ protected:
     {
         GameDataTest::SetUp();
         eng::Director::getInstance()->reset();
+        eng::Director::getInstance()->runWithScene(eng::Scene::create()); // the game the ads go over
         AdStandInOptions::current().clear();
         HouseAdBoard::getInstance().reset();
         for (const char* name : {ImobileModule::kImobileInterResult, ImobileModule::kImobileInterClose,
