@@ -200,7 +200,7 @@ void HouseAdLayer::addFullScreen(const std::string& ad, const std::string& netwo
 {
     const eng::Size visible = getContentSize();
     const bool wallMenu = ad == "wall_menu";
-    eng::LayerColor* cover = box(eng::Color4B(0, 0, 0, 180), visible.width, visible.height, {0.f, 0.f});
+    eng::LayerColor* cover = box(eng::Color4B(0, 0, 0, 215), visible.width, visible.height, {0.f, 0.f});
     cover->setName(wallMenu ? "house_ad_wall_menu" : "house_ad_interstitial");
     claimTouches(cover, true, nullptr);
     addChild(cover);
@@ -223,7 +223,7 @@ void HouseAdLayer::addFullScreen(const std::string& ad, const std::string& netwo
         title->setPosition(visible.width / 2, top + 40.f);
         cover->addChild(title);
     }
-    if (eng::Label* from = text(network, 16.f, eng::Color4B(220, 220, 220, 255))) {
+    if (eng::Label* from = wallMenu ? nullptr : text(network, 16.f, eng::Color4B(220, 220, 220, 255))) {
         from->setAnchorPoint({0.f, 0.f});
         from->setPosition(left, top + 8.f);
         cover->addChild(from);

@@ -109,6 +109,20 @@ TEST_F(AdRun, TheMainScreenShowsTheBannerTheWallButtonAndTheIconsClearOfTheContr
     for (const Json* ad : {banner, wall, icons})
         for (const Rect& button : buttons)
             EXPECT_FALSE(overlaps(rectOf(*ad), button)) << (*ad)["name"].text << " covers a control";
+
+    // The wall button opens the wall of apps, which closes again.
+    std::filesystem::remove_all(saveDir);
+    std::filesystem::create_directories(saveDir);
+    writeLaterStartSave(saveDir);
+    const HeadlessRun walled = play(tapOn(*wall) + "dump wall.json\nshot wall.png\n");
+    const auto wallDump = readJsonFile(walled.file("wall.json"));
+    ASSERT_TRUE(wallDump);
+    ASSERT_TRUE(isShown(overlayNode(*wallDump, "house_ad_wall_menu")));
+    const HeadlessRun closed =
+        play(tapOn(*wall) + tapOn(*overlayNode(*wallDump, "house_ad_close")) + "dump closed.json\n");
+    const auto closedDump = readJsonFile(closed.file("closed.json"));
+    ASSERT_TRUE(closedDump);
+    EXPECT_EQ(overlayNode(*closedDump, "house_ad_wall_menu"), nullptr);
 }
 
 TEST_F(AdRun, TheLaunchInterstitialShowsOnTheThirdLaunchOrReturnAndClosingItReturnsToPlay)
