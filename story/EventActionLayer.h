@@ -54,6 +54,9 @@ public:
     static int getActionKeyIndex(const std::string& name);
     // Places `finger` where the table points for `name` and turns it as the table says.
     static void setFingerPosition(eng::Sprite* finger, const std::string& name);
+    // A finger's name says which way its tip points ("finger_up", "finger_down"):
+    // the picture is turned over for controls below it.
+    static const char* fingerName(float scaleY) { return scaleY < 0.f ? "finger_down" : "finger_up"; }
     // The button-mask bit and the control key of a target.
     static int getActionMaskBit(const std::string& name);
     static std::string getActionControlKey(const std::string& name);

@@ -114,6 +114,7 @@ void EventActionLayer::fingerLevelFive()
     finger_->setPosition(v.width / 2.f - 34.f, v.height / 2.f - 176.f);
     finger_->setScaleX(1.f);
     finger_->setScaleY(-1.f);
+    finger_->setName(fingerName(-1.f));
     finger_->runAction(flipBook(kTapFrames, 0.5f, 0));
     finger_->runAction(fadeIn());
     listen(levelUpListener_, events::kTutorialLevelFiveDone, &EventActionLayer::onLevelFiveDone);

@@ -79,4 +79,5 @@ void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string&
     finger->setPosition(target.xOfWidth * visible.width + target.x, y);
     finger->setScaleX(target.scaleX);
     finger->setScaleY(target.scaleY);
+    finger->setName(fingerName(target.scaleY));
 }

@@ -50,6 +50,7 @@ void EventActionLayer::startTapMotion()
     const eng::Vec2 start{v.width / 2.f - 64.f, v.height - 584.f};
     finger_ = addPicture("tuto_tap_01.png");
     finger_->setPosition(start);
+    finger_->setName(fingerName(1.f));
     finger_->runAction(eng::FadeTo::create(kFadeSeconds, 255));
     finger_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(0.5f, {v.width / 2.f - 40.f, v.height - 560.f}), eng::MoveTo::create(0.01f, start))));

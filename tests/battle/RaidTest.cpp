@@ -250,4 +250,17 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
     EXPECT_FALSE(enemy()->isVisible());
 }
 
+TEST_F(RaidTest, TheRaidsTalkResumedAfterARestartFindsTheEnemyOnTheField)
+{
+    rm->setGameFlag(3, 1);
+    rm->setGameFlag(4, 0);
+    rm->setGameMode(9); // the game went down during the raid's talk
+    start();
+    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_NE(find<TalkLayer>(), nullptr);
+    frames(60);
+    EXPECT_TRUE(enemy()->isVisible());
+    EXPECT_EQ(enemy()->getStatus(), EnemySprite::eStand) << "it can be tapped away again";
+}
+
 } // namespace

@@ -241,6 +241,23 @@ TEST(ScriptMarkup, TutorialsDriveTheStepsTheStoryExpects)
     }
 }
 
+TEST(ScriptMarkup, TheWindowLeavesTheEnemyFreeWhileATalkWaitsForIt)
+{
+    // The enemy stands at the back of the field, where the window sits when it is
+    // moved to the top: a tap there would reach the window instead.
+    for (const auto& [name, value] : tables().messages) {
+        bool atTop = false;
+        for (const auto& row : value.asValueVector())
+            for (const auto& action : rowActions(row)) {
+                if (action == "FRAME_TOP") atTop = true;
+                if (action == "FRAME_CENTER" || action == "FRAME_BOTTOM") atTop = false;
+                if (action == "WAIT,敵") {
+                    EXPECT_FALSE(atTop) << name;
+                }
+            }
+    }
+}
+
 TEST(ScriptMarkup, EndingsRunTheFinalBattleAndTheEndingPictures)
 {
     // A final battle without a tap continues with the next row, which must ask
