@@ -24,8 +24,9 @@ struct ActionTarget {
 
 using R = ResoucesManager;
 constexpr int kItem1 = 12;
-// While the review offer shows in the status menu, item 1's entry sits lower in the
-// list, so its finger is this much higher on the screen.
+constexpr int kItem3 = 14;
+// While the game is in review the status menu leaves out the posting row and
+// shortens the bonus row, so the item entries sit this much higher on the screen.
 constexpr float kReviewRowOffset = 210.f;
 
 constexpr std::array<ActionTarget, 20> kTargets{{
@@ -42,13 +43,15 @@ constexpr std::array<ActionTarget, 20> kTargets{{
     {"敵", R::eMaskEnemy, events::kKeyTutorialEnemy, 0.5f, -40.f, 1.f, -320.f, 1.f, 1.f},
     {"レベルアップ", R::eMaskLevelUp, events::kKeyTutorialLevelUp, 1.f, -150.f, 1.f, -454.f, 1.f, -1.f},
     {"アイテム1", R::eMaskItem1, events::kKeyTutorialItem1, 0.5f, -32.f, 1.f, -830.f, 1.f, 1.f},
-    {"アイテム2", R::eMaskItem2, events::kKeyTutorialItem2, 0.5f, -150.f, 1.f, -480.f, 1.f, 1.f},
-    {"アイテム3", R::eMaskItem3, events::kKeyTutorialItem3, 0.5f, -150.f, 1.f, -480.f, 1.f, 1.f},
+    // Items 2 and 3 sit one and two rows (114 points) below item 1 in the status menu.
+    {"アイテム2", R::eMaskItem2, events::kKeyTutorialItem2, 0.5f, -32.f, 1.f, -944.f, 1.f, 1.f},
+    {"アイテム3", R::eMaskItem3, events::kKeyTutorialItem3, 0.5f, -32.f, 1.f, -1058.f, 1.f, 1.f},
     {"アイテム使用", R::eMaskItemUse, events::kKeyTutorialItemUse, 0.5f, 130.f, 0.5f, -200.f, 1.f, 1.f},
     {"レベルアップボタン", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -34.f, 0.5f, -176.f, 1.f,
      -1.f},
     {"増幅率", R::eMaskGauges, "", 0.5f, 150.f, 1.f, -300.f, -1.f, -1.f},
-    {"アイテム閉じる", R::eMaskItemClose, events::kKeyTutorialItemClose, 0.5f, 150.f, 1.f, -280.f, -1.f, -1.f},
+    // Down onto the close button at the top right of the item's result popup.
+    {"アイテム閉じる", R::eMaskItemClose, events::kKeyTutorialItemClose, 1.f, -56.f, 0.5f, 253.f, -1.f, -1.f},
     {"レベルアップボタン5", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -150.f, 1.f, -480.f, 1.f,
      1.f},
 }};
@@ -75,7 +78,7 @@ void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string&
     const int index = getActionKeyIndex(name);
     const ActionTarget& target = kTargets[index];
     float y = target.yOfHeight * visible.height + target.y;
-    if (index == kItem1 && ResoucesManager::getInstance()->isReview()) y += kReviewRowOffset;
+    if (index >= kItem1 && index <= kItem3 && ResoucesManager::getInstance()->isReview()) y += kReviewRowOffset;
     finger->setPosition(target.xOfWidth * visible.width + target.x, y);
     finger->setScaleX(target.scaleX);
     finger->setScaleY(target.scaleY);

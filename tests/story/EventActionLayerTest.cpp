@@ -133,12 +133,22 @@ TEST_F(EventActionLayerTest, FingerPlacementsFollowTheScreenClassAndTheReviewOff
         float scaleX, scaleY;
     };
     const Case cases[] = {
-        {1136, "ホーム", false, {106, 238}, -1, -1},     {960, "ホーム", false, {106, 238}, -1, -1},
-        {1136, "突撃", false, {288, 566}, 1, 1},         {960, "突撃", false, {288, 390}, 1, 1},
-        {960, "まおう", false, {288, 390}, 1, 1},        {1136, "レベルアップ", false, {490, 682}, 1, -1},
-        {1136, "アイテム使用", false, {450, 368}, 1, 1}, {960, "アイテム使用", false, {450, 280}, 1, 1},
-        {1136, "アイテム1", false, {288, 306}, 1, 1},    {1136, "アイテム1", true, {288, 516}, 1, 1},
+        {1136, "ホーム", false, {106, 238}, -1, -1},
+        {960, "ホーム", false, {106, 238}, -1, -1},
+        {1136, "突撃", false, {288, 566}, 1, 1},
+        {960, "突撃", false, {288, 390}, 1, 1},
+        {960, "まおう", false, {288, 390}, 1, 1},
+        {1136, "レベルアップ", false, {490, 682}, 1, -1},
+        {1136, "アイテム使用", false, {450, 368}, 1, 1},
+        {960, "アイテム使用", false, {450, 280}, 1, 1},
+        {1136, "アイテム1", false, {288, 306}, 1, 1},
+        {1136, "アイテム1", true, {288, 516}, 1, 1},
         {1136, "王子", true, {170, 656}, 1, 1},
+        // The other items point one and two rows lower in the status menu.
+        {1136, "アイテム2", false, {288, 192}, 1, 1},
+        {1136, "アイテム3", true, {288, 288}, 1, 1},
+        {1136, "アイテム閉じる", false, {584, 821}, -1, -1},
+        {960, "アイテム閉じる", false, {584, 733}, -1, -1},
     };
     for (const Case& c : cases) {
         eng::Director::getInstance()->setDesignResolutionSize(640, c.height);
