@@ -21,6 +21,7 @@ constexpr int kReviewAnalytics = 102;
 constexpr int kBackToGameAnalytics = 103;
 constexpr int kBackToGameAd = 9;
 constexpr int kFreePlayArea = 12;
+constexpr float kButtonY = 54.f;
 
 enum WindowPlace { kCentre = 0, kTop = 1, kBottom = 2 };
 
@@ -35,7 +36,9 @@ eng::ui::Button* addWindowButton(TalkLayer& talk, const char* title, std::functi
     button->setTitleText(title);
     button->setTitleFontName(GameManager::fontName());
     button->setTitleFontSize(32);
-    button->setPosition(eng::Director::getInstance()->getVisibleSize().width / 2.f, 240.f);
+    // Along the bottom of the window, under the two lines of the page: higher up it
+    // would cover the name plate and the first line.
+    button->setPosition(eng::Director::getInstance()->getVisibleSize().width / 2.f, kButtonY);
     button->addTouchEventListener([pressed = std::move(pressed)](eng::Ref*, eng::ui::Button::TouchEventType type) {
         if (type == eng::ui::Button::TouchEventType::ENDED) pressed();
     });
