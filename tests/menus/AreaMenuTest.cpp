@@ -183,7 +183,6 @@ TEST_F(AreaMenuTest, AReplayedTutorialLevelsUpForFree)
 TEST_F(AreaMenuTest, TheCloseAreaClosesTheMenuUnlessTheTutorialHoldsIt)
 {
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
-    menu->retain();
     const eng::Vec2 closeTab = worldMiddleOf(menu->getCloseArea());
     auto* popup = MenuPopupLvUpLayer::create(1);
     menu->addChild(popup);
@@ -200,7 +199,6 @@ TEST_F(AreaMenuTest, TheCloseAreaClosesTheMenuUnlessTheTutorialHoldsIt)
     broadcast(events::kCloseAll); // a story step still closes both
     frames(30);
     EXPECT_FALSE(inScene(menu));
-    menu->release();
 
     rm->offButtonMask(ResoucesManager::eMaskClose);
     menu = open(MenuAreaLayer::create());

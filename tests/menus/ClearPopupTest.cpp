@@ -46,14 +46,12 @@ TEST_F(ClearPopupTest, TheCloseButtonFadesThePopupAndReturnsToFreePlay)
 {
     rm->setGameMode(12);
     auto* popup = open(PopupClearLayer::create(PopupClearLayer::kStageClear));
-    popup->retain();
     tap(buttonOf(popup->getWindow(), PopupClearLayer::kCloseButtonTag));
     EXPECT_EQ(rm->getGameMode(), 1);
     EXPECT_TRUE(host->posts.empty());
     EXPECT_NE(popup->getParent(), nullptr) << "still fading";
     frames(10);
     EXPECT_EQ(popup->getParent(), nullptr);
-    popup->release();
 }
 
 } // namespace

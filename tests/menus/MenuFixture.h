@@ -40,6 +40,9 @@ protected:
     void TearDown() override
     {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(tutorialListener_);
+        // Before the director lets go of the listeners these menus still hold.
+        for (eng::Node* node : kept_)
+            node->release();
         MainSceneTest::TearDown();
     }
 
@@ -56,15 +59,16 @@ protected:
     }
 
     // Adds `menu` to a bare scene and lets it settle (slide-in and grow-in are over).
+    // The menu is kept alive until the test ends, so a test can ask a closed one
+    // whether it is still shown.
     template <class T> T* open(T* menu)
     {
         EXPECT_NE(menu, nullptr);
         if (!menu) return menu;
-        // Made before the scene: kept through the frame that starts it.
         menu->retain();
+        kept_.push_back(menu);
         if (!bare_) bareScene();
         bare_->addChild(menu);
-        menu->release();
         frames(30);
         return menu;
     }
@@ -161,6 +165,7 @@ protected:
 
 private:
     eng::Layer* bare_ = nullptr;
+    std::vector<eng::Node*> kept_;
     eng::EventListenerCustom* tutorialListener_ = nullptr;
 };
 
