@@ -95,6 +95,12 @@ AdManager* AdManager::getInstance()
     return &instance;
 }
 
+AdManager::~AdManager()
+{
+    removeKeyReleased();
+    removeListeners();
+}
+
 // --- Set-up ------------------------------------------------------------------
 
 void AdManager::initAd()

@@ -78,6 +78,8 @@ public:
 
 private:
     AdManager() = default;
+    // Hands back the listeners it holds (at the program's end).
+    ~AdManager();
 
     void initImobileIcon();
     void initImobileIconMenu();
