@@ -98,7 +98,7 @@ void MenuStatusLayer::closeOurApps(eng::ui::Button* closeButton)
     SoundManager::getInstance()->playClose();
     if (ourApps_) ourApps_->removeFromParent();
     ourApps_ = nullptr;
-    AdManager::getInstance()->iconAdHidden(false);
+    // The icons stay hidden until the menu itself closes.
 }
 
 void MenuStatusLayer::onReservation()

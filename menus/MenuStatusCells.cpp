@@ -151,6 +151,7 @@ float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
         if (eng::Label* title =
                 popup::addLabel(*button, app.title, 32, kWhite, {size.width / 2.f, size.height / 2.f + 4.f}))
             title->enableOutline(kTitleOutline, 2);
+        button->setName(i == 0 ? "apps_recommended" : "apps_ours");
         if (i == 0)
             button->addClickEventListener([this](eng::Ref*) { onRecommendedApps(); });
         else

@@ -45,10 +45,7 @@ MenuStatusLayer::~MenuStatusLayer()
         table_->setDataSource(nullptr);
         table_->setDelegate(nullptr);
     }
-    if (!GameManager::isEvent()) {
-        AdManager::getInstance()->bannerAdHidden(false);
-        AdManager::getInstance()->wallAdHidden(false);
-    }
+    if (!GameManager::isEvent()) AdManager::getInstance()->fieldAdsHidden(false);
 }
 
 bool MenuStatusLayer::init()
@@ -64,8 +61,8 @@ bool MenuStatusLayer::init()
     addPanel();
     addCloseArea();
     listen();
-    AdManager::getInstance()->bannerAdHidden(true);
-    AdManager::getInstance()->wallAdHidden(true);
+    // The icons too: nothing of the advertising stands over the menu.
+    AdManager::getInstance()->fieldAdsHidden(true);
     scheduleUpdate();
     return true;
 }

@@ -206,8 +206,10 @@ TEST_F(StatusMenuTest, AWholeReloadDropsTheRewardCodeEntryOnceRedeemed)
 
 TEST_F(StatusMenuTest, TheMainScenesMenuButtonOpensItInTheMenuContainer)
 {
+    rm->setGameFlag(8, 0);
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(rm->isReview()) << "creating the main scene ends the review run";
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("W415IQKKAA");
     eng::Node* container = scene->getChildByTag(MainGameScene::kMenuContainerTag);
     ASSERT_EQ(container->getChildren().size(), 1u);

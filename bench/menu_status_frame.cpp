@@ -1,0 +1,64 @@
+// The status menu open over the busiest main screen: its panel and list with the
+// item entries, the per-frame check of the counters behind its cells (the peace
+// total rises every tick, the posting countdown every second), above twelve full
+// fields, the HUD, the fort and the buttons. Figure:
+//   menu_status_frame   one frame of update + draw-list build (median)
+#include "app/GameEvents.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/io/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "main/MainGameScene.h"
+#include "menus/MenuStatusLayer.h"
+#include "state/ResoucesManager.h"
+#include "support/FullFields.h"
+#include "support/Report.h"
+#include "support/StartedGame.h"
+
+#include <cstdio>
+
+int main()
+{
+    const auto game = bench::StartedGame::create(6);
+    bench::loadFieldSheets();
+    bench::openEveryArea();
+    auto* rm = ResoucesManager::getInstance();
+    // The countdown of the posting bonus runs, so cell 0 is rebuilt every second.
+    rm->resetTwitterBonnus();
+
+    auto* director = eng::Director::getInstance();
+    const eng::Size size = director->getVisibleSize();
+    eng::DrawList list;
+    list.setView(eng::DrawList::showAllView(size, size), size);
+    director->setRenderContext(&list);
+    eng::Scene* scene = MainGameScene::createScene();
+    director->runWithScene(scene);
+    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
+
+    const auto frame = [&] {
+        game.clock->advance(1.0 / 60.0);
+        director->drawScene(1.f / 60.f);
+    };
+    for (int i = 0; i < 300; ++i)
+        frame(); // people start wandering, the scene's fade ends
+    director->getEventDispatcher()->dispatchCustomEvent(events::kOpenStatusMenu);
+    eng::Node* menus = mainLayer ? mainLayer->getChildByTag(MainGameScene::kMenuContainerTag) : nullptr;
+    if (!menus || menus->getChildren().empty() || !dynamic_cast<MenuStatusLayer*>(menus->getChildren().front())) {
+        std::fprintf(stderr, "the status menu did not open\n");
+        return 1;
+    }
+    for (int i = 0; i < 60; ++i)
+        frame(); // the panel slides up and the dim fades in
+
+    const double ms = bench::medianMs(frame, 1200, 60);
+    bench::report("menu_status_frame", ms, "ms", "<=", 1.0);
+    std::printf("  (%d people on 12 fields under the menu; %zu quads in %zu batches a frame)\n", people,
+                list.quadCount(), list.batchCount());
+
+    director->setRenderContext(nullptr);
+    director->reset();
+    game.cleanUp();
+    return 0;
+}
