@@ -280,7 +280,9 @@ void MenuPopupItemLayer::showResult()
 {
     eng::Node* parent = getParent();
     if (!parent) return;
-    if (MenuPopupItemUseLayer* result = MenuPopupItemUseLayer::create(item_)) parent->addChild(result);
+    // At this popup's height, so it stands above whatever this popup stands above.
+    if (MenuPopupItemUseLayer* result = MenuPopupItemUseLayer::create(item_))
+        parent->addChild(result, getLocalZOrder());
 }
 
 void MenuPopupItemLayer::onClose()

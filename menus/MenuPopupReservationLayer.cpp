@@ -1,6 +1,7 @@
 #include "menus/MenuPopupReservationLayer.h"
 
 #include "app/GameEvents.h"
+#include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
@@ -53,8 +54,11 @@ bool MenuPopupReservationLayer::init()
 void MenuPopupReservationLayer::onEnter()
 {
     Layer::onEnter();
-    // As if the field had been tapped: the keyboard is there when the popup is.
-    if (field_) field_->openKeyboard();
+    // As if the field had been tapped, as soon as the panel has grown to its size, so
+    // the input method's window opens beside the field and not where it began.
+    runAction(eng::Sequence::create(eng::DelayTime::create(popup::kPopInSeconds * 1.5f), eng::CallFunc::create([this] {
+                                        if (field_ && !closing_) field_->openKeyboard();
+                                    })));
 }
 
 void MenuPopupReservationLayer::addInputPanel()

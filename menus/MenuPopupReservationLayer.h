@@ -5,9 +5,9 @@
 // shows the error under the field until editing begins again. The status menu adds
 // it as its own child, so it goes with the menu.
 //
-// The field opens for typing at once. Only the text stored when editing ended is
-// compared; the OK button ends an editing still running first, which drops any
-// text the input method has not committed.
+// The field opens for typing as the panel appears. Only the text stored when
+// editing ended is compared; the OK button ends an editing still running first,
+// which drops any text the input method has not committed.
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/TextField.h"

@@ -182,6 +182,26 @@ TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer
     EXPECT_EQ(host->events, std::vector<int>{252});
 }
 
+TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)
+{
+    rm->setGameMode(9);
+    rm->onButtonMask(ResoucesManager::eMaskClose);
+    rm->setItemCount(2, 1);
+    open();
+    tap(named("item_entry_2"));
+    frames(10);
+    tap(named("item_use"));
+    frames(10);
+    // The upper half of the result's close button lies over the menu's close tab.
+    eng::Node* close = named("item_result_close");
+    ASSERT_NE(close, nullptr);
+    tapAt(close->convertToWorldSpace({32.f, 56.f}));
+    EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER22", "KEYUSER24", "KEYUSER27"}));
+    frames(10);
+    EXPECT_EQ(named("item_result_close"), nullptr);
+    EXPECT_EQ(menu->getParent(), layer);
+}
+
 TEST_F(StatusMenuTest, TheCloseTabSlidesTheMenuAwayAndAsksForAnInterstitial)
 {
     open();
