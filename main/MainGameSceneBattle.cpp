@@ -7,6 +7,7 @@
 #include "battle/BattleLayer.h"
 #include "battle/BombSprite.h"
 #include "battle/EnemyLayer.h"
+#include "battle/EnemySprite.h"
 #include "engine/action/Actions.h"
 #include "engine/event/Event.h"
 #include "main/MainGameScene.h"
@@ -57,6 +58,8 @@ void MainGameScene::endRaidLeftRunning(long long now)
     auto& rm = *ResoucesManager::getInstance();
     auto* raid = dynamic_cast<EnemyLayer*>(getChildByTag(kRaidTag));
     if (raid) raid->stopAllActions();
+    // Nor does its figure finish a throw begun before the player left.
+    if (EnemySprite* enemy = raid ? raid->getEnemy() : nullptr) enemy->stop();
     // The raid left running is recorded once, at the moment it would have left by
     // itself (at the latest the return), before the raids simulated for the absence.
     const int endSec = static_cast<int>(std::min(rm.getEnemyTime(), now) / 1000);

@@ -230,6 +230,7 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
     const long long leaving = clock->nowMs() + 10000;
     rm->setEnemyTime(leaving);
     rm->setEnemyAttackCountTotal(30.0);
+    enemy()->throwAction(); // the player leaves as the enemy winds up
     rm->onWillEnterForeground();
     advanceMs(6LL * 3600 * 1000);
     frames(1);
@@ -246,8 +247,9 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
     // Every raid counted as come and ended, the one left running included.
     EXPECT_EQ(rm->getEnemyIn(), rm->getEnemyAttack());
     EXPECT_GT(rm->getEnemyTime(), clock->nowMs());
-    frames(60);
+    frames(90);
     EXPECT_FALSE(enemy()->isVisible());
+    EXPECT_EQ(bombsInFlight(), 0u) << "no bomb out of a raid that is over";
 }
 
 TEST_F(RaidTest, TheRaidsTalkResumedAfterARestartFindsTheEnemyOnTheField)
