@@ -67,6 +67,7 @@ class Player:
         self.met = {} if met is None else met  # screen kind -> its shot
         self._held = None  # (text, since, controls tried)
         self.battle = battle.BattleStats()
+        self.adverts_closed = 0
         self.screen = None
         self._signature = None
         self._signature_since = 0
@@ -102,6 +103,7 @@ class Player:
         """One look and one decision; returns what was done."""
         screen = self.look()
         handlers = (
+            self.on_advert,
             self.on_splash,
             self.on_book,
             self.on_cutin,
@@ -159,6 +161,21 @@ class Player:
         self.game.tap(x, y)
         if then:
             self.game.wait(then)
+
+    def on_advert(self, screen):
+        """A full-screen advert over the game: wait for its close mark and press it."""
+        if screen.overlay is None:
+            return None
+        advert = screen.overlay.find(name="house_ad_interstitial")
+        if advert is None:
+            return None
+        close = advert.find(name="house_ad_close")
+        if close is None:
+            self.game.wait(0.5)
+            return "waited for the advert's close mark"
+        self.tap(close, 0.4)
+        self.adverts_closed += 1
+        return "closed an advert"
 
     def on_splash(self, screen):
         if screen.scene_class != "TopScene":

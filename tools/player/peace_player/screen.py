@@ -95,6 +95,8 @@ class Screen:
     def __init__(self, data):
         self.data = data
         self.root = Node(data["scene"])
+        # What the host draws over the game (the ads), when it draws anything.
+        self.overlay = Node(data["overlay"], bounds=self.root.rect) if data.get("overlay") else None
         self.store = data.get("store", {})
         self.time_ms = data.get("time_ms", 0)
 

@@ -29,10 +29,20 @@ def _gap(a, b):
     return (dx * dx + dy * dy) ** 0.5
 
 
+def _tips(finger):
+    """Where the fingertip can be: the finger picture points up, and a finger over
+    a control below it is the same picture turned upside down, so the tip is the
+    middle of its top or of its bottom edge."""
+    x, y, w, h = finger.rect
+    return [(x + w / 2, y + h), (x + w / 2, y)]
+
+
 def control_under(screen, finger):
-    """The control the finger points at: of the controls a player can tap, the one
-    nearest to the finger (the talk window and the finger's own layer aside)."""
+    """The control the finger points at: of the controls a player can tap, one
+    under the fingertip, else the one nearest to the finger (the talk window and the
+    finger's own layer aside); buttons before characters walking past."""
     best = None
+    tips = _tips(finger)
     for node in screen.root.walk():
         if node.cls not in POINTABLE_CLASSES or not node.visible:
             continue
@@ -40,9 +50,15 @@ def control_under(screen, finger):
             continue
         if node.cls == "Button" and not node.enabled:
             continue
+        under_tip = any(node.contains(x, y) for x, y in tips)
         fx, fy = finger.center
         cx, cy = node.center
-        key = (_gap(finger.rect, node.rect), ((fx - cx) ** 2 + (fy - cy) ** 2) ** 0.5)
+        key = (
+            0 if under_tip else 1,
+            0.0 if under_tip else _gap(finger.rect, node.rect),
+            0 if node.cls == "Button" else 1,
+            ((fx - cx) ** 2 + (fy - cy) ** 2) ** 0.5,
+        )
         if best is None or key < best[0]:
             best = (key, node)
     return best[1] if best else None
