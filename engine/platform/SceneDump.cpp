@@ -88,6 +88,9 @@ Json nodeJson(const Node& node, bool parentShown)
     json["opacity"] = static_cast<int>(node.getDisplayedOpacity());
     json["rect"] = {world.origin.x, world.origin.y, world.size.width, world.size.height};
     json["z"] = node.getLocalZOrder();
+    // Only a node drawn scaled or mirrored says so (a finger turned upside down
+    // points down); the rest keep the dump small.
+    if (node.getScaleX() != 1.f || node.getScaleY() != 1.f) json["scale"] = {node.getScaleX(), node.getScaleY()};
     addKindSpecific(json, node);
     Json& children = json["children"] = Json::array();
     for (const Node* child : node.getChildren())

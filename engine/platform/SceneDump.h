@@ -4,7 +4,8 @@
 //  "time_ms": N, "overlay": NODE}
 // where NODE is {"class", "name", "tag", "visible" (own flag), "shown" (it and every
 // ancestor visible), "opacity" (displayed), "rect" ([x, y, w, h] world bounds in
-// design points), "z", "children" (in drawing order)}, plus "text" for labels and
+// design points), "z", "children" (in drawing order)}, plus "scale" ([x, y], the
+// node's own, only when it is not [1, 1]), "text" for labels and
 // text fields and "enabled" and "bright" for buttons. Keys keep this order, store
 // maps are sorted by key, texts that are not valid UTF-8 have U+FFFD in place of
 // the broken bytes and non-finite numbers are null, so the text always parses.

@@ -14,8 +14,7 @@ TUTORIALS = ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_03", "txt_tutor
 
 
 def in_first_tutorial(screen):
-    talk = screen.find(cls="EventLabel")
-    return screen.scene_class == "MainGameScene" and talk is not None and bool(talk.text)
+    return screen.scene_class == "MainGameScene" and bool(screen.talk_text())
 
 
 def in_free_play(screen):
@@ -29,8 +28,7 @@ class TutorialRun(PlayerTest):
         session = self.new_session()
         player = session.start()
         screen = player.play_until(in_first_tutorial, 300)
-        talk = screen.find(cls="EventLabel")
-        self.assertTrue(talk.text.startswith("ここは はじまりの森。"), talk.text)
+        self.assertTrue(screen.talk_text().startswith("ここは はじまりの森。"), screen.talk_text())
         self.assertEqual(
             [k for k in player.met if not k.startswith("MainGameScene")],
             ["TopScene", "OpeningScene", "OpeningScene/OpeningLayer", "OpeningScene/CutinLayer", "OpeningScene/TalkLayer"],

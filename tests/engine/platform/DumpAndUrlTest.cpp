@@ -51,6 +51,12 @@ TEST(SceneDump, NodesCarryTheirKindsFieldsInOrder)
               0u)
         << dump;
     EXPECT_NE(dump.find(R"("z":3,"text":"ぴーす","children":[)"), std::string::npos) << dump;
+
+    // A mirrored node says how it is drawn; one at its natural size says nothing.
+    label->setScaleY(-1.f);
+    const std::string mirrored = sceneDumpJson(root, {}, 0);
+    EXPECT_NE(mirrored.find(R"("z":3,"scale":[1.0,-1.0],"text":"ぴーす")"), std::string::npos) << mirrored;
+    EXPECT_EQ(dump.find("\"scale\""), std::string::npos) << dump;
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsWithAHostPass)

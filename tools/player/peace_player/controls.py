@@ -81,9 +81,24 @@ MENTIONED = [
 ]
 
 
+def labelled_in(screen, text):
+    """Buttons outside the talk that show a caption the text names (an item's name,
+    a button's title)."""
+    found = []
+    for button in screen.find_all(cls="Button"):
+        if not button.enabled or not _not_in_talk(button):
+            continue
+        for label in button.find_all(cls="Label"):
+            caption = (label.text or "").strip()
+            if len(caption) >= 2 and caption in text:
+                found.append((text.find(caption), button))
+                break
+    return found
+
+
 def mentioned_controls(screen, text):
     """The controls the text names, in the order they are named."""
-    found = []
+    found = labelled_in(screen, text)
     for word, finder in MENTIONED:
         position = text.find(word)
         if position < 0:

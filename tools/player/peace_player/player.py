@@ -4,7 +4,7 @@ from .hud import Hud
 from .outline import outline
 from . import battle
 from .controls import mentioned_controls
-from .tutorial import POINTABLE_CLASSES, WAITING_AFTER, FingerWatch, control_under, finger_of
+from .tutorial import POINTABLE_CLASSES, WAITING_AFTER, FingerWatch, control_at_tip, control_under, finger_of
 
 # A talk page that neither types on nor offers its next button for this long (game
 # seconds) is waiting for the player to do what it says.
@@ -143,8 +143,7 @@ class Player:
 
     def _check_progress(self, screen, done):
         """A story screen that stays the same for long is a player stopped."""
-        talk = screen.find(cls="EventLabel")
-        signature = (tuple(screen_kinds(screen)), talk.text if talk else None, finger_of(screen) is not None)
+        signature = (tuple(screen_kinds(screen)), screen.talk_text(), finger_of(screen) is not None)
         if signature != self._signature:
             self._signature, self._signature_since = signature, screen.time_ms
             return
@@ -220,12 +219,19 @@ class Player:
         if shown_for < WAITING_AFTER:
             self.game.wait(0.5)
             return "watched the finger"
-        control = control_under(screen, finger_of(screen))
+        finger = finger_of(screen)
+        control = control_at_tip(screen, finger)
+        how = "what the finger points at"
+        if control is None:
+            # The finger points past every control: the talk names what it wants.
+            text = screen.talk_text()
+            named = mentioned_controls(screen, text) if text else []
+            control, how = (named[0], "what the talk names") if named else (control_under(screen, finger), "what is nearest to the finger")
         if control is None:
             raise Stuck("the finger points at nothing a player can tap", screen)
         self.tap(control, 0.5)
         self.finger.since = None
-        return f"tapped what the finger points at: {control!r}"
+        return f"tapped {how}: {control!r}"
 
     def on_talk(self, screen):
         talk = screen.find(cls="TalkLayer")

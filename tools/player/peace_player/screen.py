@@ -19,6 +19,7 @@ class Node:
         self.rect = data.get("rect", [0, 0, 0, 0])
         self.text = data.get("text")
         self.enabled = data.get("enabled", True)
+        self.scale = tuple(data.get("scale", (1.0, 1.0)))
         self.children = [Node(child, self, self.bounds) for child in data.get("children", [])]
 
     def __repr__(self):
@@ -135,6 +136,18 @@ class Screen:
             if node.visible and (cls is None or node.cls == cls) and node.contains(x, y):
                 hit = node
         return hit
+
+    def talk_label(self):
+        """The talk window's text label, or None when no talk shows."""
+        for talk in self.find_all(cls="TalkLayer"):
+            window = talk.child(tag=1003)
+            if window is not None:
+                return window.find(cls="EventLabel", visible=False)
+        return None
+
+    def talk_text(self):
+        label = self.talk_label()
+        return label.text if label is not None and label.text else ""
 
     def ints(self):
         return self.store.get("int", {})

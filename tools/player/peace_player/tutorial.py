@@ -30,11 +30,44 @@ def _gap(a, b):
 
 
 def _tips(finger):
-    """Where the fingertip can be: the finger picture points up, and a finger over
-    a control below it is the same picture turned upside down, so the tip is the
-    middle of its top or of its bottom edge."""
+    """Where the fingertip is: the finger picture points up, and a finger over a
+    control below it is the same picture turned upside down; the tip sits a little
+    right of the middle (left when mirrored)."""
     x, y, w, h = finger.rect
-    return [(x + w / 2, y + h), (x + w / 2, y)]
+    sx, sy = finger.scale
+    tip_x = x + w * (0.55 if sx >= 0 else 0.45)
+    return [(tip_x, y + h - 4)] if sy >= 0 else [(tip_x, y + 4)]
+
+
+# Nodes that put pixels on the screen; the other layers only hold them.
+DRAWN = ("Sprite", "LayerColor", "ModalLayer", "Label", "EventLabel", "Button", "ProgressTimer", "Scale9Sprite")
+
+
+def _draws(node):
+    return node.cls in DRAWN or node.cls.endswith("Sprite")
+
+
+def on_top_at(screen, x, y):
+    """The front-most picture at a point (the tutorial's own finger aside)."""
+    top = None
+    for node in screen.root.walk():
+        if node.visible and _draws(node) and node.contains(x, y):
+            if not any(up.cls == "EventActionLayer" for up in node.ancestors()):
+                top = node
+    return top
+
+
+def control_at_tip(screen, finger):
+    """The control whose picture is on top right under the fingertip, or None (a
+    control covered by a popup or the talk window is no answer)."""
+    for x, y in _tips(finger):
+        node = on_top_at(screen, x, y)
+        while node is not None and node.cls not in POINTABLE_CLASSES:
+            node = node.parent
+        if node is not None and not (node.cls == "Button" and not node.enabled):
+            if not any(up.cls in ("TalkLayer", "EventActionLayer") for up in node.ancestors()):
+                return node
+    return None
 
 
 def control_under(screen, finger):
