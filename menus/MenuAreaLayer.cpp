@@ -72,25 +72,38 @@ eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*ta
                                            menu::Align::LEFT, kRowNameTag);
     // Clear of the level on the same line.
     menu::fitWidth(nameLabel, b.width / 2 - 30);
-    menu::addLabel(*background, menu::formatInt("Lv%3d", rm->getAreaLevel(area)), kRowTextSize, menu::kCream,
-                   {b.width / 2 + 70, b.height / 2 + 20}, menu::Align::RIGHT, kRowLevelTag);
-    menu::addLabel(*background, GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit(),
-                   kRowTextSize, menu::kCream, {b.width / 2 + 70, b.height / 2 - 20}, menu::Align::RIGHT, kRowRateTag);
+    menu::addLabel(*background, "", kRowTextSize, menu::kCream, {b.width / 2 + 70, b.height / 2 + 20},
+                   menu::Align::RIGHT, kRowLevelTag);
+    menu::addLabel(*background, "", kRowTextSize, menu::kCream, {b.width / 2 + 70, b.height / 2 - 20},
+                   menu::Align::RIGHT, kRowRateTag);
 
     eng::ui::Button* button = menu::sheetButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
     // A drag that starts on the button still scrolls the list.
     button->setSwallowTouches(false);
     button->setPosition(b.width - button->getContentSize().width / 2 - 16, b.height / 2);
-    const bool offersLevelUp = affordable_[index] || (GameManager::isUserEvent() && area == 1);
-    menu::setButtonTitle(*button,
-                         offersLevelUp && open ? rm->getTextMenuAreaButtonLvup() : rm->getTextMenuAreaButtonShortage(),
-                         kRowButtonTitleSize);
-    // Short of peace the button looks spent but still opens the popup.
-    button->setBright(offersLevelUp && open);
     button->setEnabled(open);
     button->addClickEventListener([this, area](eng::Ref*) { onRowButton(area); });
     background->addChild(button, 0, kRowButtonTag);
+    showRowState(*background, static_cast<int>(index));
     return cell;
+}
+
+void MenuAreaLayer::showRowState(eng::Node& background, int index) const
+{
+    auto* rm = ResoucesManager::getInstance();
+    const int area = areaOfRow(index);
+    const bool open = isAreaOpen(area);
+    if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
+        level->setString(menu::formatInt("Lv%3d", rm->getAreaLevel(area)));
+    if (auto* rate = dynamic_cast<eng::Label*>(background.getChildByTag(kRowRateTag)))
+        rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit());
+    auto* button = dynamic_cast<eng::ui::Button*>(background.getChildByTag(kRowButtonTag));
+    if (!button) return;
+    const bool offersLevelUp = open && (affordable_[index] || (GameManager::isUserEvent() && area == 1));
+    const std::string title = offersLevelUp ? rm->getTextMenuAreaButtonLvup() : rm->getTextMenuAreaButtonShortage();
+    if (button->getTitleText() != title) menu::setButtonTitle(*button, title, kRowButtonTitleSize);
+    // Short of peace the button looks spent but still opens the popup.
+    button->setBright(offersLevelUp);
 }
 
 void MenuAreaLayer::onRowButton(int area)
@@ -125,6 +138,8 @@ void MenuAreaLayer::refreshRows()
         if (affordable == affordable_[i] && level == shownLevel_[i]) continue;
         affordable_[i] = affordable;
         shownLevel_[i] = level;
-        getTable()->updateCellAtIndex(i);
+        // The row changes in place, so a finger already on its button keeps its press.
+        if (eng::ui::TableViewCell* cell = getTable()->cellAtIndex(i))
+            if (eng::Node* background = cell->getChildByTag(kRowBackgroundTag)) showRowState(*background, i);
     }
 }

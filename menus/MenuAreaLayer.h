@@ -40,6 +40,8 @@ protected:
 private:
     void onRowButton(int area);
     void refreshRows();
+    // The level, rate and button title of row `index` as they are now.
+    void showRowState(eng::Node& background, int index) const;
 
     std::array<bool, kAreaCount> affordable_{};
     std::array<int, kAreaCount> shownLevel_{};

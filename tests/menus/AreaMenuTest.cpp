@@ -79,6 +79,18 @@ TEST_F(AreaMenuTest, ARowSwitchesItsTitleWithinAFrameOfPeaceCrossingThePrice)
     rm->setAreaLevel(1, 3); // bought elsewhere: the level shows at once
     frames(1);
     EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv  3");
+
+    // A finger resting on the button as its title switches keeps its press.
+    rm->setPeaceCount(0);
+    frames(1);
+    const eng::Vec2 on = worldMiddleOf(rowButton(menu, 0));
+    touch(eng::TouchPhase::Began, on);
+    frames(1);
+    rm->setPeaceCount(1e9);
+    frames(2);
+    touch(eng::TouchPhase::Ended, on);
+    frames(10);
+    EXPECT_NE(findIn<MenuPopupLvUpLayer>(menu), nullptr);
 }
 
 TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
