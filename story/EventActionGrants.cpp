@@ -80,8 +80,10 @@ void EventActionLayer::grantItem()
     const std::string key = std::string(kItemGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
     if (item >= 1 && item <= 3 && !rm.isEventItem(key)) {
         const int kind = static_cast<int>(item);
-        rm.setItemCount(kind, rm.getItemCount(kind) + 1);
+        // Marked first: the item's count reaches the disk at once, and the mark with
+        // it, so a game killed right after cannot give the item again.
         rm.onEventItem(key);
+        rm.setItemCount(kind, rm.getItemCount(kind) + 1);
     }
     endActionRemove();
 }
