@@ -1,7 +1,8 @@
 #include "menus/MenuParts.h"
 
-#include "engine/action/PropertyActions.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "state/GameManager.h"
 
@@ -34,7 +35,9 @@ void fitWidth(eng::Label* label, float maxWidth)
 
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed, const std::string& disabled)
 {
-    return eng::ui::Button::create(normal, pressed, disabled, eng::ui::TextureResType::PLIST);
+    auto* button = eng::ui::Button::create(normal, pressed, disabled, eng::ui::TextureResType::PLIST);
+    button->setCascadeOpacityEnabled(true);
+    return button;
 }
 
 void setButtonTitle(eng::ui::Button& button, const std::string& title, float size, const eng::Color3B& color)
@@ -57,7 +60,29 @@ eng::ui::Button* addCloseButton(eng::Node& window)
 void growIn(eng::Node& window)
 {
     window.setScale(0.1f);
-    window.runAction(eng::ScaleTo::create(0.1f, 1.f));
+    window.runAction(eng::ScaleTo::create(kGrowInSeconds, 1.f));
+}
+
+eng::Sprite* addSmallPanel(eng::Node& parent, eng::Vec2 position, int tag)
+{
+    eng::Sprite* panel = eng::Sprite::create("Images/other/popup_s.png");
+    if (!panel) panel = eng::Sprite::create();
+    panel->setCascadeOpacityEnabled(true);
+    panel->setPosition(position);
+    parent.addChild(panel, 0, tag);
+    return panel;
+}
+
+void setButtonActive(eng::ui::Button& button, bool active)
+{
+    button.setEnabled(active);
+    button.setBright(active);
+}
+
+void fadeOutAndRemove(eng::Node& node)
+{
+    node.stopAllActions();
+    node.runAction(eng::Sequence::create(eng::FadeOut::create(0.1f), eng::RemoveSelf::create()));
 }
 
 std::string formatInt(const char* format, int value)

@@ -10,6 +10,7 @@
 namespace eng {
 class Label;
 class Node;
+class Sprite;
 } // namespace eng
 namespace eng::ui {
 class Button;
@@ -33,7 +34,8 @@ eng::Label* addLabel(eng::Node& parent, const std::string& text, float size, con
 // inside its plate on one line.
 void fitWidth(eng::Label* label, float maxWidth);
 
-// A button of frames of the loaded sheets (empty names leave that picture out).
+// A button of frames of the loaded sheets (empty names leave that picture out); it
+// passes its opacity on to its pictures and title, so it fades with its popup.
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed = "",
                              const std::string& disabled = "");
 // Adds a title in the game font to `button`.
@@ -44,7 +46,16 @@ void setButtonTitle(eng::ui::Button& button, const std::string& title, float siz
 eng::ui::Button* addCloseButton(eng::Node& window);
 
 // A popup window's entrance: from a tenth of its size to full size in 0.1 s.
+inline constexpr float kGrowInSeconds = 0.1f;
 void growIn(eng::Node& window);
+
+// The small popup window "Images/other/popup_s.png", centred at `position` in
+// `parent` and passing its opacity on; an empty sprite when the picture is missing.
+eng::Sprite* addSmallPanel(eng::Node& parent, eng::Vec2 position, int tag);
+// Enabled and bright together: a disabled button also looks it.
+void setButtonActive(eng::ui::Button& button, bool active);
+// A popup's exit: fades `node` out in 0.1 s and removes it from its parent.
+void fadeOutAndRemove(eng::Node& node);
 
 // printf-style text with one integer, for "Lv%3d" and frame names.
 std::string formatInt(const char* format, int value);

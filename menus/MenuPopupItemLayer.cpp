@@ -7,9 +7,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
 #include "menus/MenuPopupItemUseLayer.h"
 #include "menus/ModalLayer.h"
-#include "menus/PopupKit.h"
 #include "menus/RareCall.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
@@ -67,7 +67,7 @@ bool MenuPopupItemLayer::init(int item)
 void MenuPopupItemLayer::addPanel()
 {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = popup::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
     addDescription(*panel);
     if (item_ == 1) {
         addGuardPart(*panel);
@@ -76,7 +76,7 @@ void MenuPopupItemLayer::addPanel()
         addUseButton(*panel);
     }
     addClose(*panel);
-    popup::popIn(*panel);
+    menu::growIn(*panel);
 }
 
 void MenuPopupItemLayer::addDescription(eng::Node& panel)
@@ -88,12 +88,12 @@ void MenuPopupItemLayer::addDescription(eng::Node& panel)
         picture->setPosition(40.f, middle);
         panel.addChild(picture);
     }
-    popup::addLabel(panel, res().getItemName(item_), 32, popup::kBrown, {180.f, middle + 120.f}, {0.f, 0.5f});
+    menu::addLabel(panel, res().getItemName(item_), 32, menu::kBrown, {180.f, middle + 120.f}, menu::Align::LEFT);
     if (EventLabel* text =
             EventLabel::createWithTTF(GameManager::getFontConfig(20), "", eng::TextHAlignment::LEFT, 320)) {
         text->setAnchorPoint({0.f, 1.f});
         text->setPosition(180.f, middle + 90.f);
-        text->setTextColor(eng::Color4B(popup::kBrown, 255));
+        text->setTextColor(eng::Color4B(menu::kBrown, 255));
         panel.addChild(text);
         text->runEventText(res().getItemText(item_), -1.f, true);
     }
@@ -103,14 +103,15 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
 {
     const eng::Size size = panel.getContentSize();
     const float middle = size.height / 2.f;
-    popup::addLabel(panel, res().getTextItemPopCountItem1(), 24, popup::kBrown, {180.f, middle - 45.f}, {0.f, 0.5f});
-    charges_ = popup::addLabel(panel, "", 24, popup::kBrown, {size.width - 50.f, middle - 45.f}, {1.f, 0.5f});
-    price_ = popup::addLabel(panel, "", 24, popup::kBrown, {30.f, middle - 100.f}, {0.f, 0.5f});
+    menu::addLabel(panel, res().getTextItemPopCountItem1(), 24, menu::kBrown, {180.f, middle - 45.f},
+                   menu::Align::LEFT);
+    charges_ = menu::addLabel(panel, "", 24, menu::kBrown, {size.width - 50.f, middle - 45.f}, menu::Align::RIGHT);
+    price_ = menu::addLabel(panel, "", 24, menu::kBrown, {30.f, middle - 100.f}, menu::Align::LEFT);
     if (charges_) charges_->setTag(kChargesTag);
     if (price_) price_->setTag(kPriceTag);
     refreshGuardTexts();
 
-    exchange_ = popup::makeFrameButton("btn_buy_on.png", "btn_buy_off.png", "btn_buy_off.png");
+    exchange_ = menu::sheetButton("btn_buy_on.png", "btn_buy_off.png", "btn_buy_off.png");
     exchange_->setTitleFontName(GameManager::fontName());
     exchange_->setTitleFontSize(30.f);
     exchange_->setTitleText(res().getTextItemPopPurchese());
@@ -120,7 +121,7 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
     exchange_->setName("item_exchange");
     panel.addChild(exchange_, 0, kExchangeTag);
     exchangeEnabled_ = isItem1Price();
-    popup::setButtonActive(*exchange_, exchangeEnabled_);
+    menu::setButtonActive(*exchange_, exchangeEnabled_);
 }
 
 void MenuPopupItemLayer::addStockPart(eng::Node& panel)
@@ -131,19 +132,20 @@ void MenuPopupItemLayer::addStockPart(eng::Node& panel)
     const float right = size.width - 50.f;
     if (item_ == 2) {
         const int percent = 100 + std::min(rm.getItemUse(2) * 10, 400);
-        popup::addLabel(panel, rm.getTextItemPopAmp(), 24, popup::kBrown, {180.f, middle - 20.f}, {0.f, 0.5f});
-        popup::addLabel(panel, std::to_string(percent) + "%", 24, popup::kBrown, {right, middle - 20.f}, {1.f, 0.5f});
+        menu::addLabel(panel, rm.getTextItemPopAmp(), 24, menu::kBrown, {180.f, middle - 20.f}, menu::Align::LEFT);
+        menu::addLabel(panel, std::to_string(percent) + "%", 24, menu::kBrown, {right, middle - 20.f},
+                       menu::Align::RIGHT);
     }
     const std::string unit = item_ == 2 ? rm.getTextNumberUnit2() : rm.getTextNumberUnit3();
-    popup::addLabel(panel, rm.getTextItemPopCount(), 24, popup::kBrown, {180.f, middle - 45.f}, {0.f, 0.5f});
-    popup::addLabel(panel, GameManager::insComma(rm.getItemCount(item_)) + unit, 24, popup::kBrown,
-                    {right, middle - 45.f}, {1.f, 0.5f});
+    menu::addLabel(panel, rm.getTextItemPopCount(), 24, menu::kBrown, {180.f, middle - 45.f}, menu::Align::LEFT);
+    menu::addLabel(panel, GameManager::insComma(rm.getItemCount(item_)) + unit, 24, menu::kBrown,
+                   {right, middle - 45.f}, menu::Align::RIGHT);
 }
 
 void MenuPopupItemLayer::addUseButton(eng::Node& panel)
 {
     const eng::Size size = panel.getContentSize();
-    use_ = popup::makeFrameButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
+    use_ = menu::sheetButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
     use_->setTitleFontName(GameManager::fontName());
     use_->setTitleFontSize(30.f);
     use_->setTitleText(res().getTextItemPopUse());
@@ -153,12 +155,13 @@ void MenuPopupItemLayer::addUseButton(eng::Node& panel)
     use_->setName("item_use");
     panel.addChild(use_, 0, kUseTag);
     // A replayed story uses nothing up, so it may always show the use.
-    popup::setButtonActive(*use_, res().getItemCount(item_) >= 1 || GameManager::isUserEvent());
+    menu::setButtonActive(*use_, res().getItemCount(item_) >= 1 || GameManager::isUserEvent());
 }
 
 void MenuPopupItemLayer::addClose(eng::Node& panel)
 {
-    eng::ui::Button* button = popup::addCloseButton(panel, kCloseTag);
+    eng::ui::Button* button = menu::addCloseButton(panel);
+    button->setTag(kCloseTag);
     button->setName("item_close");
     button->addClickEventListener([this](eng::Ref*) { onClose(); });
 }
@@ -183,7 +186,7 @@ void MenuPopupItemLayer::update(float /*dt*/)
     const bool affordable = isItem1Price();
     if (affordable == exchangeEnabled_) return;
     exchangeEnabled_ = affordable;
-    popup::setButtonActive(*exchange_, affordable);
+    menu::setButtonActive(*exchange_, affordable);
 }
 
 // ---- Item 1: a guard charge for peace ------------------------------------------
@@ -221,7 +224,7 @@ void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
     auto& rm = res();
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     exchangeLocked_ = true;
-    popup::setButtonActive(*exchange_, false);
+    menu::setButtonActive(*exchange_, false);
     if (!GameManager::isUserEvent()) {
         const int charges = rm.getItemUse(1);
         if (charges < kMaxCharges) rm.setItemUse(1, charges + 1);
@@ -236,7 +239,7 @@ void MenuPopupItemLayer::onUse()
 {
     auto& rm = res();
     if (closing_ || rm.isButtonMask(ResoucesManager::eMaskItemUse)) return;
-    popup::setButtonActive(*use_, false);
+    menu::setButtonActive(*use_, false);
     SoundManager::getInstance()->playOpen();
     if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     if (GameManager::isUserEvent()) {
@@ -299,5 +302,5 @@ void MenuPopupItemLayer::close()
     if (closing_) return;
     closing_ = true;
     unscheduleUpdate();
-    popup::fadeOutAndRemove(*this);
+    menu::fadeOutAndRemove(*this);
 }

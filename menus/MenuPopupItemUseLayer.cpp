@@ -6,8 +6,8 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
 #include "menus/ModalLayer.h"
-#include "menus/PopupKit.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
@@ -22,7 +22,7 @@ void addResultText(eng::Node& panel, const std::string& text, eng::TextHAlignmen
     if (!label) return;
     label->setAnchorPoint(anchor);
     label->setPosition(position);
-    label->setTextColor(eng::Color4B(popup::kBrown, 255));
+    label->setTextColor(eng::Color4B(menu::kBrown, 255));
     panel.addChild(label);
     label->runEventText(text, -1.f, true);
 }
@@ -49,20 +49,21 @@ bool MenuPopupItemUseLayer::init(int item)
     }
     auto* rm = ResoucesManager::getInstance();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = popup::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
     const eng::Size size = panel->getContentSize();
     addResultText(*panel, rm->getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
                   {0.f, 1.f}, {40.f, size.height - 80.f});
     addResultText(*panel, rm->getItemUse2Text(item), eng::TextHAlignment::CENTER, static_cast<int>(size.width),
                   {0.5f, 1.f}, {size.width / 2.f, size.height / 2.f - 20.f});
-    eng::ui::Button* button = popup::addCloseButton(*panel, kCloseTag);
+    eng::ui::Button* button = menu::addCloseButton(*panel);
+    button->setTag(kCloseTag);
     button->setName("item_result_close");
     button->addClickEventListener([this, button](eng::Ref*) {
         if (closing_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskItemClose)) return;
-        popup::setButtonActive(*button, false);
+        menu::setButtonActive(*button, false);
         onClose();
     });
-    popup::popIn(*panel);
+    menu::growIn(*panel);
     SoundManager::getInstance()->playSE("se_lvup.mp3");
 
     closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -84,5 +85,5 @@ void MenuPopupItemUseLayer::close()
 {
     if (closing_) return;
     closing_ = true;
-    popup::fadeOutAndRemove(*this);
+    menu::fadeOutAndRemove(*this);
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
 #include "menus/ModalLayer.h"
-#include "menus/PopupKit.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
@@ -56,7 +56,7 @@ void MenuPopupReservationLayer::onEnter()
     Layer::onEnter();
     // As if the field had been tapped, as soon as the panel has grown to its size, so
     // the input method's window opens beside the field and not where it began.
-    runAction(eng::Sequence::create(eng::DelayTime::create(popup::kPopInSeconds * 1.5f), eng::CallFunc::create([this] {
+    runAction(eng::Sequence::create(eng::DelayTime::create(menu::kGrowInSeconds * 1.5f), eng::CallFunc::create([this] {
                                         if (field_ && !closing_) field_->openKeyboard();
                                     })));
 }
@@ -64,7 +64,7 @@ void MenuPopupReservationLayer::onEnter()
 void MenuPopupReservationLayer::addInputPanel()
 {
     auto* rm = ResoucesManager::getInstance();
-    eng::Sprite* panel = popup::addSmallPanel(*this, panelPosition(), kPanelTag);
+    eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
     const eng::Size size = panel->getContentSize();
     const float middle = size.height / 2.f;
 
@@ -76,16 +76,17 @@ void MenuPopupReservationLayer::addInputPanel()
         panel->addChild(frame);
         addField(*frame);
     }
-    popup::addLabel(*panel, rm->getTextMenuReservationInfo(), 24, popup::kBrown, {size.width / 2.f, middle + 110.f});
-    if (eng::Label* error = popup::addLabel(*panel, rm->getTextMenuReservationResultError(), 24, kErrorRed,
-                                            {56.f, middle - 30.f}, {0.f, 0.5f})) {
+    menu::addLabel(*panel, rm->getTextMenuReservationInfo(), 24, menu::kBrown, {size.width / 2.f, middle + 110.f},
+                   menu::Align::CENTER);
+    if (eng::Label* error = menu::addLabel(*panel, rm->getTextMenuReservationResultError(), 24, kErrorRed,
+                                           {56.f, middle - 30.f}, menu::Align::LEFT)) {
         error->setTag(kErrorTag);
         error->setName("reservation_error");
         error->setVisible(false);
     }
     addPanelClose(*panel);
 
-    eng::ui::Button* ok = popup::makeFrameButton("btn_s_on.png", "btn_s_off.png");
+    eng::ui::Button* ok = menu::sheetButton("btn_s_on.png", "btn_s_off.png");
     ok->setTitleFontName(GameManager::fontName());
     ok->setTitleFontSize(32.f);
     ok->setTitleText("OK");
@@ -93,7 +94,7 @@ void MenuPopupReservationLayer::addInputPanel()
     ok->addClickEventListener([this](eng::Ref*) { onOk(); });
     ok->setName("reservation_ok");
     panel->addChild(ok, 0, kOkTag);
-    popup::popIn(*panel);
+    menu::growIn(*panel);
 }
 
 void MenuPopupReservationLayer::addField(eng::Node& frame)
@@ -102,8 +103,8 @@ void MenuPopupReservationLayer::addField(eng::Node& frame)
     field_ = eng::ui::TextField::create({size.width - 32.f, size.height}, GameManager::fontName(), 30.f);
     if (!field_) return;
     field_->setPosition(size.width / 2.f, size.height / 2.f);
-    field_->setFontColor(popup::kCream);
-    field_->setPlaceholderFontColor(popup::kCream);
+    field_->setFontColor(menu::kCream);
+    field_->setPlaceholderFontColor(menu::kCream);
     field_->setMaxLength(kMaxLength);
     field_->setReturnType(eng::ui::TextField::ReturnType::DONE);
     field_->setInputMode(eng::ui::TextField::InputMode::ANY);
@@ -114,11 +115,12 @@ void MenuPopupReservationLayer::addField(eng::Node& frame)
 
 void MenuPopupReservationLayer::addPanelClose(eng::Node& panel)
 {
-    eng::ui::Button* button = popup::addCloseButton(panel, kCloseTag);
+    eng::ui::Button* button = menu::addCloseButton(panel);
+    button->setTag(kCloseTag);
     button->setName("reservation_close");
     button->addClickEventListener([this, button](eng::Ref*) {
         if (closing_) return;
-        popup::setButtonActive(*button, false);
+        menu::setButtonActive(*button, false);
         SoundManager::getInstance()->playClose();
         close();
     });
@@ -152,11 +154,22 @@ void MenuPopupReservationLayer::openResult()
         field_ = nullptr;
         input->removeFromParent();
     }
-    eng::Sprite* panel = popup::addSmallPanel(*this, panelPosition(), kPanelTag);
+    eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
     const eng::Size size = panel->getContentSize();
-    if (eng::Label* text = popup::addLabel(*panel, ResoucesManager::getInstance()->getTextMenuReservationResult(), 30,
-                                           popup::kBrown, {60.f, size.height / 2.f - 30.f}, {0.f, 0.f}))
+    if (eng::Label* text = menu::addLabel(*panel, ResoucesManager::getInstance()->getTextMenuReservationResult(), 30,
+                                          menu::kBrown, {60.f, size.height / 2.f - 30.f}, menu::Align::LEFT)) {
         text->setMaxLineWidth(size.width - 120.f);
+        text->setAnchorPoint({0.f, 0.f});
+    }
+    // The three golden apples of the reward, under the text.
+    const std::string apple = ResoucesManager::getInstance()->getItemFileName(2);
+    for (int i = 0; i < kRewardBoosts; ++i) {
+        eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(apple);
+        if (!picture) break;
+        picture->setScale(0.8f);
+        picture->setPosition(size.width / 2.f + 110.f * static_cast<float>(i - 1), size.height / 2.f - 100.f);
+        panel->addChild(picture);
+    }
     addPanelClose(*panel);
 }
 
@@ -171,7 +184,7 @@ void MenuPopupReservationLayer::close()
     if (closing_) return;
     closing_ = true;
     if (field_) field_->closeKeyboard();
-    popup::fadeOutAndRemove(*this);
+    menu::fadeOutAndRemove(*this);
 }
 
 void MenuPopupReservationLayer::textFieldEditingDidBegin(eng::ui::TextField* /*field*/) { setVisibleMessage(false); }

@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kPanelFile = "Images/other/shutter.png";
 constexpr float kHeaderDrop = 68.f;
 constexpr float kTableTopGap = 170.f;
+constexpr float kTableTopGapWithoutHeader = 68.f;
 constexpr float kTableBottomGap = 16.f;
 constexpr int kInterstitialOnClose = 3;
 
@@ -48,6 +49,7 @@ bool MenuShutterLayer::initShutter(const std::string& headerFrame, const std::st
     if (!Layer::init()) return false;
     visible_ = eng::Director::getInstance()->getVisibleSize();
     analyticsScreen_ = analyticsScreen;
+    tableTopGap_ = headerFrame.empty() ? kTableTopGapWithoutHeader : kTableTopGap;
 
     dim_ = ModalLayer::create(eng::Vec2::ZERO, 128);
     if (!dim_) return false;
@@ -66,6 +68,8 @@ bool MenuShutterLayer::initShutter(const std::string& headerFrame, const std::st
     return true;
 }
 
+bool MenuShutterLayer::initShutter(int analyticsScreen) { return initShutter("", "", analyticsScreen); }
+
 void MenuShutterLayer::addPanel(const std::string& headerFrame, const std::string& title)
 {
     panel_ = eng::Sprite::create(kPanelFile);
@@ -73,6 +77,7 @@ void MenuShutterLayer::addPanel(const std::string& headerFrame, const std::strin
     panel_->setAnchorPoint({0.5f, 1.f});
     panel_->setPosition(panelHiddenPosition());
     addChild(panel_);
+    if (headerFrame.empty()) return;
 
     eng::Sprite* header = hud::frameSprite(headerFrame);
     header->setAnchorPoint({0.5f, 1.f});
@@ -83,7 +88,7 @@ void MenuShutterLayer::addPanel(const std::string& headerFrame, const std::strin
 
 void MenuShutterLayer::addTable()
 {
-    const float height = visible_.height - kPanelTopGap - kTableTopGap - kTableBottomGap;
+    const float height = visible_.height - kPanelTopGap - tableTopGap_ - kTableBottomGap;
     table_ = eng::ui::TableView::create(this, eng::Size(visible_.width, height));
     table_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     table_->setVerticalFillOrder(eng::ui::TableView::VerticalFillOrder::TOP_DOWN);

@@ -52,6 +52,9 @@ public:
 protected:
     // Builds the frame; `analyticsScreen` is reported when the menu enters the scene.
     bool initShutter(const std::string& headerFrame, const std::string& title, int analyticsScreen);
+    // The frame without the fixed header, for a menu whose headers are rows of its
+    // list: the table then begins right under the panel's top edge.
+    bool initShutter(int analyticsScreen);
     // Whether the close area ignores touches now.
     [[nodiscard]] virtual bool isCloseAreaBlocked() const { return false; }
     // Between the close sound and the closing, when the close area is touched.
@@ -70,6 +73,7 @@ private:
 
     eng::Size visible_;
     int analyticsScreen_ = 1;
+    float tableTopGap_ = 0.f;
     ModalLayer* dim_ = nullptr;
     eng::Sprite* panel_ = nullptr;
     eng::ui::TableView* table_ = nullptr;

@@ -8,11 +8,11 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
+#include "menus/MenuParts.h"
 #include "menus/MenuPopupItemLayer.h"
 #include "menus/MenuPopupReservationLayer.h"
 #include "menus/MenuStatusLayer.h"
 #include "menus/ModalLayer.h"
-#include "menus/PopupKit.h"
 #include "services/AdManager.h"
 #include "services/NativeLink.h"
 #include "services/SnsManager.h"
@@ -72,21 +72,21 @@ void MenuStatusLayer::onOurApps()
 
     const std::string& address = GameSettings::get().getMakerUrl();
     eng::ui::WebView* page = eng::ui::WebView::create();
-    page->setContentSize({visible_.width, visible_.height - 100.f});
+    page->setContentSize({visibleSize().width, visibleSize().height - 100.f});
     page->setAnchorPoint({0.5f, 0.5f});
-    page->setPosition(visible_.width / 2.f, visible_.height / 2.f + 50.f);
+    page->setPosition(visibleSize().width / 2.f, visibleSize().height / 2.f + 50.f);
     page->setScalesPageToFit(true);
     const bool opened = page->loadURL(address);
     cover->addChild(page);
     // The page opens in the system's browser; the cover says where it went.
-    const eng::Vec2 middle(visible_.width / 2.f, visible_.height / 2.f + 50.f);
-    popup::addLabel(*cover, opened ? "ブラウザで ひらきました" : "ページを ひらけませんでした", 28, popup::kCream,
-                    middle + eng::Vec2(0.f, 24.f));
-    popup::addLabel(*cover, address, 20, popup::kCream, middle - eng::Vec2(0.f, 24.f));
+    const eng::Vec2 middle(visibleSize().width / 2.f, visibleSize().height / 2.f + 50.f);
+    menu::addLabel(*cover, opened ? "ブラウザで ひらきました" : "ページを ひらけませんでした", 28, menu::kCream,
+                   middle + eng::Vec2(0.f, 24.f), menu::Align::CENTER);
+    menu::addLabel(*cover, address, 20, menu::kCream, middle - eng::Vec2(0.f, 24.f), menu::Align::CENTER);
     res().sendGatEvent(282);
 
-    eng::ui::Button* closeButton = popup::makeFrameButton("popup_close.png");
-    closeButton->setPosition(visible_.width - 64.f, 50.f);
+    eng::ui::Button* closeButton = menu::sheetButton("popup_close.png");
+    closeButton->setPosition(visibleSize().width - 64.f, 50.f);
     closeButton->setName("apps_close");
     cover->addChild(closeButton);
     closeButton->addClickEventListener([this, closeButton](eng::Ref*) { closeOurApps(closeButton); });
@@ -94,7 +94,7 @@ void MenuStatusLayer::onOurApps()
 
 void MenuStatusLayer::closeOurApps(eng::ui::Button* closeButton)
 {
-    popup::setButtonActive(*closeButton, false);
+    menu::setButtonActive(*closeButton, false);
     SoundManager::getInstance()->playClose();
     if (ourApps_) ourApps_->removeFromParent();
     ourApps_ = nullptr;

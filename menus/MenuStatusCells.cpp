@@ -4,8 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "menus/MenuParts.h"
 #include "menus/MenuStatusLayer.h"
-#include "menus/PopupKit.h"
 #include "state/GameManager.h"
 #include "state/ResoucesManager.h"
 #include "story/EventLabel.h"
@@ -37,7 +37,7 @@ void addHeader(eng::Node& cell, const std::string& frame, const std::string& tit
     header->setPosition(cell.getContentSize().width / 2.f, centreY);
     cell.addChild(header);
     const eng::Size size = header->getContentSize();
-    popup::addLabel(*header, title, 32, popup::kBrown, {size.width / 2.f, size.height / 2.f});
+    menu::addLabel(*header, title, 32, menu::kBrown, {size.width / 2.f, size.height / 2.f}, menu::Align::CENTER);
 }
 
 // A decoration picture of the sheet placed on a button.
@@ -73,7 +73,7 @@ constexpr Statistic kStatistics[] = {
 eng::Node* MenuStatusLayer::makeCell0()
 {
     const float height = cellHeight(0);
-    eng::Node* cell = makeContent(visible_.width, height);
+    eng::Node* cell = makeContent(visibleSize().width, height);
     if (res().isReview()) {
         addHeader(*cell, "header_powerup.png", res().getTextMenuTitle(), height / 2.f);
         return cell;
@@ -92,14 +92,14 @@ void MenuStatusLayer::addPostingState(eng::Node& cell)
         std::snprintf(clock, sizeof clock, "%d:%02d", bonusSeconds_ / 60, bonusSeconds_ % 60);
         state = rm.getTextMenuTw2() + clock;
     }
-    if (eng::Label* label = popup::addLabel(cell, state, 22, popup::kBrown, {30.f, 35.f}, {0.f, 0.5f}))
+    if (eng::Label* label = menu::addLabel(cell, state, 22, menu::kBrown, {30.f, 35.f}, menu::Align::LEFT))
         label->setMaxLineWidth(280.f);
     // The request's lines run up to 15 letters; at this size they keep to two lines.
     if (EventLabel* review =
             EventLabel::createWithTTF(GameManager::getFontConfig(20), "", eng::TextHAlignment::LEFT, 300)) {
         review->setAnchorPoint({0.f, 0.5f});
-        review->setPosition(visible_.width / 2.f + 14.f, 35.f);
-        review->setTextColor(eng::Color4B(popup::kBrown, 255));
+        review->setPosition(visibleSize().width / 2.f + 14.f, 35.f);
+        review->setTextColor(eng::Color4B(menu::kBrown, 255));
         cell.addChild(review);
         review->runEventText(rm.getTextMenuReview(), -1.f, true);
     }
@@ -110,7 +110,7 @@ void MenuStatusLayer::addPostingState(eng::Node& cell)
 eng::Node* MenuStatusLayer::makeCell1()
 {
     const bool review = res().isReview();
-    eng::Node* cell = makeContent(visible_.width, cellHeight(1));
+    eng::Node* cell = makeContent(visibleSize().width, cellHeight(1));
     float bottom = 0.f;
     if (!review) bottom = addAppsRow(*cell, bottom);
     if (!review && res().getGameFlag(7) == 0) bottom = addReservationRow(*cell, bottom);
@@ -122,7 +122,7 @@ eng::Node* MenuStatusLayer::makeCell1()
 eng::ui::Button* MenuStatusLayer::addListButton(eng::Node& cell, const std::string& frame, eng::Vec2 position,
                                                 const std::string& pressed)
 {
-    eng::ui::Button* button = popup::makeFrameButton(frame, pressed);
+    eng::ui::Button* button = menu::sheetButton(frame, pressed);
     // The list must see the touch too, so a drag that starts on a button scrolls it.
     button->setSwallowTouches(false);
     button->setPosition(position);
@@ -132,7 +132,7 @@ eng::ui::Button* MenuStatusLayer::addListButton(eng::Node& cell, const std::stri
 
 float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
 {
-    const float middle = visible_.width / 2.f;
+    const float middle = visibleSize().width / 2.f;
     struct App {
         const char* frame;
         const char* icon;
@@ -148,8 +148,8 @@ float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
         const eng::Size size = button->getContentSize();
         addDecoration(*button, app.icon, {56.f, size.height / 2.f + 4.f});
         addDecoration(*button, app.arrow, {size.width - 44.f, size.height / 2.f + 4.f});
-        if (eng::Label* title =
-                popup::addLabel(*button, app.title, 32, kWhite, {size.width / 2.f, size.height / 2.f + 4.f}))
+        if (eng::Label* title = menu::addLabel(*button, app.title, 32, kWhite,
+                                               {size.width / 2.f, size.height / 2.f + 4.f}, menu::Align::CENTER))
             title->enableOutline(kTitleOutline, 2);
         button->setName(i == 0 ? "apps_recommended" : "apps_ours");
         if (i == 0)
@@ -164,11 +164,11 @@ float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
 float MenuStatusLayer::addReservationRow(eng::Node& cell, float bottom)
 {
     eng::ui::Button* button =
-        addListButton(cell, "btn_l_on.png", {visible_.width / 2.f, bottom + 66.f}, "btn_l_off.png");
+        addListButton(cell, "btn_l_on.png", {visibleSize().width / 2.f, bottom + 66.f}, "btn_l_off.png");
     button->setName("reservation_entry");
     const eng::Size size = button->getContentSize();
-    popup::addLabel(*button, res().getTextMenuReservationTitle(), 30, popup::kCream,
-                    {size.width / 2.f, size.height / 2.f + 4.f});
+    menu::addLabel(*button, res().getTextMenuReservationTitle(), 30, menu::kCream,
+                   {size.width / 2.f, size.height / 2.f + 4.f}, menu::Align::CENTER);
     button->addClickEventListener([this](eng::Ref*) { onReservation(); });
     return bottom + kReservationRowHeight;
 }
@@ -178,7 +178,8 @@ float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
     auto& rm = res();
     for (int item = 3; item >= 1; --item) {
         const float centreY = bottom + kItemRowHeight / 2.f;
-        eng::ui::Button* button = addListButton(cell, "btn_l_on.png", {visible_.width / 2.f, centreY}, "btn_l_off.png");
+        eng::ui::Button* button =
+            addListButton(cell, "btn_l_on.png", {visibleSize().width / 2.f, centreY}, "btn_l_off.png");
         button->setName("item_entry_" + std::to_string(item));
         const eng::Size size = button->getContentSize();
         const float textY = size.height / 2.f + 4.f;
@@ -187,8 +188,9 @@ float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
             picture->setPosition(80.f, textY);
             button->addChild(picture);
         }
-        popup::addLabel(*button, rm.getItemName(item), 28, popup::kCream, {150.f, textY}, {0.f, 0.5f});
-        popup::addLabel(*button, rm.getItemCountStr(item), 28, popup::kCream, {size.width - 30.f, textY}, {1.f, 0.5f});
+        menu::addLabel(*button, rm.getItemName(item), 28, menu::kCream, {150.f, textY}, menu::Align::LEFT);
+        menu::addLabel(*button, rm.getItemCountStr(item), 28, menu::kCream, {size.width - 30.f, textY},
+                       menu::Align::RIGHT);
         button->addClickEventListener([this, item](eng::Ref*) { onItemEntry(item); });
         bottom += kItemRowHeight;
     }
@@ -197,15 +199,17 @@ float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
 
 float MenuStatusLayer::addPostRow(eng::Node& cell, float bottom)
 {
-    const float middle = visible_.width / 2.f;
+    const float middle = visibleSize().width / 2.f;
     const float centreY = bottom + kPostRowHeight / 2.f;
     eng::ui::Button* post = addListButton(cell, "btn_white_a.png", {middle - 160.f, centreY});
     eng::ui::Button* review = addListButton(cell, "btn_white_a.png", {middle + 160.f, centreY});
     const eng::Size size = post->getContentSize();
     addDecoration(*post, "btn_white_c.png", {70.f, size.height / 2.f + 3.f});
     addDecoration(*review, "btn_white_b.png", {70.f, size.height / 2.f + 3.f});
-    popup::addLabel(*post, "つぶやく", 30, kPostBlue, {size.width / 2.f + 30.f, size.height / 2.f + 3.f});
-    popup::addLabel(*review, "レビュー", 30, popup::kBrown, {size.width / 2.f + 30.f, size.height / 2.f + 3.f});
+    menu::addLabel(*post, "つぶやく", 30, kPostBlue, {size.width / 2.f + 30.f, size.height / 2.f + 3.f},
+                   menu::Align::CENTER);
+    menu::addLabel(*review, "レビュー", 30, menu::kBrown, {size.width / 2.f + 30.f, size.height / 2.f + 3.f},
+                   menu::Align::CENTER);
     post->setName("post_button");
     review->setName("review_button");
     post->addClickEventListener([this](eng::Ref*) { onPost(); });
@@ -217,7 +221,7 @@ float MenuStatusLayer::addPostRow(eng::Node& cell, float bottom)
 
 eng::Node* MenuStatusLayer::makeCell2(int index)
 {
-    eng::Node* cell = makeContent(visible_.width, cellHeight(index));
+    eng::Node* cell = makeContent(visibleSize().width, cellHeight(index));
     if (index == 2) {
         addHeader(*cell, "header_status.png", res().getTextMenuStatusTitle(), 50.f);
         return cell;
@@ -225,9 +229,10 @@ eng::Node* MenuStatusLayer::makeCell2(int index)
     if (index < 3 || index > 11) return cell;
     const Statistic& statistic = kStatistics[index - 3];
     const float middle = cellHeight(index) / 2.f;
-    popup::addLabel(*cell, (res().*statistic.caption)(), kStatisticSize, popup::kBrown, {30.f, middle}, {0.f, 0.5f});
-    eng::Label* value = popup::addLabel(*cell, (res().*statistic.value)(), kStatisticSize, popup::kBrown,
-                                        {visible_.width - 30.f, middle}, {1.f, 0.5f});
+    menu::addLabel(*cell, (res().*statistic.caption)(), kStatisticSize, menu::kBrown, {30.f, middle},
+                   menu::Align::LEFT);
+    eng::Label* value = menu::addLabel(*cell, (res().*statistic.value)(), kStatisticSize, menu::kBrown,
+                                       {visibleSize().width - 30.f, middle}, menu::Align::RIGHT);
     if (value) value->setName("statistic_" + std::to_string(index));
     return cell;
 }
@@ -237,13 +242,15 @@ eng::Node* MenuStatusLayer::makeCell2(int index)
 eng::Node* MenuStatusLayer::makeCell3()
 {
     auto& rm = res();
-    eng::Node* cell = makeContent(visible_.width, cellHeight(12));
+    eng::Node* cell = makeContent(visibleSize().width, cellHeight(12));
     addHeader(*cell, "header_enemy.png", rm.getTextMenuEnemyTitle(), 120.f + 40.f);
     for (int row = 0; row < 5; ++row) {
         const float y = 20.f + 20.f * static_cast<float>(row);
-        popup::addLabel(*cell, rm.getMenuEnemyHistory(row), kHistorySize, popup::kBrown, {30.f, y}, {0.f, 0.5f});
-        popup::addLabel(*cell, rm.getMenuEnemyHistoryDamage(row), kHistorySize, popup::kBrown, {480.f, y}, {1.f, 0.5f});
-        popup::addLabel(*cell, rm.getMenuEnemyHistoryResult(row), kHistorySize, popup::kBrown, {500.f, y}, {0.f, 0.5f});
+        menu::addLabel(*cell, rm.getMenuEnemyHistory(row), kHistorySize, menu::kBrown, {30.f, y}, menu::Align::LEFT);
+        menu::addLabel(*cell, rm.getMenuEnemyHistoryDamage(row), kHistorySize, menu::kBrown, {480.f, y},
+                       menu::Align::RIGHT);
+        menu::addLabel(*cell, rm.getMenuEnemyHistoryResult(row), kHistorySize, menu::kBrown, {500.f, y},
+                       menu::Align::LEFT);
     }
     return cell;
 }

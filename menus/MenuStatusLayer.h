@@ -6,37 +6,24 @@
 // and the last five raids. Cells are rebuilt one at a time when the values behind
 // them change ("CELLGE166A", or the per-frame check of the counters).
 //
-// The menu is its list's data source and delegate; the popups it opens are its
-// children and go with it.
+// The menu is the shutter frame without a fixed header (its headers are cells),
+// its list's data source and delegate; the popups it opens are its children and go
+// with it.
 
-#include "engine/scene/Layer.h"
-#include "engine/ui/TableView.h"
+#include "menus/MenuShutterLayer.h"
 
 #include <string>
-#include <vector>
 
 namespace eng {
-class EventListener;
 class EventListenerCustom;
-class Sprite;
 namespace ui {
 class Button;
 }
 } // namespace eng
 
-class ModalLayer;
-class ScrollBarView;
-
-class MenuStatusLayer : public eng::Layer, public eng::ui::TableViewDataSource, public eng::ui::TableViewDelegate {
+class MenuStatusLayer : public MenuShutterLayer {
 public:
     static constexpr int kCellCount = 13;
-    static constexpr int kCloseAreaTag = 2;
-    // The panel's top stays this far below the top of the screen (the HUD).
-    static constexpr float kHudHeight = 320.f;
-    static constexpr float kListTopGap = 68.f;
-    static constexpr float kListBottomGap = 16.f;
-    static constexpr float kSlideSeconds = 0.2f;
-    static constexpr float kDimSeconds = 0.3f;
     // Where the cells of the two first rows change with the layout.
     static constexpr float kPostRowHeight = 140.f;
     static constexpr float kItemRowHeight = 114.f;
@@ -46,11 +33,7 @@ public:
     static MenuStatusLayer* create();
     bool init() override;
     ~MenuStatusLayer() override;
-    void onEnter() override;
-    void onExit() override;
 
-    // Slides the panel down, fades the dim out and goes; later calls do nothing.
-    void close();
     // The per-frame check of the counters behind the statistics and the bonus.
     void update(float dt) override;
 
@@ -61,16 +44,13 @@ public:
     std::ptrdiff_t numberOfCellsInTableView(eng::ui::TableView* table) override;
     eng::Size tableCellSizeForIndex(eng::ui::TableView* table, std::ptrdiff_t index) override;
     eng::ui::TableViewCell* tableCellAtIndex(eng::ui::TableView* table, std::ptrdiff_t index) override;
-    void scrollViewDidScroll(eng::ui::ScrollView* view) override;
 
-    [[nodiscard]] eng::ui::TableView* getTable() const { return table_; }
-    [[nodiscard]] eng::Sprite* getPanel() const { return panel_; }
+protected:
+    [[nodiscard]] bool isCloseAreaBlocked() const override;
 
 private:
-    void addPanel();
-    void addCloseArea();
-    void listen();
     void refreshCell(int index);
+    void onRefreshCell(int index);
 
     // The cells (MenuStatusCells.cpp).
     eng::Node* makeCell0();
@@ -94,14 +74,8 @@ private:
     void onPost();
     void onReview();
 
-    eng::Size visible_;
-    ModalLayer* dim_ = nullptr;
-    eng::Sprite* panel_ = nullptr;
-    eng::ui::TableView* table_ = nullptr;
-    ScrollBarView* scrollBar_ = nullptr;
     eng::Node* ourApps_ = nullptr;
-    std::vector<eng::EventListenerCustom*> listeners_;
-    bool closing_ = false;
+    eng::EventListenerCustom* refreshListener_ = nullptr;
 
     // What the cells showed when they were built, to notice changes.
     double peaceTotal_ = 0.0;
