@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/SaveNoticeLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -42,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDesignResolutionSize(design.width, design.height);
 
     NativeLink::initGoogleAnalytics();
+    director->setNotificationNode(SaveNoticeLayer::create());
     director->runWithScene(TopScene::createScene());
     SoundManager::getInstance()->preload();
 
@@ -75,5 +77,7 @@ void AppDelegate::applicationWillEnterForeground()
 }
 
 void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->saveAndWait(); }
+
+std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

@@ -1,5 +1,7 @@
 // The start of a save: the shared sprite sheets, the complete new game on the very
-// first start, and the reset of the time bases when play begins after the opening.
+// first start (a folder without any save file), the rebuilding of a map that could
+// not be read from a save that can, and the reset of the time bases when play begins
+// after the opening.
 
 #include "app/TextuerManager.h"
 #include "services/AdManager.h"
@@ -83,7 +85,7 @@ void writeEnemyAndStatistics(ResoucesManager& res, long long now)
 }
 
 // The very first start, written in a fixed order (one time base for everything).
-void writeNewGame()
+void writeNewGameValues()
 {
     auto& res = *ResoucesManager::getInstance();
     auto* store = StorageManager::getInstance();
@@ -100,7 +102,25 @@ void writeNewGame()
     res.setMagnification(1.0);
     res.offWillEnterForeground();
     res.offWillEnterBackground();
-    res.sendGatEvent(kGatNewSave);
+}
+
+void writeNewGame()
+{
+    writeNewGameValues();
+    ResoucesManager::getInstance()->sendGatEvent(kGatNewSave);
+}
+
+// Maps of a started save that could not be read get their new-game values; the
+// others keep everything. A save is never started over: the opening, whose end
+// resets the peace, is not played again.
+void rebuildLostMaps(StorageManager& store, unsigned lost)
+{
+    store.rebuildMaps(lost, [lost] {
+        writeNewGameValues();
+        if (!(lost & StorageManager::kIntMap)) return;
+        GameManager::setNextScene(GameManager::kSceneMainGame);
+        ResoucesManager::getInstance()->setGameFlag(0, 1);
+    });
 }
 
 } // namespace
@@ -110,10 +130,16 @@ void GameManager::initGame()
     for (const char* sheet : kCommonSheets)
         TextuerManager::getInstance()->addTexuer(sheet);
 
-    if (StorageManager::getInstance()->loadBool(savekeys::kSaveInitialised))
-        ResoucesManager::getInstance()->sendGatEvent(kGatSaveFound);
-    else
+    auto* store = StorageManager::getInstance();
+    const auto& found = store->getLoadReport();
+    const bool started = store->loadBool(savekeys::kSaveInitialised);
+    if (!started && (!found.heldSave || found.lost == StorageManager::kAllMaps)) {
+        // Nothing of a save could be read: a new game overwrites nothing good.
         writeNewGame();
+    } else {
+        if (found.lost) rebuildLostMaps(*store, found.lost);
+        ResoucesManager::getInstance()->sendGatEvent(kGatSaveFound);
+    }
     AdManager::getInstance()->initAd();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One save file: a property list holding a single dictionary.
+// One save file: a property list holding a single dictionary, with the previous
+// good generation of it kept beside it (path + ".bak") by every save.
 
 #include "engine/base/Value.h"
 
@@ -7,13 +8,30 @@
 
 namespace savefile {
 
-// The dictionary stored at `path`; empty when the file does not exist. A file that
-// exists but cannot be read or parsed is renamed aside (path + ".corrupt", or the
-// next free ".corrupt-N") and also reads as empty, so the next save does not
-// overwrite the only copy of the player's progress.
-eng::ValueMap read(const std::string& path);
+enum class Outcome {
+    Absent,   // neither the file nor a generation of it is there
+    Read,     // the file itself was read
+    Restored, // the file was missing or unreadable; its previous generation was read
+    Lost,     // something stood there, but neither it nor a generation could be read
+};
+
+struct Loaded {
+    eng::ValueMap map;
+    Outcome outcome = Outcome::Absent;
+};
+
+// The dictionary stored at `path`. A file (or generation) that exists but cannot be
+// read or parsed is renamed aside (".corrupt", or the next free ".corrupt-N"), so
+// no later save overwrites it; each such event is logged in one line.
+Loaded load(const std::string& path);
+
+// Where the previous generation of `path` is kept.
+std::string previousPathFor(const std::string& path);
 
 // Where an unreadable file at `path` would be moved (the first name not taken).
 std::string corruptPathFor(const std::string& path);
+
+// The longest save file read; anything longer is not a save of this game.
+constexpr size_t kMaxFileBytes = 64u << 20;
 
 } // namespace savefile

@@ -1,14 +1,16 @@
 #include "state/SaveWriter.h"
 
-#include "engine/io/FileUtils.h"
+#include "engine/io/PosixFile.h"
+#include "state/SaveFile.h"
 
 #include <cstdlib>
 
 namespace {
 
-bool writeFile(const std::string& path, const std::string& contents)
+// The failure, or empty when the text is on the disk.
+std::string writeFile(const std::string& path, const std::string& contents)
 {
-    return eng::FileUtils::getInstance().writeStringToFile(contents, path);
+    return eng::posix_file::replaceKeepingPrevious(path, contents, savefile::previousPathFor(path)).failure;
 }
 
 } // namespace
@@ -31,9 +33,9 @@ void SaveWriter::write(std::string path, std::string contents)
     std::unique_lock lock(mutex_);
     if (finished_) {
         lock.unlock();
-        const bool written = writeFile(path, contents);
+        std::string failure = writeFile(path, contents);
         lock.lock();
-        record(path, written);
+        record(path, std::move(failure));
         return;
     }
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
@@ -48,10 +50,11 @@ void SaveWriter::flush()
     done_.wait(lock, [this] { return pending_.empty() && !writing_; });
 }
 
-bool SaveWriter::takeFailure(const std::string& path)
+std::string SaveWriter::failureOf(const std::string& path)
 {
     std::lock_guard lock(mutex_);
-    return failed_.erase(path) != 0;
+    const auto found = failed_.find(path);
+    return found == failed_.end() ? std::string() : found->second;
 }
 
 void SaveWriter::finish()
@@ -65,12 +68,12 @@ void SaveWriter::finish()
     if (thread_.joinable()) thread_.join();
 }
 
-void SaveWriter::record(const std::string& path, bool written)
+void SaveWriter::record(const std::string& path, std::string failure)
 {
-    if (written) {
+    if (failure.empty()) {
         failed_.erase(path);
     } else {
-        failed_.insert(path);
+        failed_[path] = std::move(failure);
     }
 }
 
@@ -84,10 +87,10 @@ void SaveWriter::run()
         auto next = pending_.extract(pending_.begin());
         writing_ = true;
         lock.unlock();
-        const bool written = writeFile(next.key(), next.mapped());
+        std::string failure = writeFile(next.key(), next.mapped());
         lock.lock();
         writing_ = false;
-        record(next.key(), written);
+        record(next.key(), std::move(failure));
         if (pending_.empty()) done_.notify_all();
     }
 }

@@ -3,7 +3,8 @@
 // flushing four files to disk takes tens of milliseconds. The caller hands over
 // the finished text of a file (a snapshot taken on the main thread); a newer text
 // for a path replaces one still waiting. Each file is replaced atomically
-// (temporary file, flushed, renamed), so a crash leaves the old or the new file.
+// (temporary file, flushed, renamed), so a crash leaves the old or the new file, and
+// the file it replaces becomes the previous generation (path + ".bak").
 //
 // The shared writer is never destroyed. When the program exits it finishes what is
 // pending, and a save made after that (a scene saving as the director takes it
@@ -13,7 +14,6 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -24,8 +24,9 @@ public:
     void write(std::string path, std::string contents);
     // Returns once every text handed over so far is on disk or has failed.
     void flush();
-    // True (once) when the latest write of `path` failed, so the caller writes it again.
-    bool takeFailure(const std::string& path);
+    // Why the latest write of `path` failed ("step: reason"); empty when it reached
+    // the disk. A failure stays until a later write of that path succeeds.
+    [[nodiscard]] std::string failureOf(const std::string& path);
     // Writes what is pending and stops the thread; from then on `write` writes at
     // once on the caller's thread.
     void finish();
@@ -38,13 +39,13 @@ public:
 private:
     void run();
     // Notes the outcome of one write; the caller holds the lock.
-    void record(const std::string& path, bool written);
+    void record(const std::string& path, std::string failure);
 
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;
     std::map<std::string, std::string> pending_;
-    std::set<std::string> failed_;
+    std::map<std::string, std::string> failed_;
     bool writing_ = false;
     bool finished_ = false;
     std::thread thread_;

@@ -7,14 +7,19 @@
 // `save` takes a snapshot of each dirty map on the calling thread and hands it to
 // the background SaveWriter, which writes a temporary file, flushes it and renames
 // it over the old one, so a save costs a frame nothing and a crash never leaves a
-// torn file. A save file that exists but cannot be read is renamed aside
-// (".corrupt") before the map starts empty, so the next save cannot overwrite the
-// player's only copy.
+// torn file. Each save keeps the file it replaces as the previous generation
+// (".bak"). A save file that exists but cannot be read is renamed aside
+// (".corrupt") and its map is restored from that generation; a map with neither
+// is reported as lost, for the game to rebuild (GameManager::initGame).
+//
+// An entry of the wrong kind in a file that parses (a text where a number belongs)
+// reads as absent, and is written back as it was unless the game sets that key.
 
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +54,31 @@ public:
     void saveLongLong(std::string_view key, long long value);
     [[nodiscard]] long long loadLongLong(std::string_view key) const;
 
+    // The four maps, as bits of the masks below.
+    enum MapKind : unsigned { kIntMap = 1u, kDoubleMap = 2u, kBoolMap = 4u, kStringMap = 8u, kAllMaps = 15u };
+    // What the last `load` found.
+    struct LoadReport {
+        bool heldSave = false; // any save file or generation stood in the folder
+        unsigned restored = 0; // maps read from their previous generation
+        unsigned lost = 0;     // maps not read although the folder held a save
+    };
+    [[nodiscard]] const LoadReport& getLoadReport() const { return report_; }
+
+    // Rebuilds the maps of `maps` from what `writeDefaults` writes (through the
+    // usual setters), keeping every other map exactly as it is in memory and on
+    // disk; saves asked for meanwhile wait. The rebuilt maps are then saved.
+    void rebuildMaps(unsigned maps, const std::function<void()>& writeDefaults);
+
+    // Maps restored or rebuilt since the last call, for a notice to the player.
+    struct Recovery {
+        unsigned restored = 0;
+        unsigned rebuilt = 0;
+    };
+    Recovery takeRecovery();
+
+    // Why saving fails ("FOLDER: step: reason"); empty once a save reached the disk.
+    [[nodiscard]] std::string getSaveFailure() const;
+
     // All four maps, under "int", "double", "bool" and "string" (headless dumps).
     [[nodiscard]] eng::ValueMap snapshot() const;
 
@@ -80,15 +110,21 @@ private:
     template <class T> static T find(const Map<T>& map, std::string_view key, T absent);
 
     std::string pathOf(const char* file) const { return directory_ + file; }
+    void markDirty(unsigned map);
+    // Each map's entries and its strays (entries of another kind) as one file's text.
+    eng::ValueMap fileContents(unsigned map) const;
+    void clearMaps();
 
     std::string directory_;
     Map<int32_t> ints_;
     Map<double> doubles_;
     Map<bool> bools_;
     Map<std::string> strings_;
-    bool intDirty_ = false;
-    bool doubleDirty_ = false;
-    bool boolDirty_ = false;
-    bool stringDirty_ = false;
+    // Per map (index = bit position), entries of the wrong kind, kept as they were read.
+    eng::ValueMap strays_[4];
+    unsigned dirty_ = 0;
+    int saveHolds_ = 0;
+    LoadReport report_;
+    Recovery recovery_;
     uint64_t intBoolRevision_ = 0;
 };

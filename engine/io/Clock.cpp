@@ -15,6 +15,8 @@ std::shared_ptr<Clock>& installedClock()
 // A frame step of 1/60 s is not exact in binary; without this slack sixty steps
 // could add up to 999.999… ms and the clock would show one millisecond too few.
 constexpr double kCarrySlackMs = 1e-6;
+// The virtual clock stays within ±2^62 ms, far from where 64-bit sums overflow.
+constexpr double kLimitMs = 4611686018427387904.0;
 } // namespace
 
 Clock& Clock::current()
@@ -38,8 +40,20 @@ void VirtualClock::advance(double seconds)
 {
     fractionMs_ += seconds * 1000.0;
     const double wholeMs = std::floor(fractionMs_ + kCarrySlackMs);
-    nowMs_ += static_cast<int64_t>(wholeMs);
     fractionMs_ -= wholeMs;
+    // Jumps of any size stop at the ends of the range instead of wrapping round.
+    const double target = static_cast<double>(nowMs_) + wholeMs;
+    if (!(target > -kLimitMs)) {
+        nowMs_ = static_cast<int64_t>(-kLimitMs);
+        fractionMs_ = 0.0;
+    } else if (!(target < kLimitMs)) {
+        nowMs_ = static_cast<int64_t>(kLimitMs);
+        fractionMs_ = 0.0;
+    } else if (std::fabs(wholeMs) < 9.0e15) {
+        nowMs_ += static_cast<int64_t>(wholeMs);
+    } else {
+        nowMs_ = static_cast<int64_t>(target);
+    }
 }
 
 void VirtualClock::set(int64_t ms)

@@ -108,45 +108,34 @@ void syncDirectory(const std::string& directory)
     if (dir.valid()) ::fsync(dir.get());
 }
 
-bool fail(const std::string& path, const char* step)
+WriteOutcome fail(const std::string& path, const char* step, int error)
 {
-    const std::string reason = std::strerror(errno);
-    logOnce("write:" + path, "cannot write " + path + " (" + step + ": " + reason + ")");
-    return false;
+    const std::string failure = std::string(step) + ": " + std::strerror(error);
+    logOnce("write:" + path, "cannot write " + path + " (" + failure + ")");
+    return {failure};
 }
-} // namespace
 
-std::optional<std::string> readWhole(const std::string& path)
+// The file at `path` also under `previousPath`: a hard link renamed into place, or,
+// where the file system has no links, a copy written the same crash-safe way.
+void keepPrevious(const std::string& path, const std::string& previousPath)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) return std::nullopt;
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-
-    std::string contents;
-    // One byte more than the size, so the read that finds the end needs no growth.
-    contents.resize(static_cast<size_t>(info.st_size) + 1);
-    size_t filled = 0;
-    for (;;) {
-        // The file may grow while it is read; keep reading until the end.
-        if (filled == contents.size()) contents.resize(contents.size() + 4096);
-        const ssize_t got = ::read(file.get(), contents.data() + filled, contents.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    const std::string linkPath = temporaryNameFor(previousPath);
+    if (::link(path.c_str(), linkPath.c_str()) == 0) {
+        if (::rename(linkPath.c_str(), previousPath.c_str()) == 0) return;
+        ::unlink(linkPath.c_str());
     }
-    contents.resize(filled);
-    return contents;
+    const auto old = readWhole(path);
+    if (!old || !replaceAtomically(previousPath, *old))
+        logOnce("previous:" + previousPath, "cannot keep the previous " + path + " as " + previousPath);
 }
 
-bool replaceAtomically(const std::string& path, const std::string& contents)
+WriteOutcome replace(const std::string& path, const std::string& contents, const std::string* previousPath)
 {
     std::string temporaryPath;
     Descriptor file = createTemporary(path, temporaryPath);
-    if (!file.valid()) return fail(path, "create temporary file");
+    if (!file.valid()) return fail(path, "create temporary file", errno);
 
     // A replaced file keeps the permissions it had.
     struct stat old {};
@@ -166,17 +155,66 @@ bool replaceAtomically(const std::string& path, const std::string& contents)
     if (!file.close()) noteFailure("close");
     if (failedStep) {
         ::unlink(temporaryPath.c_str());
-        errno = error;
-        return fail(path, failedStep);
+        return fail(path, failedStep, error);
     }
+    if (previousPath) keepPrevious(path, *previousPath);
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+        const int renameError = errno;
         ::unlink(temporaryPath.c_str());
-        errno = error;
-        return fail(path, "rename");
+        return fail(path, "rename", renameError);
     }
     syncDirectory(directoryOf(path));
-    return true;
+    return {};
+}
+} // namespace
+
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes)
+{
+    // Non-blocking, so a FIFO put where a file belongs does not wait for a writer.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!file.valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
+
+    std::string contents;
+    // One byte more than the size, so the read that finds the end needs no growth.
+    contents.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t filled = 0;
+    for (;;) {
+        // The file may grow while it is read; keep reading until the end.
+        if (filled == contents.size()) {
+            if (filled > maxBytes) return std::nullopt;
+            contents.resize(contents.size() + 4096);
+        }
+        const ssize_t got = ::read(file.get(), contents.data() + filled, contents.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    if (filled > maxBytes) return std::nullopt;
+    contents.resize(filled);
+    return contents;
+}
+
+bool entryExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool replaceAtomically(const std::string& path, const std::string& contents)
+{
+    return replace(path, contents, nullptr).ok();
+}
+
+WriteOutcome replaceKeepingPrevious(const std::string& path, const std::string& contents,
+                                    const std::string& previousPath)
+{
+    return replace(path, contents, &previousPath);
 }
 
 int removeAbandonedTemporaries(const std::string& path)

@@ -4,17 +4,33 @@
 // the disk and renamed over the target, so the target is always either the old file
 // or the new one, never a torn mix.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace eng::posix_file {
 
-// The whole file, or nothing when it is missing, not a regular file or unreadable.
-std::optional<std::string> readWhole(const std::string& path);
+// The whole file, or nothing when it is missing, not a regular file, unreadable or
+// longer than `maxBytes`. Opening never blocks (a FIFO or a device reads as nothing).
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes = SIZE_MAX);
+
+// True when anything at all stands at `path` (a file, a directory, a dangling link).
+bool entryExists(const std::string& path);
+
+// How a replacement went: empty `failure` when `contents` reached the disk.
+struct WriteOutcome {
+    std::string failure; // "step: reason", e.g. "rename: Not a directory"
+    [[nodiscard]] bool ok() const { return failure.empty(); }
+};
 
 // True when `contents` is on the disk under `path`. On failure the old file, if
 // any, is left as it was and no temporary file remains.
 bool replaceAtomically(const std::string& path, const std::string& contents);
+// The same, and the file that stood at `path` before (if a regular file) now stands
+// at `previousPath`, put there by a rename too, so both names always hold whole files.
+WriteOutcome replaceKeepingPrevious(const std::string& path, const std::string& contents,
+                                    const std::string& previousPath);
 
 // Removes what writes of `path` by processes that no longer run left behind (a
 // crash or a kill between creating the temporary file and renaming it). Files of

@@ -28,6 +28,8 @@ public:
     virtual void applicationWillEnterForeground() = 0;
     // The window is being closed or the scripted run quits: save what must survive.
     virtual void applicationWillTerminate() {}
+    // Why the latest save of the game's state did not reach the disk; empty when it did.
+    [[nodiscard]] virtual std::string getSaveFailure() const { return {}; }
     // What a headless `dump` shows of the saved state: maps under "int", "double",
     // "bool" and "string" (the game's store); empty by default.
     [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }

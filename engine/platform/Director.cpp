@@ -48,6 +48,20 @@ void Director::takeDown(Scene* scene)
     scene->autorelease();
 }
 
+void Director::setNotificationNode(Node* node)
+{
+    if (node == notificationNode_) return;
+    if (node) node->retain();
+    if (Node* old = notificationNode_) {
+        notificationNode_ = nullptr;
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+        old->autorelease();
+    }
+    notificationNode_ = node;
+    if (node) node->onEnter();
+}
+
 void Director::replaceScene(Scene* scene)
 {
     assert(scene && "replaceScene with a null scene");
@@ -166,6 +180,7 @@ void Director::drawScene(float dt)
         if (outgoingScene_) outgoingScene_->visit(*renderContext_, AffineTransform::IDENTITY);
         if (runningScene_) runningScene_->visit(*renderContext_, AffineTransform::IDENTITY);
         if (overlay_) overlay_->visit(*renderContext_, AffineTransform::IDENTITY);
+        if (notificationNode_) notificationNode_->visit(*renderContext_, AffineTransform::IDENTITY);
         renderContext_->endFrame();
     }
     ++totalFrames_;
@@ -191,6 +206,7 @@ void Director::reset()
 {
     end();
     setOverlay(nullptr);
+    setNotificationNode(nullptr);
     AutoreleasePool::current().drain();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

@@ -17,6 +17,7 @@ namespace eng {
 class ActionManager;
 class Node;
 class EventDispatcher;
+class Node;
 class RenderContext;
 class Scene;
 class Scheduler;
@@ -44,6 +45,10 @@ public:
     // removes it. Retained; running while set; reset drops it.
     void setOverlay(Node* overlay);
     [[nodiscard]] Node* getOverlay() const { return overlay_; }
+    // A node drawn above every scene and kept across scene changes (notices to the
+    // player); retained, running while set; null removes it.
+    void setNotificationNode(Node* node);
+    [[nodiscard]] Node* getNotificationNode() const { return notificationNode_; }
 
     [[nodiscard]] Scheduler* getScheduler() const { return scheduler_.get(); }
     [[nodiscard]] ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -106,6 +111,7 @@ private:
     Scene* runningScene_ = nullptr;
     Scene* outgoingScene_ = nullptr;
     Node* overlay_ = nullptr;
+    Node* notificationNode_ = nullptr;
     float transitionSeconds_ = 0.f;
     float transitionElapsed_ = 0.f;
     bool incomingCascadedBefore_ = false;

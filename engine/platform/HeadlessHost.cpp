@@ -103,7 +103,11 @@ void HeadlessHost::touchUp(int finger, Vec2 point)
 
 void HeadlessHost::backKey() { Director::getInstance()->getEventDispatcher()->dispatchBackKey(); }
 
-void HeadlessHost::enterBackground() { application_.applicationDidEnterBackground(); }
+std::string HeadlessHost::enterBackground()
+{
+    application_.applicationDidEnterBackground();
+    return application_.getSaveFailure();
+}
 
 void HeadlessHost::enterForeground() { application_.applicationWillEnterForeground(); }
 
@@ -118,6 +122,7 @@ std::string HeadlessHost::saveShot(const std::string& path)
         drawList_.beginFrame();
         if (Scene* scene = director->getRunningScene()) scene->visit(drawList_, AffineTransform::IDENTITY);
         if (Node* overlay = director->getOverlay()) overlay->visit(drawList_, AffineTransform::IDENTITY);
+        if (Node* notice = director->getNotificationNode()) notice->visit(drawList_, AffineTransform::IDENTITY);
         drawList_.endFrame();
     }
     const Size output = director->getFrameSize();
@@ -135,8 +140,9 @@ std::string HeadlessHost::saveShot(const std::string& path)
 std::string HeadlessHost::saveDump(const std::string& path)
 {
     const Director* director = Director::getInstance();
-    const std::string json = sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(),
-                                           Clock::current().nowMs(), director->getOverlay());
+    const std::string json =
+        sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(), Clock::current().nowMs(),
+                      director->getOverlay(), director->getNotificationNode());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << json << '\n';
     out.close();
@@ -160,11 +166,13 @@ void HeadlessHost::setAdFailure(const std::string& spec)
     AdStandInOptions::current().failure = AdStandInOptions::parseFailure(spec);
 }
 
-void HeadlessHost::quit()
+std::string HeadlessHost::quit()
 {
-    if (quit_) return;
+    if (quit_) return {};
     quit_ = true;
-    if (!hasGameEnded()) application_.applicationWillTerminate();
+    if (hasGameEnded()) return {};
+    application_.applicationWillTerminate();
+    return application_.getSaveFailure();
 }
 
 bool HeadlessHost::hasGameEnded() const { return Director::getInstance()->isEnding(); }

@@ -32,7 +32,7 @@ public:
     void touchMove(int finger, Vec2 designPoint) override;
     void touchUp(int finger, Vec2 designPoint) override;
     void backKey() override;
-    void enterBackground() override;
+    std::string enterBackground() override;
     void enterForeground() override;
     void advanceClock(double seconds) override;
     std::string saveShot(const std::string& path) override;
@@ -40,7 +40,7 @@ public:
     std::string typeText(const std::string& text) override;
     void queueSocialPostAnswer(bool succeeds) override;
     void setAdFailure(const std::string& spec) override;
-    void quit() override;
+    std::string quit() override;
     [[nodiscard]] bool hasGameEnded() const override;
 
 private:

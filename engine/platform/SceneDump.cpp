@@ -109,7 +109,8 @@ std::string classNameOf(const Node& node)
     return withoutNamespaces(status == 0 && demangled ? demangled.get() : mangled);
 }
 
-std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs, const Node* overlay)
+std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs, const Node* overlay,
+                          const Node* notice)
 {
     Json dump = Json::object();
     dump["scene"] = scene ? nodeJson(*scene, true) : Json(nullptr);
@@ -121,6 +122,7 @@ std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t time
     }
     dump["time_ms"] = timeMs;
     if (overlay) dump["overlay"] = nodeJson(*overlay, true);
+    if (notice) dump["notice"] = nodeJson(*notice, true);
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

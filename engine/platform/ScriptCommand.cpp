@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace eng::platform {
@@ -81,6 +82,27 @@ Vec2 point(const std::vector<double>& values, size_t at)
 
 using Kind = ScriptCommand::Kind;
 
+// What a run can sensibly ask for: a day of frames at a time, a clock jump of at
+// most 10^12 s (some 30,000 years) either way, points well around the screen.
+constexpr double kMaxRunSeconds = 86400.0;
+constexpr long long kMaxFrames = 86400LL * 60;
+constexpr double kMaxClockJumpSeconds = 1e12;
+constexpr double kMaxCoordinate = 100000.0;
+
+bool pointsInRange(const std::vector<double>& values, size_t first, size_t count)
+{
+    for (size_t i = first; i < first + count; ++i)
+        if (std::fabs(values[i]) > kMaxCoordinate) return false;
+    return true;
+}
+
+std::string outOfRange(double limit, const char* unit)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "must be at most %.0f %s", limit, unit);
+    return text;
+}
+
 struct Parsed {
     std::optional<ScriptCommand> command;
     std::string error;
@@ -96,11 +118,13 @@ Parsed noArguments(const std::vector<std::string_view>& args, Kind kind)
     return {command, {}};
 }
 
-Parsed seconds(const std::vector<std::string_view>& args, Kind kind, bool mayBeNegative)
+Parsed seconds(const std::vector<std::string_view>& args, Kind kind, bool mayBeNegative, double limit)
 {
     const auto values = numbers(args, 1, 1);
     if (!values) return refuse("expects a number of seconds");
     if (!mayBeNegative && (*values)[0] < 0) return refuse("seconds must not be negative");
+    if (std::fabs((*values)[0]) > limit)
+        return refuse((mayBeNegative ? "the jump " : "seconds ") + outOfRange(limit, "s"));
     ScriptCommand command;
     command.kind = kind;
     command.seconds = (*values)[0];
@@ -111,6 +135,7 @@ Parsed frames(const std::vector<std::string_view>& args)
 {
     const auto count = args.size() == 2 ? integer(args[1]) : std::nullopt;
     if (!count || *count < 0) return refuse("expects a frame count of 0 or more");
+    if (*count > kMaxFrames) return refuse("the frame count " + outOfRange(static_cast<double>(kMaxFrames), "frames"));
     ScriptCommand command;
     command.kind = Kind::Frames;
     command.count = *count;
@@ -121,6 +146,7 @@ Parsed tap(const std::vector<std::string_view>& args)
 {
     const auto values = numbers(args, 1, 2);
     if (!values) return refuse("expects X Y");
+    if (!pointsInRange(*values, 0, 2)) return refuse("coordinates " + outOfRange(kMaxCoordinate, "points"));
     ScriptCommand command;
     command.kind = Kind::Tap;
     command.to = point(*values, 0);
@@ -132,6 +158,7 @@ Parsed finger(const std::vector<std::string_view>& args, Kind kind)
     const auto id = args.size() == 4 ? integer(args[1]) : std::nullopt;
     const auto values = numbers(args, 2, 2);
     if (!id || !values) return refuse("expects ID X Y");
+    if (!pointsInRange(*values, 0, 2)) return refuse("coordinates " + outOfRange(kMaxCoordinate, "points"));
     ScriptCommand command;
     command.kind = kind;
     command.finger = *id;
@@ -144,6 +171,8 @@ Parsed drag(const std::vector<std::string_view>& args)
     const auto values = numbers(args, 1, 5);
     if (!values) return refuse("expects X1 Y1 X2 Y2 S");
     if ((*values)[4] < 0) return refuse("seconds must not be negative");
+    if ((*values)[4] > kMaxRunSeconds) return refuse("seconds " + outOfRange(kMaxRunSeconds, "s"));
+    if (!pointsInRange(*values, 0, 4)) return refuse("coordinates " + outOfRange(kMaxCoordinate, "points"));
     ScriptCommand command;
     command.kind = Kind::Drag;
     command.from = point(*values, 0);
@@ -209,7 +238,7 @@ Parsed typeText(std::string_view line)
 Parsed dispatch(const std::vector<std::string_view>& args)
 {
     const std::string_view name = args[0];
-    if (name == "wait") return seconds(args, Kind::Wait, false);
+    if (name == "wait") return seconds(args, Kind::Wait, false, kMaxRunSeconds);
     if (name == "frames") return frames(args);
     if (name == "tap") return tap(args);
     if (name == "down") return finger(args, Kind::Down);
@@ -219,7 +248,7 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "key") return key(args);
     if (name == "background") return noArguments(args, Kind::Background);
     if (name == "foreground") return noArguments(args, Kind::Foreground);
-    if (name == "advance-clock") return seconds(args, Kind::AdvanceClock, true);
+    if (name == "advance-clock") return seconds(args, Kind::AdvanceClock, true, kMaxClockJumpSeconds);
     if (name == "shot") return file(args, Kind::Shot, ".png");
     if (name == "dump") return file(args, Kind::Dump, ".json");
     if (name == "host-post") return hostPost(args);

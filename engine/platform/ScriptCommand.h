@@ -3,7 +3,9 @@
 // the origin at the bottom left; durations are seconds of game time.
 //
 // A `#` at the start of a line, or after a blank, starts a comment, except in
-// `type`, whose text runs to the end of the line as typed.
+// `type`, whose text runs to the end of the line as typed. Numbers outside what a
+// run can use (a wait or drag over a day, more frames than that, a clock jump over
+// 10^12 s, a point more than 10^5 points out) are refused with the reason.
 
 #include "engine/base/Geometry.h"
 

@@ -10,6 +10,55 @@ namespace eng::platform {
 
 long long framesForSeconds(double seconds) { return std::llround(seconds * ScriptDriver::FRAMES_PER_SECOND); }
 
+std::string quotedForError(std::string_view text)
+{
+    constexpr size_t kMaxCharacters = 200;
+    std::string quoted;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == kMaxCharacters) {
+            quoted += "…";
+            break;
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            static const char hex[] = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += hex[byte >> 4];
+            quoted += hex[byte & 0xF];
+        } else {
+            quoted += static_cast<char>(byte);
+        }
+    }
+    return quoted;
+}
+
+namespace {
+
+// One line of at most `limit` bytes into `line`; a longer one is read to its end
+// and thrown away. False at the end of the input.
+enum class LineRead { Line, TooLong, End };
+LineRead readLine(std::istream& in, std::string& line, size_t limit)
+{
+    line.clear();
+    bool tooLong = false;
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+        if (line.size() < limit) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (!any) return LineRead::End;
+    return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+} // namespace
+
 ScriptDriver::ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements)
     : target_(target), out_(acknowledgements)
 {
@@ -20,7 +69,7 @@ bool ScriptDriver::runLine(std::string_view line)
     if (quit_) return false;
     const ScriptParseResult parsed = parseScriptLine(line);
     if (!parsed.error.empty()) {
-        out_ << "error " << parsed.text << ": " << parsed.error << std::endl;
+        out_ << "error " << quotedForError(parsed.text) << ": " << quotedForError(parsed.error) << std::endl;
         return true;
     }
     if (!parsed.command) return true;
@@ -29,7 +78,7 @@ bool ScriptDriver::runLine(std::string_view line)
     if (error.empty()) {
         out_ << "ok " << parsed.command->text << std::endl;
     } else {
-        out_ << "error " << parsed.command->text << ": " << error << std::endl;
+        out_ << "error " << quotedForError(parsed.command->text) << ": " << quotedForError(error) << std::endl;
     }
     // The game may end itself (its exit flow saves on its own).
     if (target_.hasGameEnded()) quit_ = true;
@@ -39,11 +88,18 @@ bool ScriptDriver::runLine(std::string_view line)
 void ScriptDriver::run(std::istream& script)
 {
     std::string line;
-    while (!quit_ && std::getline(script, line))
+    for (LineRead read; !quit_ && (read = readLine(script, line, kMaxLineBytes)) != LineRead::End;) {
+        if (read == LineRead::TooLong) {
+            out_ << "error " << quotedForError(line) << ": the line is longer than " << kMaxLineBytes << " bytes"
+                 << std::endl;
+            continue;
+        }
         runLine(line);
+    }
     if (!quit_) {
         quit_ = true;
-        target_.quit();
+        if (const std::string failure = target_.quit(); !failure.empty())
+            out_ << "error quit: " << quotedForError(failure) << std::endl;
     }
 }
 
@@ -59,7 +115,7 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Up: return fingerPhase(command);
     case Kind::Drag: drag(command.from, command.to, command.seconds); return {};
     case Kind::KeyBack: target_.backKey(); return {};
-    case Kind::Background: target_.enterBackground(); return {};
+    case Kind::Background: return target_.enterBackground();
     case Kind::Foreground: target_.enterForeground(); return {};
     case Kind::AdvanceClock: target_.advanceClock(command.seconds); return {};
     case Kind::Shot: return target_.saveShot(command.argument);
@@ -67,10 +123,7 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Type: return target_.typeText(command.argument);
     case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
     case Kind::AdFail: target_.setAdFailure(command.argument); return {};
-    case Kind::Quit:
-        quit_ = true;
-        target_.quit();
-        return {};
+    case Kind::Quit: quit_ = true; return target_.quit();
     }
     return "unknown command";
 }

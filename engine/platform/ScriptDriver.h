@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace eng::platform {
@@ -15,6 +16,8 @@ namespace eng::platform {
 class ScriptDriver {
 public:
     static constexpr int FRAMES_PER_SECOND = 60;
+    // A longer line is refused (and skipped to its end) without being kept whole.
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
 
     ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements);
 
@@ -42,5 +45,9 @@ private:
 
 // Whole frames for `seconds` of game time (rounded to the nearest frame).
 long long framesForSeconds(double seconds);
+
+// `text` as an error line may quote it: at most 200 characters (whole UTF-8
+// sequences, "…" marking a cut), control bytes written as \xNN.
+std::string quotedForError(std::string_view text);
 
 } // namespace eng::platform

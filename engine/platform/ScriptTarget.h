@@ -21,7 +21,8 @@ public:
     virtual void touchUp(int finger, Vec2 designPoint) = 0;
     virtual void backKey() = 0;
 
-    virtual void enterBackground() = 0;
+    // Answers why the game's state did not reach the disk, if it did not.
+    virtual std::string enterBackground() = 0;
     virtual void enterForeground() = 0;
     // The wall clock jumps without frames being run (time spent away).
     virtual void advanceClock(double seconds) = 0;
@@ -34,8 +35,9 @@ public:
     virtual void queueSocialPostAnswer(bool succeeds) = 0;
     // How the stand-in ad networks' loads fail from now on (see AdStandInOptions.h).
     virtual void setAdFailure(const std::string& /*spec*/) {}
-    // The run ends: the game saves as when the window is closed.
-    virtual void quit() = 0;
+    // The run ends: the game saves as when the window is closed; answers why that
+    // save did not reach the disk, if it did not.
+    virtual std::string quit() = 0;
     // The game ended the run by itself (its exit flow); no further command runs.
     [[nodiscard]] virtual bool hasGameEnded() const { return false; }
 };

@@ -1,7 +1,10 @@
 #include "state/GameManager.h"
 #include "state/SaveKeys.h"
+#include "state/StorageManager.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -83,6 +86,36 @@ TEST_F(NewGame, LaterStartsOnlyReportTheSaveAndSetUpTheAds)
     EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
     EXPECT_EQ(host->events, std::vector<int>{2});
     EXPECT_EQ(host->adInits, 2);
+}
+
+// A save whose integer file was lost (no generation either) is not started over:
+// that map gets its new-game values, the opening is not played again (its end
+// would reset the peace), and the other maps keep everything.
+TEST_F(NewGame, AStartedSaveWithOneMapLostRebuildsOnlyThatMap)
+{
+    auto* store = StorageManager::getInstance();
+    GameManager::initGame();
+    rm->setPeaceCount(12345.0);
+    rm->setAreaClearFlag(3, true);
+    rm->setAreaLevel(2, 40);
+    store->saveAndWait();
+    for (const char* file : {"dataint.db", "dataint.db.bak"})
+        std::filesystem::remove(saves + file);
+    store->load();
+    host->events.clear();
+
+    GameManager::initGame();
+    EXPECT_EQ(rm->getPeaceCount(), 12345.0);
+    EXPECT_TRUE(rm->isAreaClear(3));
+    EXPECT_EQ(rm->getAreaLevel(2), 1) << "the rebuilt map holds new-game values";
+    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
+    EXPECT_EQ(rm->getGameFlag(0), 1);
+    EXPECT_EQ(host->events, std::vector<int>{2}) << "reported as a save found";
+    EXPECT_EQ(store->takeRecovery().rebuilt, StorageManager::kIntMap);
+    store->flush();
+    store->load();
+    EXPECT_EQ(rm->getPeaceCount(), 12345.0);
+    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
 }
 
 TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)

@@ -43,7 +43,7 @@ TEST_F(Writer, TheLastTextHandedOverForAPathIsTheOneOnDisk)
     writer.flush();
     EXPECT_EQ(fixture::readText(dir + "a.db"), "a49");
     EXPECT_EQ(fixture::readText(dir + "b.db"), "b");
-    EXPECT_FALSE(writer.takeFailure(dir + "a.db"));
+    EXPECT_EQ(writer.failureOf(dir + "a.db"), "");
 }
 
 TEST_F(Writer, AfterFinishingWritesGoStraightToDiskAndFailuresAreStillReported)
@@ -59,8 +59,11 @@ TEST_F(Writer, AfterFinishingWritesGoStraightToDiskAndFailuresAreStillReported)
 
     const std::string unwritable = dir + "no-such-folder/x.db";
     writer.write(unwritable, "x");
-    EXPECT_TRUE(writer.takeFailure(unwritable));
-    EXPECT_FALSE(writer.takeFailure(unwritable)) << "reported once";
+    EXPECT_NE(writer.failureOf(unwritable), "");
+    EXPECT_NE(writer.failureOf(unwritable), "") << "a failure stays until a write succeeds";
+    std::filesystem::create_directories(dir + "no-such-folder");
+    writer.write(unwritable, "x");
+    EXPECT_EQ(writer.failureOf(unwritable), "");
 }
 
 // ---- A process killed while it saves ----

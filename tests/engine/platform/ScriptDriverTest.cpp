@@ -23,14 +23,24 @@ public:
     void touchMove(int finger, Vec2 p) override { note("move", finger, p); }
     void touchUp(int finger, Vec2 p) override { note("up", finger, p); }
     void backKey() override { note("back"); }
-    void enterBackground() override { note("background"); }
+    std::string saveFailure;
+
+    std::string enterBackground() override
+    {
+        note("background");
+        return saveFailure;
+    }
     void enterForeground() override { note("foreground"); }
     void advanceClock(double seconds) override { note("clock " + std::to_string(static_cast<int>(seconds))); }
     std::string saveShot(const std::string& path) override { return note("shot " + path), std::string(); }
     std::string saveDump(const std::string& path) override { return note("dump " + path), std::string(); }
     std::string typeText(const std::string& text) override { return note("type [" + text + "]"), typeError; }
     void queueSocialPostAnswer(bool ok) override { note(ok ? "post ok" : "post fail"); }
-    void quit() override { note("quit"); }
+    std::string quit() override
+    {
+        note("quit");
+        return saveFailure;
+    }
 
     // Frames collapsed so the interesting calls stand out.
     [[nodiscard]] std::vector<std::string> withoutFrames() const
@@ -102,6 +112,14 @@ TEST(ScriptLine, RefusesMalformedCommands)
         {"ad-fail nend:0", "expects none, imobile:REASON or nend:1 to nend:4"},
         {"quit now", "takes no arguments"},
         {"typewriter", "unknown command"},
+        {"wait 1e18", "seconds must be at most 86400 s"},
+        {"wait 86400.5", "seconds must be at most 86400 s"},
+        {"frames 5184001", "the frame count must be at most 5184000 frames"},
+        {"advance-clock 1e300", "the jump must be at most 1000000000000 s"},
+        {"advance-clock -1e13", "the jump must be at most 1000000000000 s"},
+        {"tap 1e9 0", "coordinates must be at most 100000 points"},
+        {"down 0 0 -1e6", "coordinates must be at most 100000 points"},
+        {"drag 0 0 1 1 1e17", "seconds must be at most 86400 s"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseScriptLine(c.line);
@@ -197,6 +215,48 @@ TEST(ScriptDriver, ReadsUntilQuitAndTreatsTheEndOfInputAsQuit)
     ended.driver.run(unfinished);
     EXPECT_EQ(ended.target.calls,
               (std::vector<std::string>{"background", "clock 60", "foreground", "post fail", "quit"}));
+}
+
+TEST(ScriptDriver, SavesThatDoNotReachTheDiskAreErrorsOfBackgroundAndQuit)
+{
+    DriverRun run;
+    run.target.saveFailure = "/save/: rename: Not a directory";
+    std::istringstream script("background\nforeground\n");
+    run.driver.run(script);
+    EXPECT_EQ(run.acknowledgements(),
+              (std::vector<std::string>{"error background: /save/: rename: Not a directory", "ok foreground",
+                                        "error quit: /save/: rename: Not a directory"}));
+}
+
+TEST(ScriptDriver, AnOverlongLineIsRefusedWithoutKeepingItAndTheNextLineRuns)
+{
+    DriverRun run;
+    std::istringstream script("tap " + std::string(ScriptDriver::kMaxLineBytes * 4, '1') + "\nkey back\nquit\n");
+    run.driver.run(script);
+    const auto lines = run.acknowledgements();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "error tap " + std::string(196, '1') + "…: the line is longer than 65536 bytes");
+    EXPECT_EQ(lines[1], "ok key back");
+}
+
+TEST(ScriptDriver, ErrorLinesQuoteAtMost200CharactersAndNoControlBytes)
+{
+    EXPECT_EQ(quotedForError("a\x01"
+                             "b\x1b[2J\x7f"),
+              "a\\x01b\\x1b[2J\\x7f");
+    const std::string japanese = "あ";
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += japanese;
+    std::string first200;
+    for (int i = 0; i < 200; ++i)
+        first200 += japanese;
+    EXPECT_EQ(quotedForError(many), first200 + "…") << "cut between whole characters";
+    EXPECT_EQ(quotedForError(first200), first200);
+
+    DriverRun run;
+    run.driver.runLine("jump \x07\x1b");
+    EXPECT_EQ(run.acknowledgements(), (std::vector<std::string>{"error jump \\x07\\x1b: unknown command"}));
 }
 
 } // namespace

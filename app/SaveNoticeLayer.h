@@ -1,0 +1,31 @@
+#pragma once
+// A small notice above every scene that tells the player what happened to the save:
+// a file restored from its previous generation, a part rebuilt, or saving failing
+// (once per streak of failures, naming the folder). It watches the store a few times
+// a second and shows one banner at a time for a few seconds.
+
+#include "engine/scene/Node.h"
+
+#include <string>
+
+class SaveNoticeLayer : public eng::Node {
+public:
+    static constexpr int kBannerTag = 1;
+    static constexpr float kShownSeconds = 6.f;
+
+    static SaveNoticeLayer* create();
+    bool init() override;
+
+    // The text of the banner now shown; empty when none is.
+    [[nodiscard]] std::string getShownText() const;
+
+    static std::string restoredText();
+    static std::string rebuiltText();
+    static std::string saveFailedText(const std::string& folder);
+
+private:
+    void watchStore(float dt);
+    void show(const std::string& text);
+
+    bool failing_ = false;
+};
