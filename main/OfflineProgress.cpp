@@ -4,11 +4,15 @@
 #include "state/ResoucesManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 constexpr long long kMinuteMs = 60000;
+
+// Seconds of a raid's time for the history, within what the history holds.
+int historySeconds(long long raidMs) { return static_cast<int>(std::clamp<long long>(raidMs / 1000, 0, INT_MAX)); }
 
 // One raid at `raidMs` that the guard stops, if a charge is left.
 bool guardRaid(ResoucesManager& rm, long long raidMs)
@@ -16,7 +20,7 @@ bool guardRaid(ResoucesManager& rm, long long raidMs)
     const int charges = rm.getItemUse(1);
     if (charges <= 0) return false;
     rm.setItemUse(1, charges - 1);
-    rm.addEnemyHistory(static_cast<int>(raidMs / 1000), 1, 0.0);
+    rm.addEnemyHistory(historySeconds(raidMs), 1, 0.0);
     rm.incEnemyAttack();
     rm.incEnemyProtect();
     return true;
@@ -27,8 +31,53 @@ void sufferRaid(ResoucesManager& rm, long long raidMs, double& peace)
 {
     const long long throws = rm.getEnemyDisappearTime(0) / (rm.getEnemyAttackTime(0) + 1000);
     const double lost = OfflineProgress::raidLoss(peace, throws, rm.getEnemyDamageRate());
-    rm.addEnemyHistory(static_cast<int>(raidMs / 1000), 0, lost);
+    rm.addEnemyHistory(historySeconds(raidMs), 0, lost);
     rm.incEnemyAttack();
+}
+
+// What is left of the peace after one unguarded raid of middling length.
+double keptShare(const ResoucesManager& rm)
+{
+    const long long throws = rm.getEnemyDisappearTime(1) / (rm.getEnemyAttackTime(1) + 1000);
+    double peace = 1.0;
+    OfflineProgress::raidLoss(peace, throws, rm.getEnemyDamageRate());
+    return peace;
+}
+
+// The raids of an absence far longer than the walk covers, up to where the walk
+// takes over: each raid a middling interval after the last, the guard's charges
+// first, then every raid keeping the same share of what is left, so the peace
+// follows a geometric series. Moves `t` to the end of the raids settled and
+// returns how many there were.
+long long settleEarlyRaids(ResoucesManager& rm, long long& t, double& peace, long long nowMs, int lower, int upper)
+{
+    const long long meanMs = std::llround((lower + upper) / 2.0 * kMinuteMs);
+    const long long tailMs = OfflineProgress::kWalkedTailRaids * lower * kMinuteMs;
+    if (nowMs - t <= tailMs) return 0;
+    const long long settled = (nowMs - tailMs - t) / meanMs;
+    long long raids = settled;
+    const double production = static_cast<double>(meanMs) / 1000.0 * rm.getCalcSecCountBack();
+
+    for (; raids > 0 && rm.getItemUse(1) > 0; --raids) {
+        t += meanMs;
+        peace += production;
+        rm.incEnemyIn();
+        guardRaid(rm, t);
+    }
+    if (raids <= 0) return settled;
+    const double q = keptShare(rm);
+    const double n = static_cast<double>(raids);
+    if (q >= 1.0) {
+        peace += n * production;
+    } else {
+        const double qn = std::pow(q, n);
+        peace = qn * peace + production * q * (1.0 - qn) / (1.0 - q);
+    }
+    const auto counted = [raids](int count) { return static_cast<int>(std::min<long long>(count + raids, INT_MAX)); };
+    rm.setEnemyIn(counted(rm.getEnemyIn()));
+    rm.setEnemyAttack(counted(rm.getEnemyAttack()));
+    t += raids * meanMs;
+    return settled;
 }
 
 } // namespace
@@ -52,6 +101,11 @@ long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, in
     long long t = rm.getPeaceTime();
     double peace = rm.getPeaceCount();
     long long raids = 0;
+    // Settling takes bounded time however long the absence: the walk below covers
+    // at most its last raids, what comes before is settled in one go.
+    if (t < nowMs && (nowMs - t) / (lowerMinutes * kMinuteMs) > kWalkedRaids)
+        raids = settleEarlyRaids(rm, t, peace, nowMs, lowerMinutes, upperMinutes);
+
     while (t < nowMs) {
         const int minutes = GameManager::getRand(lowerMinutes, upperMinutes);
         const long long next = t + minutes * kMinuteMs;
@@ -72,8 +126,10 @@ long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, in
 
 double OfflineProgress::raidLoss(double& peace, long long throws, double damageRate)
 {
-    // Without a positive divisor a throw has no defined share; it takes nothing.
-    if (damageRate <= 0.0) return 0.0;
+    // Without a positive divisor a throw has no defined share; it takes nothing. A
+    // divisor below 1 would take more than there is: a throw takes at most all.
+    if (!(damageRate > 0.0)) return 0.0;
+    damageRate = std::max(damageRate, 1.0);
     double lost = 0.0;
     for (long long i = 0; i < throws; ++i) {
         const double share = peace / damageRate;

@@ -15,7 +15,15 @@ public:
     // at the away rate in between. The peace count and the peace time are written
     // once at the end. Each raid counts as an appearance and as a raid ended, as a
     // raid of the live cycle does. Returns how many raids came.
+    //
+    // An absence of more than `kWalkedRaids` raids at the shortest interval is
+    // walked raid by raid only over its last `kWalkedTailRaids` shortest intervals;
+    // the raids before are settled in closed form (middling intervals, the guard's
+    // charges first, each unguarded raid keeping the same share of the peace), so
+    // any absence, a thousand years included, settles in bounded time.
     static long long settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes);
+    static constexpr long long kWalkedRaids = 50000;
+    static constexpr long long kWalkedTailRaids = 10000;
 
     // Peace lost to one raid's throws, each taking 1/`damageRate` of what is left;
     // `peace` is reduced in place. The loss is counted in whole peace.

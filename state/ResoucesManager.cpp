@@ -5,8 +5,40 @@
 #include "state/StorageManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 using namespace savekeys;
+
+namespace {
+
+// Values read from a save are brought into their ranges before any rule sees them:
+// a damaged or edited file must not make a count negative, a gauge overflow or a
+// time sit at the end of the 64-bit range.
+int inRange(int value, int lowest, int highest) { return std::clamp(value, lowest, highest); }
+
+// NaN reads as `lowest`.
+double inRange(double value, double lowest, double highest)
+{
+    return std::isnan(value) ? lowest : std::clamp(value, lowest, highest);
+}
+
+// Times: the epoch … the end of the year 9999, in ms.
+constexpr long long kLatestTimeMs = 253402300799999LL;
+long long timeInRange(long long ms) { return std::clamp(ms, 0LL, kLatestTimeMs); }
+
+// A counter that only grows stops at the largest int instead of wrapping round.
+int grown(int count) { return count == INT_MAX ? count : count + 1; }
+
+constexpr int kLastArea = 13;
+constexpr int kMaxMotivation = 499;
+constexpr int kMaxLevel = 100;
+constexpr int kMaxCatches = 9999;
+constexpr int kMaxGuardCharges = 10;
+constexpr int kMaxPage = 11;
+constexpr int kMaxRare = 24;
+
+} // namespace
 
 ResoucesManager* ResoucesManager::getInstance()
 {
@@ -26,7 +58,7 @@ StorageManager& ResoucesManager::store() const { return *StorageManager::getInst
 
 // ---- Current area, mode, flags and mask ----
 
-int ResoucesManager::getNowAreaNumber() const { return store().loadInt(kNowAreaNumber); }
+int ResoucesManager::getNowAreaNumber() const { return inRange(store().loadInt(kNowAreaNumber), 0, kLastArea); }
 void ResoucesManager::setNowAreaNumber(int area) { store().saveInt(kNowAreaNumber, area); }
 int ResoucesManager::getGameMode() const { return store().loadInt(kGameMode); }
 void ResoucesManager::setGameMode(int mode) { store().saveInt(kGameMode, mode); }
@@ -43,40 +75,43 @@ void ResoucesManager::offButtonMask(int bits)
 bool ResoucesManager::isButtonMask(int bits) const { return (store().loadInt(kButtonMask) & bits) != 0; }
 void ResoucesManager::clearButtonMask() { store().saveInt(kButtonMask, 0); }
 bool ResoucesManager::isReview() const { return getGameFlag(8) == 0; }
-int ResoucesManager::getNowPage() const { return store().loadInt(kNowPage); }
+int ResoucesManager::getNowPage() const { return inRange(store().loadInt(kNowPage), 0, kMaxPage); }
 void ResoucesManager::setNowPage(int page) { store().saveInt(kNowPage, page); }
 
 // ---- Gauges and time bases ----
 
-int ResoucesManager::getMotivationGage() const { return store().loadInt(kMotivationGage); }
+int ResoucesManager::getMotivationGage() const { return inRange(store().loadInt(kMotivationGage), 0, kMaxMotivation); }
 void ResoucesManager::setMotivationGage(int value) { store().saveInt(kMotivationGage, value); }
-int ResoucesManager::getVitalityGage() const { return store().loadInt(kVitalityGage); }
+int ResoucesManager::getVitalityGage() const
+{
+    return inRange(store().loadInt(kVitalityGage), 0, std::max(getVitalityGageMax(), 0));
+}
 void ResoucesManager::setVitalityGage(int value) { store().saveInt(kVitalityGage, value); }
-long long ResoucesManager::getVitalityTime() const { return store().loadLongLong(kVitalityTime); }
+long long ResoucesManager::getVitalityTime() const { return timeInRange(store().loadLongLong(kVitalityTime)); }
 void ResoucesManager::setVitalityTime(long long ms) { store().saveLongLong(kVitalityTime, ms); }
-long long ResoucesManager::getMotivationTime() const { return store().loadLongLong(kMotivationTime); }
+long long ResoucesManager::getMotivationTime() const { return timeInRange(store().loadLongLong(kMotivationTime)); }
 void ResoucesManager::setMotivationTime(long long ms) { store().saveLongLong(kMotivationTime, ms); }
-long long ResoucesManager::getPeaceTime() const { return store().loadLongLong(kPeaceTime); }
+long long ResoucesManager::getPeaceTime() const { return timeInRange(store().loadLongLong(kPeaceTime)); }
 void ResoucesManager::setPeaceTime(long long ms) { store().saveLongLong(kPeaceTime, ms); }
 
 // ---- Peace ----
 
-double ResoucesManager::getPeaceCount() const { return store().loadDouble(kPeaceCount); }
-void ResoucesManager::setPeaceCount(double count)
-{
-    store().saveDouble(kPeaceCount, std::clamp(count, 0.0, kPeaceCap));
-}
-double ResoucesManager::getPeaceTotal() const { return store().loadDouble(kPeaceTotal); }
+double ResoucesManager::getPeaceCount() const { return inRange(store().loadDouble(kPeaceCount), 0.0, kPeaceCap); }
+void ResoucesManager::setPeaceCount(double count) { store().saveDouble(kPeaceCount, inRange(count, 0.0, kPeaceCap)); }
+double ResoucesManager::getPeaceTotal() const { return inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap); }
 
 void ResoucesManager::addPeaceTotal(double amount)
 {
     const double sum = getPeaceTotal() + amount;
-    store().saveDouble(kPeaceTotal, sum >= kPeaceCap ? kPeaceCap : sum);
+    store().saveDouble(kPeaceTotal, sum >= kPeaceCap ? kPeaceCap : inRange(sum, 0.0, kPeaceCap));
 }
 
 // ---- Areas ----
 
-int ResoucesManager::getAreaLevel(int area) const { return store().loadInt(keys().areaLevel(area)); }
+int ResoucesManager::getAreaLevel(int area) const
+{
+    return inRange(store().loadInt(keys().areaLevel(area)), 1, kMaxLevel);
+}
 void ResoucesManager::setAreaLevel(int area, int level) { store().saveInt(keys().areaLevel(area), level); }
 bool ResoucesManager::isAreaClear(int area) const { return store().loadBool(keys().areaClear(area)); }
 void ResoucesManager::setAreaClearFlag(int area, bool on) { store().saveBool(keys().areaClear(area), on); }
@@ -85,22 +120,32 @@ void ResoucesManager::setAreaEventFlag(int area, bool on) { store().saveBool(key
 
 double ResoucesManager::getAreaFortHp() const
 {
-    return std::min(store().loadDouble(kAreaFortHp), getAreaFortHpMax(getNowAreaNumber()));
+    // A fallen fort reads 0, never below.
+    return inRange(store().loadDouble(kAreaFortHp), 0.0, std::max(getAreaFortHpMax(getNowAreaNumber()), 0.0));
 }
 
 void ResoucesManager::setAreaFortHp(double hp) { store().saveDouble(kAreaFortHp, hp); }
 
 // ---- Rare characters ----
 
-int ResoucesManager::getSaveRare(int rare) const { return store().loadInt(keys().saveRare(rare)); }
-void ResoucesManager::incSaveRare(int rare) { store().saveInt(keys().saveRare(rare), getSaveRare(rare) + 1); }
+int ResoucesManager::getSaveRare(int rare) const
+{
+    return inRange(store().loadInt(keys().saveRare(rare)), 0, kMaxWaitingRares);
+}
+void ResoucesManager::incSaveRare(int rare)
+{
+    store().saveInt(keys().saveRare(rare), std::min(getSaveRare(rare) + 1, kMaxWaitingRares));
+}
 
 void ResoucesManager::decSaveRare(int rare)
 {
     store().saveInt(keys().saveRare(rare), std::max(getSaveRare(rare) - 1, 0));
 }
 
-int ResoucesManager::getSaveNormalRare(int rare) const { return store().loadInt(keys().saveNormalRare(rare)); }
+int ResoucesManager::getSaveNormalRare(int rare) const
+{
+    return inRange(store().loadInt(keys().saveNormalRare(rare)), 0, 1);
+}
 void ResoucesManager::incSaveNormalRare(int rare) { store().saveInt(keys().saveNormalRare(rare), 1); }
 void ResoucesManager::decSaveNormalRare(int rare) { store().saveInt(keys().saveNormalRare(rare), 0); }
 
@@ -112,16 +157,22 @@ void ResoucesManager::initSaveRare()
     }
 }
 
-int ResoucesManager::getRareFind(int rare) const { return store().loadInt(keys().rareFind(rare)); }
+int ResoucesManager::getRareFind(int rare) const
+{
+    return inRange(store().loadInt(keys().rareFind(rare)), 0, kMaxCatches);
+}
 void ResoucesManager::setRareFind(int rare, int count) { store().saveInt(keys().rareFind(rare), count); }
-int ResoucesManager::getMessRareArea() const { return store().loadInt(kMessRareArea); }
+int ResoucesManager::getMessRareArea() const { return inRange(store().loadInt(kMessRareArea), 0, kLastArea); }
 void ResoucesManager::setMessRareArea(int area) { store().saveInt(kMessRareArea, area); }
-int ResoucesManager::getMessRareNumber() const { return store().loadInt(kMessRareNumber); }
+int ResoucesManager::getMessRareNumber() const { return inRange(store().loadInt(kMessRareNumber), 0, kMaxRare); }
 void ResoucesManager::setMessRareNumber(int rare) { store().saveInt(kMessRareNumber, rare); }
 
 // ---- Items ----
 
-int ResoucesManager::getItemCount(int item) const { return store().loadInt(keys().itemCount(item)); }
+int ResoucesManager::getItemCount(int item) const
+{
+    return inRange(store().loadInt(keys().itemCount(item)), 0, kMaxItems);
+}
 
 void ResoucesManager::setItemCount(int item, int count)
 {
@@ -132,7 +183,7 @@ void ResoucesManager::setItemCount(int item, int count)
 int ResoucesManager::getItemUse(int item) const
 {
     if (GameManager::isUserEvent()) return 0;
-    return store().loadInt(keys().itemUse(item));
+    return inRange(store().loadInt(keys().itemUse(item)), 0, item == 1 ? kMaxGuardCharges : kMaxItems);
 }
 
 void ResoucesManager::setItemUse(int item, int value)
@@ -146,41 +197,47 @@ void ResoucesManager::onEventItem(const std::string& key) { store().saveBool(key
 
 // ---- Enemy and battles ----
 
-int ResoucesManager::getEnemyStatus() const { return store().loadInt(kEnemyStatus); }
+int ResoucesManager::getEnemyStatus() const { return inRange(store().loadInt(kEnemyStatus), 0, 2); }
 void ResoucesManager::setEnemyStatus(int status) { store().saveInt(kEnemyStatus, status); }
-long long ResoucesManager::getEnemyTime() const { return store().loadLongLong(kEnemyTime); }
+long long ResoucesManager::getEnemyTime() const { return timeInRange(store().loadLongLong(kEnemyTime)); }
 void ResoucesManager::setEnemyTime(long long ms) { store().saveLongLong(kEnemyTime, ms); }
-long long ResoucesManager::getEnemyTime2() const { return store().loadLongLong(kEnemyTime2); }
+long long ResoucesManager::getEnemyTime2() const { return timeInRange(store().loadLongLong(kEnemyTime2)); }
 void ResoucesManager::setEnemyTime2(long long ms) { store().saveLongLong(kEnemyTime2, ms); }
-double ResoucesManager::getEnemyAttackCount() const { return store().loadDouble(kEnemyAttackCount); }
+double ResoucesManager::getEnemyAttackCount() const
+{
+    return inRange(store().loadDouble(kEnemyAttackCount), 0.0, kPeaceCap);
+}
 void ResoucesManager::setEnemyAttackCount(double peace) { store().saveDouble(kEnemyAttackCount, peace); }
-double ResoucesManager::getEnemyAttackCountTotal() const { return store().loadDouble(kEnemyAttackCountTotal); }
+double ResoucesManager::getEnemyAttackCountTotal() const
+{
+    return inRange(store().loadDouble(kEnemyAttackCountTotal), 0.0, kPeaceCap);
+}
 void ResoucesManager::setEnemyAttackCountTotal(double peace) { store().saveDouble(kEnemyAttackCountTotal, peace); }
-double ResoucesManager::getAttackInPeace() const { return store().loadDouble(kAttackInPeace); }
+double ResoucesManager::getAttackInPeace() const { return inRange(store().loadDouble(kAttackInPeace), 0.0, kPeaceCap); }
 void ResoucesManager::setAttackInPeace(double peace) { store().saveDouble(kAttackInPeace, peace); }
-int ResoucesManager::getAttackTapCount() const { return store().loadInt(kAttackTapCount); }
+int ResoucesManager::getAttackTapCount() const { return std::max(store().loadInt(kAttackTapCount), 0); }
 void ResoucesManager::setAttackTapCount(int taps) { store().saveInt(kAttackTapCount, taps); }
 
 // ---- Statistics counters ----
 
-int ResoucesManager::getEnemyIn() const { return store().loadInt(kEnemyIn); }
+int ResoucesManager::getEnemyIn() const { return std::max(store().loadInt(kEnemyIn), 0); }
 void ResoucesManager::setEnemyIn(int value) { store().saveInt(kEnemyIn, value); }
-void ResoucesManager::incEnemyIn() { setEnemyIn(getEnemyIn() + 1); }
-int ResoucesManager::getEnemyAttack() const { return store().loadInt(kEnemyAttack); }
+void ResoucesManager::incEnemyIn() { setEnemyIn(grown(getEnemyIn())); }
+int ResoucesManager::getEnemyAttack() const { return std::max(store().loadInt(kEnemyAttack), 0); }
 void ResoucesManager::setEnemyAttack(int value) { store().saveInt(kEnemyAttack, value); }
-void ResoucesManager::incEnemyAttack() { setEnemyAttack(getEnemyAttack() + 1); }
-int ResoucesManager::getEnemyDown() const { return store().loadInt(kEnemyDown); }
+void ResoucesManager::incEnemyAttack() { setEnemyAttack(grown(getEnemyAttack())); }
+int ResoucesManager::getEnemyDown() const { return std::max(store().loadInt(kEnemyDown), 0); }
 void ResoucesManager::setEnemyDown(int value) { store().saveInt(kEnemyDown, value); }
-void ResoucesManager::incEnemyDown() { setEnemyDown(getEnemyDown() + 1); }
-int ResoucesManager::getEnemyProtect() const { return store().loadInt(kEnemyProtect); }
+void ResoucesManager::incEnemyDown() { setEnemyDown(grown(getEnemyDown())); }
+int ResoucesManager::getEnemyProtect() const { return std::max(store().loadInt(kEnemyProtect), 0); }
 void ResoucesManager::setEnemyProtect(int value) { store().saveInt(kEnemyProtect, value); }
-void ResoucesManager::incEnemyProtect() { setEnemyProtect(getEnemyProtect() + 1); }
-int ResoucesManager::getAttackCount() const { return store().loadInt(kAttackCount); }
+void ResoucesManager::incEnemyProtect() { setEnemyProtect(grown(getEnemyProtect())); }
+int ResoucesManager::getAttackCount() const { return std::max(store().loadInt(kAttackCount), 0); }
 void ResoucesManager::setAttackCount(int value) { store().saveInt(kAttackCount, value); }
-void ResoucesManager::incAttackCount() { setAttackCount(getAttackCount() + 1); }
-int ResoucesManager::getSnsCount() const { return store().loadInt(kSnsCount); }
+void ResoucesManager::incAttackCount() { setAttackCount(grown(getAttackCount())); }
+int ResoucesManager::getSnsCount() const { return std::max(store().loadInt(kSnsCount), 0); }
 void ResoucesManager::setSnsCount(int value) { store().saveInt(kSnsCount, value); }
-void ResoucesManager::incSnsCount() { setSnsCount(getSnsCount() + 1); }
+void ResoucesManager::incSnsCount() { setSnsCount(grown(getSnsCount())); }
 
 // ---- Markers ----
 
@@ -193,8 +250,8 @@ bool ResoucesManager::isWillEnterBackground() const { return store().loadBool(kB
 
 // ---- Advertisements ----
 
-int ResoucesManager::getAdKey(int kind) const { return store().loadInt(keys().adKey(kind)); }
-void ResoucesManager::incAdKey(int kind) { setAdKey(kind, getAdKey(kind) + 1); }
+int ResoucesManager::getAdKey(int kind) const { return std::max(store().loadInt(keys().adKey(kind)), 0); }
+void ResoucesManager::incAdKey(int kind) { setAdKey(kind, grown(getAdKey(kind))); }
 void ResoucesManager::setAdKey(int kind, int value) { store().saveInt(keys().adKey(kind), value); }
 void ResoucesManager::reqAdInter(int kind) { adRequests_.push_back(kind); }
 
@@ -211,7 +268,7 @@ int ResoucesManager::getReqAdInter()
 double ResoucesManager::getMagnification() const
 {
     const double factor = store().loadDouble(kMagnification);
-    return factor < 1.0 ? 1.0 : factor;
+    return std::isfinite(factor) && factor >= 1.0 ? factor : 1.0;
 }
 
 void ResoucesManager::setMagnification(double factor) { store().saveDouble(kMagnification, factor); }

@@ -82,6 +82,11 @@ public:
     // Adds to the lifetime total, capped at 999999999999999.
     void addPeaceTotal(double amount);
     static constexpr double kPeaceCap = 999999999999999.0;
+    // More item-3 callers waiting on one field than this are not kept; far more
+    // than a player ever calls, and what one field can show.
+    static constexpr int kMaxWaitingRares = 50;
+    // Item counts and uses read from a save never exceed this.
+    static constexpr int kMaxItems = 999999;
 
     // ---- Areas ----
     [[nodiscard]] int getAreaLevel(int area) const;

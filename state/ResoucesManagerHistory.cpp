@@ -6,6 +6,8 @@
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -14,6 +16,9 @@ using namespace savekeys;
 namespace {
 
 constexpr int kHistorySlots = 5;
+
+// The ring's write counter as stored, brought into 0 … 5.
+int historyCounter(const StorageManager& store) { return std::clamp(store.loadInt(kHistoryCounter), 0, kHistorySlots); }
 
 std::tm localTime(int secondsSinceEpoch)
 {
@@ -31,7 +36,7 @@ void ResoucesManager::addEnemyHistory(int timeSec, int result, double damage)
         store().saveInt(kHistoryCounter, 0);
         return;
     }
-    const int slot = store().loadInt(kHistoryCounter) % kHistorySlots;
+    const int slot = historyCounter(store()) % kHistorySlots;
     store().saveInt(keys().historyTime(slot), timeSec);
     store().saveInt(keys().historyResult(slot), result);
     store().saveDouble(keys().historyDamage(slot), damage);
@@ -41,8 +46,8 @@ void ResoucesManager::addEnemyHistory(int timeSec, int result, double damage)
 int ResoucesManager::historySlot(int row) const
 {
     // The slot after the newest one holds the oldest raid.
-    const int slot = (row + store().loadInt(kHistoryCounter)) % kHistorySlots;
-    return slot < 0 ? slot + kHistorySlots : slot;
+    const int slot = (std::clamp(row, 0, kHistorySlots) + historyCounter(store())) % kHistorySlots;
+    return slot;
 }
 
 std::string ResoucesManager::getMenuEnemyHistory(int row) const
@@ -60,7 +65,8 @@ std::string ResoucesManager::getMenuEnemyHistoryDamage(int row) const
 {
     const int slot = historySlot(row);
     if (store().loadInt(keys().historyTime(slot)) == 0) return {};
-    return GameManager::insComma(static_cast<long long>(store().loadDouble(keys().historyDamage(slot))));
+    const double damage = store().loadDouble(keys().historyDamage(slot));
+    return GameManager::insComma(static_cast<long long>(std::isnan(damage) ? 0.0 : std::clamp(damage, 0.0, kPeaceCap)));
 }
 
 std::string ResoucesManager::getMenuEnemyHistoryResult(int row) const
@@ -116,7 +122,7 @@ std::string ResoucesManager::getMenuPeaceCount() const
 
 std::string ResoucesManager::countText(const char* key) const
 {
-    return GameManager::insComma(static_cast<long long>(store().loadInt(key))) + getTextNumberOfTimeUnit();
+    return GameManager::insComma(static_cast<long long>(std::max(store().loadInt(key), 0))) + getTextNumberOfTimeUnit();
 }
 
 std::string ResoucesManager::getMenuEnemyCount() const { return countText(kEnemyIn); }

@@ -7,6 +7,7 @@
 #include "state/StorageManager.h"
 
 #include <algorithm>
+#include <climits>
 
 using namespace savekeys;
 
@@ -162,7 +163,9 @@ bool ResoucesManager::isTwitterBonus() const { return store().loadInt(kTwitterBo
 
 int ResoucesManager::getTwitterRestTime() const
 {
-    return store().loadInt(kTwitterBonusTime) - GameManager::nowTimeSec();
+    // In 64 bits: a stored time at either end of the int range must not overflow.
+    const long long rest = static_cast<long long>(store().loadInt(kTwitterBonusTime)) - GameManager::nowTimeSec();
+    return static_cast<int>(std::clamp<long long>(rest, INT_MIN, INT_MAX));
 }
 
 void ResoucesManager::resetTwitterBonnus()

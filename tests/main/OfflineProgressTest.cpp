@@ -2,6 +2,11 @@
 
 #include "MainSceneFixture.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace {
 
 using eng::Value;
@@ -152,6 +157,117 @@ TEST_F(OfflineProgressTest, TheAbsenceIsSettledOnceAndAClockSetBackLosesNothing)
     rm->setPeaceTime(clock->nowMs() - 60000);
     scene->calcBackGround(); // the marker is gone: nothing to settle
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 500.0);
+}
+
+TEST_F(OfflineProgressTest, ThrowsAreRoundedAfterEachOneAndAMissingDivisorTakesNothing)
+{
+    double peace = 15.0;
+    // Shares of 1.5, 1.35 and 1.215: the loss is counted whole after every throw.
+    EXPECT_DOUBLE_EQ(OfflineProgress::raidLoss(peace, 3, 10.0), 3.0);
+    EXPECT_NEAR(peace, 10.935, 1e-12);
+
+    for (const double divisor : {0.0, -4.0, std::nan("")}) {
+        double kept = 500.0;
+        EXPECT_EQ(OfflineProgress::raidLoss(kept, 3, divisor), 0.0) << divisor;
+        EXPECT_EQ(kept, 500.0) << "a missing divisor must not make the peace NaN";
+    }
+    double all = 500.0;
+    EXPECT_EQ(OfflineProgress::raidLoss(all, 2, 0.5), 500.0) << "a throw takes at most what there is";
+    EXPECT_EQ(all, 0.0);
+}
+
+TEST_F(OfflineProgressTest, RaidIntervalsOfZeroMinutesStillMoveOnAMinuteAtATime)
+{
+    raidsEvery(0, 1);
+    rm->setPeaceCount(1000.0);
+    awayFor(10 * kMinute);
+    EXPECT_EQ(rm->getEnemyAttack(), 9) << "raids at minutes 1 … 9; the tenth is due at the return";
+}
+
+TEST_F(OfflineProgressTest, ARaidDueExactlyAtTheReturnDoesNotCome)
+{
+    raidsEvery(60, 1);
+    rm->setPeaceCount(1000.0);
+    awayFor(60 * kMinute);
+    EXPECT_EQ(rm->getEnemyAttack(), 0);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000.0 + 3600 * rm->getCalcSecCountBack());
+}
+
+TEST_F(OfflineProgressTest, RaidIntervalsSpanTheTablesLowerToUpperBound)
+{
+    changeGameTable([](eng::ValueMap& game) { game["time_enemy_back_attack"] = Value("60-600"); });
+    awayFor(600LL * 24 * 60 * kMinute);
+    // Intervals of 330 minutes on average give some 2,600 raids; drawn only at the
+    // upper bound they would be 1,440, only at the lower 14,400.
+    EXPECT_GT(rm->getEnemyAttack(), 2300);
+    EXPECT_LT(rm->getEnemyAttack(), 2900);
+}
+
+// The walk over an absence cut in pieces short enough to be walked whole, for
+// holding the closed form of a long absence to it.
+struct Settled {
+    double peace;
+    int attacks;
+    int appearances;
+    int guarded;
+    std::vector<std::string> history;
+};
+
+TEST_F(OfflineProgressTest, AFarLongerAbsenceIsSettledInClosedFormWithTheFiguresOfTheWalk)
+{
+    raidsEvery(60, 3);
+    const long long raids = OfflineProgress::kWalkedRaids * 3;
+    const long long absence = raids * 60 * kMinute + 30 * kMinute;
+    const long long start = clock->nowMs();
+    const auto settle = [&](bool inPieces) {
+        rm->setNowAreaNumber(3);
+        rm->setPeaceCount(1e9);
+        rm->setPeaceTime(start);
+        rm->setItemUse(1, 3);
+        rm->setEnemyAttack(0);
+        rm->setEnemyIn(0);
+        rm->setEnemyProtect(0);
+        rm->addEnemyHistory(0, -1, 0.0);
+        long long settled = 0;
+        if (inPieces) {
+            // Each piece a whole number of raids and a millisecond, so no raid falls on a cut.
+            const long long piece = (OfflineProgress::kWalkedRaids / 2) * 60 * kMinute + 1;
+            for (long long at = start + piece; at < start + absence; at += piece)
+                settled += OfflineProgress::settleWithRaids(at, 60, 60);
+        }
+        settled += OfflineProgress::settleWithRaids(start + absence, 60, 60);
+        EXPECT_EQ(settled, raids);
+        Settled result{rm->getPeaceCount(), rm->getEnemyAttack(), rm->getEnemyIn(), rm->getEnemyProtect(), {}};
+        for (int row = 0; row < 5; ++row)
+            result.history.push_back(rm->getMenuEnemyHistory(row) + " " + rm->getMenuEnemyHistoryResult(row));
+        return result;
+    };
+    const Settled walked = settle(true);
+    const Settled closed = settle(false);
+    // The pieces' extra milliseconds of production (a few thousandths of peace) aside.
+    EXPECT_NEAR(closed.peace, walked.peace, walked.peace * 1e-6);
+    EXPECT_EQ(closed.attacks, walked.attacks);
+    EXPECT_EQ(closed.appearances, walked.appearances);
+    EXPECT_EQ(closed.guarded, 3);
+    EXPECT_EQ(closed.guarded, walked.guarded);
+    EXPECT_EQ(closed.history, walked.history);
+}
+
+TEST_F(OfflineProgressTest, ThousandsOfYearsAwaySettleAndLeaveEveryValueInRange)
+{
+    for (const long long stored : {-1000000000000000LL, std::numeric_limits<long long>::min(), 0LL}) {
+        SCOPED_TRACE(stored);
+        rm->setPeaceCount(1e12);
+        rm->setEnemyAttack(0);
+        rm->setPeaceTime(stored);
+        rm->onWillEnterForeground();
+        scene->calcBackGround();
+        EXPECT_EQ(rm->getPeaceTime(), clock->nowMs());
+        EXPECT_GE(rm->getPeaceCount(), 0.0);
+        EXPECT_LT(rm->getPeaceCount(), 1e12) << "the raids have taken their share";
+        EXPECT_GT(rm->getEnemyAttack(), 200000);
+        EXPECT_NE(rm->getMenuEnemyHistory(4), "");
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "state/GameManager.h"
 #include "state/SaveKeys.h"
+#include "state/StorageManager.h"
 #include "support/GameDataFixture.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -245,6 +249,51 @@ TEST_F(SaveModel, StatisticsTexts)
     EXPECT_EQ(rm->getMenuPrinceCount(), "1,000,000回");
     EXPECT_EQ(rm->getMenuFortCount(), "999回");
     EXPECT_EQ(rm->getMenuSndCount(), "1,000回");
+}
+
+// Values a damaged or edited save may hold reach no rule out of their range.
+TEST_F(SaveModel, HostileStoredValuesAreReadWithinTheirRanges)
+{
+    auto* store = StorageManager::getInstance();
+    const double nan = std::nan("");
+    using savekeys::indexed;
+    store->saveInt(savekeys::kNowAreaNumber, INT_MIN);
+    store->saveInt(savekeys::kVitalityGage, INT_MIN);
+    store->saveInt(savekeys::kMotivationGage, INT_MAX);
+    store->saveInt(indexed(savekeys::kAreaLevel, 3), -7);
+    store->saveInt(indexed(savekeys::kSaveRare, 5), INT_MAX);
+    store->saveInt(indexed(savekeys::kItemUse, 1), 1 << 30);
+    store->saveInt(indexed(savekeys::kItemUse, 2), INT_MAX);
+    store->saveInt(indexed(savekeys::kRareFind, 2), -1);
+    store->saveInt(savekeys::kEnemyAttack, INT_MAX);
+    store->saveInt(savekeys::kHistoryCounter, INT_MAX);
+    store->saveDouble(savekeys::kPeaceCount, nan);
+    store->saveDouble(savekeys::kPeaceTotal, -1e300);
+    store->saveDouble(savekeys::kAreaFortHp, -50.0);
+    store->saveDouble(savekeys::kMagnification, nan);
+    store->saveLongLong(savekeys::kPeaceTime, std::numeric_limits<long long>::min());
+    store->saveLongLong(savekeys::kVitalityTime, std::numeric_limits<long long>::max());
+
+    EXPECT_EQ(rm->getNowAreaNumber(), 0);
+    EXPECT_EQ(rm->getVitalityGage(), 0);
+    EXPECT_EQ(rm->getMotivationGage(), 499);
+    EXPECT_EQ(rm->getAreaLevel(3), 1);
+    EXPECT_EQ(rm->getSaveRare(5), ResoucesManager::kMaxWaitingRares) << "no more callers than a field shows";
+    EXPECT_EQ(rm->getItemUse(1), 10);
+    EXPECT_EQ(rm->getItemUse(2), ResoucesManager::kMaxItems);
+    EXPECT_EQ(rm->getRareFind(2), 0);
+    rm->incEnemyAttack();
+    EXPECT_EQ(rm->getEnemyAttack(), INT_MAX) << "a counter stops instead of wrapping round";
+    EXPECT_EQ(rm->getPeaceCount(), 0.0);
+    EXPECT_EQ(rm->getPeaceTotal(), 0.0);
+    EXPECT_EQ(rm->getAreaFortHp(), 0.0);
+    EXPECT_EQ(rm->getMagnification(), 1.0);
+    EXPECT_EQ(rm->getPeaceTime(), 0);
+    EXPECT_EQ(rm->getVitalityTime(), 253402300799999LL) << "the end of the year 9999";
+    EXPECT_EQ(rm->getMenuPeaceCount(), "0" + rm->getTextPeopleUnit());
+    EXPECT_GE(rm->getCalcSecCount(), 0.0);
+    rm->addEnemyHistory(100, 0, nan);
+    EXPECT_EQ(rm->getMenuEnemyHistoryDamage(4), "0");
 }
 
 } // namespace
