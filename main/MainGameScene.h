@@ -32,6 +32,9 @@ public:
 
     // Progress is made only in steps longer than this.
     static constexpr long long kPeaceTickMs = 125;
+    // A longer gap between two frames (a laptop asleep with the game open) is
+    // settled as time away, as a stay in the background would be.
+    static constexpr long long kFrameGapMs = 5000;
     static constexpr float kSaveInterval = 10.f;
     static constexpr int kMotivationMax = 499;
 
@@ -45,7 +48,8 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    // The per-frame status calculation: time away first, then peace, vitality,
+    // The per-frame status calculation: time away first (a return to the
+    // foreground, or a gap between frames over kFrameGapMs), then peace, vitality,
     // motivation, the recovery countdown and the fort, each broadcast to the HUD.
     void calcStatus();
     // Credits the time spent away, once after every return to the foreground.
@@ -75,6 +79,9 @@ public:
     [[nodiscard]] FortLayer* getFortLayer() const;
 
 private:
+    // The time of the last status calculation, 0 before the first.
+    long long lastStatusMs_ = 0;
+
     void addChildren(int area);
     void listen(const char* eventName, void (MainGameScene::*handler)(eng::EventCustom*));
     void registerListeners();

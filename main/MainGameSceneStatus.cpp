@@ -13,12 +13,12 @@
 
 namespace {
 
-// Peace for the time since the peace time, in steps of more than a tick. The
-// whole step is credited; nothing is carried over.
-void creditPeace(ResoucesManager& rm, long long now)
+// Peace for the time since the peace time, in steps of more than `tickMs`. The
+// whole step is credited at the playing rate.
+void creditPeace(ResoucesManager& rm, long long now, long long tickMs)
 {
     const long long elapsed = now - rm.getPeaceTime();
-    if (elapsed <= MainGameScene::kPeaceTickMs) return;
+    if (elapsed <= tickMs) return;
     const double rate = rm.getCalcSecCount();
     rm.setPeaceTime(now);
     const double gain = static_cast<double>(elapsed) / 1000.0 * rate;
@@ -74,8 +74,15 @@ void MainGameScene::calcStatus()
 {
     auto& rm = *ResoucesManager::getInstance();
     const long long now = GameManager::getTime();
+    if (lastStatusMs_ != 0) {
+        if (now - lastStatusMs_ > kFrameGapMs) rm.onWillEnterForeground();
+        // Up to the last frame before leaving the game was played: that part (less
+        // than a tick) earns the playing rate, only the rest the away rate.
+        if (rm.isWillEnterForeground()) creditPeace(rm, std::min(lastStatusMs_, now), 0);
+    }
+    lastStatusMs_ = now;
     calcBackGround();
-    creditPeace(rm, now);
+    creditPeace(rm, now, kPeaceTickMs);
     refillVitality(rm, now);
     decayMotivation(rm, now);
     GameManager::updateRecoveryGage(recoverySeconds(rm, now));

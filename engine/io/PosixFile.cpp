@@ -200,6 +200,14 @@ std::optional<std::string> readWhole(const std::string& path, size_t maxBytes)
     return contents;
 }
 
+bool writeWhole(const std::string& path, const std::string& contents)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file.valid()) return false;
+    const bool written = writeAll(file.get(), contents.data(), contents.size());
+    return file.close() && written;
+}
+
 bool entryExists(const std::string& path)
 {
     struct stat info {};

@@ -15,6 +15,10 @@ namespace eng::posix_file {
 // longer than `maxBytes`. Opening never blocks (a FIFO or a device reads as nothing).
 std::optional<std::string> readWhole(const std::string& path, size_t maxBytes = SIZE_MAX);
 
+// Writes `contents` to `path` in place (following a link), truncating what was
+// there; true only when every byte went out and the file closed without an error.
+bool writeWhole(const std::string& path, const std::string& contents);
+
 // True when anything at all stands at `path` (a file, a directory, a dangling link).
 bool entryExists(const std::string& path);
 

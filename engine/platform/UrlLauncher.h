@@ -29,6 +29,8 @@ public:
 };
 
 // Starts `xdg-open ADDRESS` directly (no shell) and does not wait for the browser.
+// Only an `xdg-open` in an absolute directory of PATH is run (never one in the
+// working directory); false when there is none or it cannot be started.
 class SystemBrowserLauncher final : public UrlLauncher {
 public:
     bool open(const std::string& address) override;

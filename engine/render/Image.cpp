@@ -1,13 +1,63 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/PosixFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace eng {
+
+namespace {
+
+// An SDL stream that appends whatever is written to a string, so the picture is
+// encoded in memory and written to its file with every error seen.
+Sint64 growingSize(SDL_RWops* stream)
+{
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+
+Sint64 growingSeek(SDL_RWops* stream, Sint64 offset, int whence)
+{
+    // Only asking where the end is (what the encoders do) is supported.
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return growingSize(stream);
+    return -1;
+}
+
+size_t growingRead(SDL_RWops* /*stream*/, void* /*data*/, size_t /*size*/, size_t /*count*/) { return 0; }
+
+size_t growingWrite(SDL_RWops* stream, const void* data, size_t size, size_t count)
+{
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+int growingClose(SDL_RWops* stream)
+{
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::string> encodePng(SDL_Surface* surface)
+{
+    std::string png;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return std::nullopt;
+    stream->size = growingSize;
+    stream->seek = growingSeek;
+    stream->read = growingRead;
+    stream->write = growingWrite;
+    stream->close = growingClose;
+    stream->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(surface, stream, 1) != 0) return std::nullopt;
+    return png;
+}
+
+} // namespace
 
 void Image::blit(const Image& block, int x, int y)
 {
@@ -51,10 +101,18 @@ bool saveImagePng(const Image& image, const std::string& path)
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    const auto png = encodePng(surface);
     SDL_FreeSurface(surface);
-    if (!saved) log("image: cannot write " + path + ": " + IMG_GetError());
-    return saved;
+    if (!png) {
+        log("image: cannot encode " + path + ": " + IMG_GetError());
+        return false;
+    }
+    // Written with every error seen (a full disk shows only when the data goes out).
+    if (!posix_file::writeWhole(path, *png)) {
+        log("image: cannot write " + path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace eng

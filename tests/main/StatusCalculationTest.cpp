@@ -165,4 +165,42 @@ TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
     EXPECT_GT(doubles.at("SSDFA566").asDouble(), start + 9.0 * kRate);
 }
 
+// A laptop asleep with the game open: the gap between two frames is time away.
+TEST_F(StatusCalculationTest, AGapBetweenFramesIsSettledAsTimeAway)
+{
+    rm->setGameFlag(4, 0); // no raids yet, so the whole gap earns the away rate
+    scene->calcStatus();
+    const double start = rm->getPeaceCount();
+    const long long gapMs = 10LL * 365 * 24 * 3600 * 1000;
+    advanceMs(gapMs);
+    scene->calcStatus();
+    EXPECT_NEAR(rm->getPeaceCount(), start + gapMs / 1000.0 * rm->getCalcSecCountBack(), 1.0);
+    EXPECT_LT(rm->getPeaceCount(), start + gapMs / 1000.0 * kRate / 2) << "not at the playing rate";
+    EXPECT_FALSE(rm->isWillEnterForeground());
+
+    // Gaps of a few seconds are frames that came late and count as play.
+    const double before = rm->getPeaceCount();
+    advanceMs(MainGameScene::kFrameGapMs);
+    scene->calcStatus();
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), before + MainGameScene::kFrameGapMs / 1000.0 * kRate);
+}
+
+// Leaving and coming back twice a second loses no more than the frames spent away:
+// what was played since the last credit still earns the playing rate.
+TEST_F(StatusCalculationTest, ShortStaysInTheBackgroundKeepThePlayedTimeAtThePlayingRate)
+{
+    rm->setGameFlag(4, 0);
+    frames(600);
+    const double start = rm->getPeaceCount();
+    for (int cycle = 0; cycle < 120; ++cycle) {
+        frames(30);
+        rm->onWillEnterForeground(); // back from a stay that took no time
+    }
+    // Only the frame after each return counts as away (120 frames at a tenth of
+    // the rate); dropping what was played since the last tick would cost four
+    // times that.
+    const double frameAway = 120 * MainSceneTest::kFrameSeconds * (kRate - rm->getCalcSecCountBack());
+    EXPECT_NEAR(rm->getPeaceCount(), start + 60.0 * kRate - frameAway, 0.5);
+}
+
 } // namespace

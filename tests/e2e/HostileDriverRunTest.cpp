@@ -1,0 +1,68 @@
+// The real program driven as a hostile tester would: writes that fail are errors,
+// numbers out of range are refused, and a clock jump while the game runs is time
+// away, not play.
+
+#include "HeadlessRun.h"
+#include "Json.h"
+#include "SaveFolderRun.h"
+#include "support/StartedGameSave.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+const std::string GAME = PEACE_TEST_BINARY;
+constexpr int64_t kStartMs = 1767225600000;
+
+bool hasLineStarting(const HeadlessRun& run, const std::string& start)
+{
+    for (const std::string& line : run.lines)
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+class HostileDriverRun : public SaveFolderRun {};
+
+TEST_F(HostileDriverRun, AShotThatCannotBeWrittenAndNumbersOutOfRangeAreErrors)
+{
+    const std::filesystem::path full = saveDir / "full.png";
+    std::filesystem::create_symlink("/dev/full", full);
+    const HeadlessRun run = HeadlessRun::run(
+        GAME, "wait 1\nshot " + full.string() + "\nwait 1e18\nadvance-clock -1e300\nshot fine.png\nquit\n",
+        {"--save-dir", (saveDir / "save").string()});
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLineStarting(run, "error shot " + full.string() + ": "));
+    EXPECT_TRUE(hasLineStarting(run, "error wait 1e18: "));
+    EXPECT_TRUE(hasLineStarting(run, "error advance-clock -1e300: "));
+    EXPECT_TRUE(hasLineStarting(run, "ok shot fine.png"));
+    EXPECT_GT(std::filesystem::file_size(run.file("fine.png")), 1000u);
+}
+
+// Ten years with the window open and the computer asleep earn what ten years in
+// the background earn, not ten years of play.
+TEST_F(HostileDriverRun, AClockJumpWhileTheGameRunsIsSettledAsTimeAway)
+{
+    auto& rm = openLaterStartSave(saveDir, kStartMs);
+    fixture::writeStartedGame(rm, 3, kStartMs);
+    rm.setGameFlag(4, 0); // no raids, so the figures are the rates alone
+    StorageManager::getInstance()->saveAndWait();
+    const HeadlessRun run =
+        HeadlessRun::run(GAME,
+                         "wait 1\ntap 320 368\nwait 3\ndump before.json\nadvance-clock 315576000\nwait 20\n"
+                         "dump after.json\nquit\n",
+                         {"--save-dir", saveDir.string(), "--start-time", std::to_string(kStartMs)});
+    ASSERT_EQ(run.exitStatus, 0);
+    const auto before = readJsonFile(run.file("before.json"));
+    const auto after = readJsonFile(run.file("after.json"));
+    ASSERT_TRUE(before && after);
+    const double gained =
+        (*after)["store"]["double"]["SSDFA566"].number - (*before)["store"]["double"]["SSDFA566"].number;
+    const double playingRate = rm.getCalcSecCount();
+    EXPECT_GT(gained, 315576000.0 * rm.getCalcSecCountBack() * 0.9);
+    EXPECT_LT(gained, 315576000.0 * playingRate / 2) << "not credited at the playing rate";
+}
+
+} // namespace
+} // namespace e2e
