@@ -66,7 +66,31 @@ class GameRun(PlayerTest):
         player = run.session.start(later_s=60)
         screen = player.play_until(lambda s: s.scene_class == "MainGameScene" and calm(s), 120)
         self.assertIsNone(screen.find(cls="TalkLayer"))
+        stories = self.stories_offered(player)
+        self.assertEqual(len(stories), 14, stories)
+        self.assertTrue(all(stories.values()), f"stories not yet offered: {stories}")
         run.session.quit()
+
+    def stories_offered(self, player):
+        """Opens the story menu and reads its list to the end: story title -> whether
+        its replay button can be pressed."""
+        from peace_player.controls import bar_button
+
+        player.tap(bar_button(2)(player.look()), 1.0)
+        offered = {}
+        for _ in range(6):
+            screen = player.look()
+            menu = screen.find(cls="MenuStoryLayer")
+            self.assertIsNotNone(menu, "the story button opens the story menu")
+            table = menu.find(cls="TableView")
+            for button in table.find_all(cls="Button"):
+                inside = table.contains(*button.center)
+                if inside and button.center[0] < screen.width / 2 and button.label_text():
+                    offered[button.label_text()] = button.enabled
+            x, y = table.center
+            player.game.drag(x, y - 200, x, y + 200, 0.5)
+            player.game.wait(1.0)
+        return offered
 
     def test_two_minutes_a_day_to_the_game_clear(self):
         run = self.play_game()

@@ -4,8 +4,9 @@ next to the peace in hand."""
 
 from .hud import number_in
 
-# A guard charge is bought while it costs at most this share of the peace held.
-GUARD_SHARE = 0.1
+# One guard charge a visit, when it costs at most this share of the peace held: the
+# prince blocks a raid of the night, which is worth little more than that.
+GUARD_SHARE = 0.05
 
 
 class ItemErrand:
@@ -17,6 +18,7 @@ class ItemErrand:
         self.todo = [2, 3] if kind == "use" else [1]
         self.open_item = None
         self.done = False
+        self.bought = False
 
     def step(self, player, screen, menu, close_menu):
         result = screen.find(cls="MenuPopupItemUseLayer")
@@ -47,7 +49,8 @@ class ItemErrand:
             exchange = popup.find(cls="Button", name="item_exchange")
             price = _price(popup)
             peace = player.hud().peace or 0
-            if exchange is not None and exchange.enabled and price and price <= GUARD_SHARE * peace:
+            if exchange is not None and exchange.enabled and price and price <= GUARD_SHARE * peace and not self.bought:
+                self.bought = True
                 return _tap(player, exchange, f"bought a guard charge for {price:,.0f}")
         if self.todo and self.todo[0] == self.open_item:
             self.todo.pop(0)

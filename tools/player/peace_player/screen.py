@@ -4,6 +4,9 @@ HUD puts on screen."""
 import json
 
 
+LEAVES = ("Label", "EventLabel", "PeopleSprite")
+
+
 class Node:
     """One node of the dump: class, name, tag, where it is drawn and its children."""
 
@@ -20,7 +23,12 @@ class Node:
         self.text = data.get("text")
         self.enabled = data.get("enabled", True)
         self.scale = tuple(data.get("scale", (1.0, 1.0)))
-        self.children = [Node(child, self, self.bounds) for child in data.get("children", [])]
+        self._visible = None
+        # A label's letters and a walker's own pictures are never read on their own:
+        # the label carries its text, the walker is one figure. Leaving them out keeps
+        # a screen with full fields quick to read.
+        inside = data.get("children", []) if self.cls not in LEAVES else []
+        self.children = [Node(child, self, self.bounds) for child in inside]
 
     def __repr__(self):
         extra = f" text={self.text!r}" if self.text else ""
@@ -35,11 +43,12 @@ class Node:
     def visible(self):
         """Shown, not faded out and at least partly on the screen: something a player
         can see."""
-        if not self.shown or self.opacity <= 8:
-            return False
-        x, y, w, h = self.rect
-        bx, by, bw, bh = self.bounds
-        return x < bx + bw and x + w > bx and y < by + bh and y + h > by
+        if self._visible is None:
+            x, y, w, h = self.rect
+            bx, by, bw, bh = self.bounds
+            on_screen = x < bx + bw and x + w > bx and y < by + bh and y + h > by
+            self._visible = self.shown and self.opacity > 8 and on_screen
+        return self._visible
 
     def walk(self):
         yield self
@@ -98,6 +107,10 @@ class Screen:
         self.root = Node(data["scene"])
         # What the host draws over the game (the ads), when it draws anything.
         self.overlay = Node(data["overlay"], bounds=self.root.rect) if data.get("overlay") else None
+        # Every node by class, in drawing order: most questions are "where is the X".
+        self.by_class = {}
+        for node in self.root.walk():
+            self.by_class.setdefault(node.cls, []).append(node)
         self.store = data.get("store", {})
         self.time_ms = data.get("time_ms", 0)
 
@@ -123,11 +136,21 @@ class Screen:
     def height(self):
         return self.root.rect[3]
 
-    def find(self, *args, **kwargs):
-        return self.root.find(*args, **kwargs)
+    def find_all(self, cls=None, name=None, tag=None, text=None, visible=True):
+        if cls is None:
+            return self.root.find_all(cls, name, tag, text, visible)
+        return [
+            node
+            for node in self.by_class.get(cls, [])
+            if (name is None or node.name == name)
+            and (tag is None or node.tag == tag)
+            and (text is None or (node.text is not None and text in node.text))
+            and (not visible or node.visible)
+        ]
 
-    def find_all(self, *args, **kwargs):
-        return self.root.find_all(*args, **kwargs)
+    def find(self, cls=None, name=None, tag=None, text=None, visible=True):
+        found = self.find_all(cls, name, tag, text, visible)
+        return found[0] if found else None
 
     def topmost_at(self, x, y, cls=None):
         """The last-drawn visible node of `cls` whose rectangle holds the point."""
