@@ -9,6 +9,7 @@
 #include "support/FileText.h"
 #include "support/GameDataFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -132,14 +133,22 @@ bool waitForFile(const std::string& path)
 
 class KilledWhileSaving : public Writer {};
 
+// PEACE_SAVE_KILLS sets the number of kills (8 by default), for long runs by hand.
+int killRounds()
+{
+    const char* rounds = std::getenv("PEACE_SAVE_KILLS");
+    return rounds ? std::max(1, std::atoi(rounds)) : 8;
+}
+
 TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
 {
-    for (int round = 0; round < 8; ++round) {
+    const int rounds = killRounds();
+    for (int round = 0; round < rounds; ++round) {
         const pid_t child = startChild(dir);
         ASSERT_GT(child, 0);
         ASSERT_TRUE(waitForFile(dir + kReadyFile));
         // A different moment of the save loop each round.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * (round % 8) + round / 8 % 5));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -165,6 +174,17 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
         const long long timeCount = store.loadLongLong("COUNT");
         EXPECT_EQ(store.loadLongLong("K_" + std::to_string(timeCount)), timeCount);
     }
+
+    // One file damaged between two starts comes back from its previous generation,
+    // whole, and the other files stay as they were.
+    const std::string boolFile = dir + StorageManager::kBoolFile;
+    std::filesystem::resize_file(boolFile, std::filesystem::file_size(boolFile) / 3);
+    StorageManager store(dir);
+    store.load();
+    EXPECT_EQ(store.getLoadReport().restored, StorageManager::kBoolMap);
+    EXPECT_EQ(store.getLoadReport().lost, 0u);
+    EXPECT_TRUE(store.loadBool("FILLER_0"));
+    store.flush(); // the restored file goes back under its name before the folder goes
 }
 
 } // namespace
