@@ -1,8 +1,9 @@
-// The tutorials played as a player plays them, through the headless driver: the
-// test reads each dump, taps what the finger points at (the end of the finger
-// that points), fights the battles, reads the talk on, and finally reads the
-// save files back. A second run kills the game in the middle of a tutorial and
-// plays it again from the restart.
+// The story's scripted steps played as a player plays them, through the headless
+// driver: the test reads each dump, taps what the finger points at (the end of the
+// finger that points), fights the battles, reads the talk on, and reads the save
+// files back. The last story ends in free play in area 12; a game killed in the
+// middle of a tutorial plays it again from the restart without a second gift.
+// (The whole way through the four tutorials is the scripted player's run.)
 
 #include "InteractiveRun.h"
 #include "Json.h"
@@ -179,6 +180,16 @@ protected:
             if (cross) tapAt(game, rectOf(*cross).midX(), rectOf(*cross).midY(), 1);
             return "closed the clear popup";
         }
+        if (first(root, "EndingLayer")) {
+            send(game, "wait 5");
+            return "watched the ending";
+        }
+        if (first(root, "BattleEndingLayer")) {
+            for (int tap = 0; tap < 10; ++tap)
+                tapAt(game, 200 + 20 * tap, 450, 0.2);
+            send(game, "wait 2");
+            return "struck the castle";
+        }
         if (const Json* battle = first(root, "BattleLayer")) {
             if (const Json* button = shownButtonIn(*battle)) {
                 tapAt(game, rectOf(*button).midX(), rectOf(*button).midY(), 2);
@@ -198,6 +209,22 @@ protected:
             return "tapped what the finger points at: " + (*control)["class"].text;
         }
         if (const Json* talk = first(root, "TalkLayer")) {
+            // A button the story puts into the window: on to the game, past the review.
+            std::vector<const Json*> offered;
+            collect(
+                *talk,
+                [](const Json& n) {
+                    return n["class"].text == "Button" && n["tag"].number == 10000 && n["shown"].boolean;
+                },
+                offered);
+            for (const Json* button : offered) {
+                std::vector<const Json*> titles;
+                collect(
+                    *button, [](const Json& n) { return n["text"].text == "ゲームに戻る"; }, titles);
+                if (titles.empty()) continue;
+                tapAt(game, rectOf(*button).midX(), rectOf(*button).midY(), 1);
+                return "went back to the game";
+            }
             for (const Json& child : (*talk)["children"].items) {
                 if (child["tag"].number != 1003 || !child["shown"].boolean) continue;
                 // The first tap shows the whole page, the second turns it.
@@ -255,37 +282,32 @@ bool inFreePlayAfter(const Json& dump, int flag)
            !first(dump["scene"], "TalkLayer") && !first(dump["scene"], "EventActionLayer");
 }
 
-TEST_F(TutorialRun, FromTheForestThroughAllFourTutorialsIntoFreePlay)
+TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea12)
 {
-    writeAfterTheOpening();
+    {
+        ResoucesManager& rm = openLaterStartSave(saveDir, kStartMs);
+        fixture::writeStartedGame(rm, 13, kStartMs);
+        rm.setAreaEventFlag(13, false);
+        for (int area = 0; area < 13; ++area)
+            rm.setAreaClearFlag(area, true);
+        StorageManager::getInstance()->save();
+        StorageManager::getInstance()->flush();
+        eng::Clock::install(nullptr);
+    }
     {
         InteractiveRun game(GAME, saveDir);
         ASSERT_TRUE(game.started());
         for (const char* command : {"frames 2", "tap 320 368", "wait 2"})
             send(game, command);
         const bool played = playUntil(
-            game, [](const Json& dump) { return inFreePlayAfter(dump, 4) && !first(dump["scene"], "PopupClearLayer"); },
-            600);
+            game, [](const Json& dump) { return inFreePlayAfter(dump, 5) && first(dump["scene"], "PopupClearLayer"); },
+            200);
         ASSERT_TRUE(played);
         send(game, "quit");
     }
-    const auto flag = [this](int n) { return savedInt(std::string(savekeys::kGameFlag) + "_" + std::to_string(n)); };
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(flag(n), 1) << "tutorial " << n << " is done";
-    EXPECT_EQ(flag(9), 1) << "the rare character of the tutorial came";
-    EXPECT_EQ(savedInt(savekeys::kNowAreaNumber), 1) << "the forest led on to the village";
-    EXPECT_TRUE(savedBool("PAI48R6S_0")) << "the forest is cleared";
-    EXPECT_TRUE(savedBool("FAS4665Q_1")) << "the village's story was told";
-    EXPECT_GE(savedInt("S6ASER6S_1"), 5) << "the village reached its fifth level";
-    for (const char* gift : {"S669q96P_txt_tutorial_01", "S669q96P_txt_tutorial_02", "S669q96P_txt_tutorial_04",
-                             "S6Q896QP_txt_tutorial_03", "S6Q896QP_txt_tutorial_04"})
-        EXPECT_TRUE(savedBool(gift)) << gift;
-    EXPECT_GE(savedInt("SESE55QP_1"), 1) << "the prince guards";
-    EXPECT_EQ(savedInt("SESE55QP_2"), 1) << "the golden apple was eaten";
-    EXPECT_EQ(savedInt("SEIWP5QP_2"), 0);
-    EXPECT_EQ(savedInt("SEIWP5QP_3"), 0) << "the silver bell was rung";
-    EXPECT_EQ(savedInt(savekeys::kGameMode), 1);
-    EXPECT_EQ(savedInt("MASK665Q"), 0) << "every control answers in free play";
+    EXPECT_EQ(savedInt(savekeys::kNowAreaNumber), 12) << "free play goes on in the last area";
+    EXPECT_TRUE(savedBool("PAI48R6S_13")) << "the castle has fallen";
+    EXPECT_TRUE(savedBool("FAS4665Q_13"));
 }
 
 TEST_F(TutorialRun, AGameKilledInTheMiddleOfATutorialPlaysItAgainWithoutASecondGift)
