@@ -10,13 +10,13 @@ AdStandInOptions& AdStandInOptions::current()
     return options;
 }
 
-std::optional<AdFailure> AdStandInOptions::parseFailure(std::string_view spec)
+std::optional<AdFailure> AdStandInOptions::parseFailure(std::string_view failure)
 {
-    if (spec == "none") return AdFailure{};
-    const size_t colon = spec.find(':');
+    if (failure == "none") return AdFailure{};
+    const size_t colon = failure.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const std::string_view network = spec.substr(0, colon);
-    const std::string_view reason = spec.substr(colon + 1);
+    const std::string_view network = failure.substr(0, colon);
+    const std::string_view reason = failure.substr(colon + 1);
     if (network == "imobile") {
         const bool word = !reason.empty() && std::all_of(reason.begin(), reason.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';

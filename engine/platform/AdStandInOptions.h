@@ -1,8 +1,8 @@
 #pragma once
 // What the command line and a test script say of this machine's stand-in ad
 // networks, over the game's own settings: whether they draw at all (`--no-ads`),
-// and how their loads fail (`--ad-fail SPEC`, the script's `ad-fail SPEC`), where
-// SPEC is `none` (every load succeeds), `imobile:REASON` (i-mobile loads fail with
+// and how their loads fail (`--ad-fail FAILURE`, the script's `ad-fail FAILURE`), where
+// FAILURE is `none` (every load succeeds), `imobile:REASON` (i-mobile loads fail with
 // REASON, for example NETWORK or AD_NOT_READY) or `nend:N` (nend loads fail with
 // status N, 1 … 4). A failure applies to the loads that end after it is set.
 
@@ -27,8 +27,8 @@ public:
     std::optional<bool> drawn;
     std::optional<AdFailure> failure;
 
-    // Reads SPEC; nothing when it is not understood.
-    static std::optional<AdFailure> parseFailure(std::string_view spec);
+    // Reads FAILURE; nothing when it is not understood.
+    static std::optional<AdFailure> parseFailure(std::string_view failure);
     void clear()
     {
         drawn.reset();

@@ -161,9 +161,9 @@ std::string HeadlessHost::typeText(const std::string& text)
 
 void HeadlessHost::queueSocialPostAnswer(bool succeeds) { SocialPostAnswers::getInstance().queue(succeeds); }
 
-void HeadlessHost::setAdFailure(const std::string& spec)
+void HeadlessHost::setAdFailure(const std::string& failure)
 {
-    AdStandInOptions::current().failure = AdStandInOptions::parseFailure(spec);
+    AdStandInOptions::current().failure = AdStandInOptions::parseFailure(failure);
 }
 
 std::string HeadlessHost::quit()

@@ -39,7 +39,7 @@ public:
     std::string saveDump(const std::string& path) override;
     std::string typeText(const std::string& text) override;
     void queueSocialPostAnswer(bool succeeds) override;
-    void setAdFailure(const std::string& spec) override;
+    void setAdFailure(const std::string& failure) override;
     std::string quit() override;
     [[nodiscard]] bool hasGameEnded() const override;
 

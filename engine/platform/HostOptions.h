@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game program:
 //   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
-//         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail SPEC]
+//         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail FAILURE]
 // `--script` implies `--headless`; a headless run without a script reads its
 // commands from standard input.
 

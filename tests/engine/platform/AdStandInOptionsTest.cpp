@@ -9,7 +9,7 @@ using eng::platform::AdStandInOptions;
 TEST(AdStandInOptions, ReadsHowTheNetworksLoadsFail)
 {
     struct Case {
-        const char* spec;
+        const char* text;
         bool understood;
         const char* imobileReason;
         int nendStatus;
@@ -25,11 +25,11 @@ TEST(AdStandInOptions, ReadsHowTheNetworksLoadsFail)
         {"", false, "", 0},
     };
     for (const Case& c : cases) {
-        const auto failure = AdStandInOptions::parseFailure(c.spec);
-        ASSERT_EQ(failure.has_value(), c.understood) << c.spec;
+        const auto failure = AdStandInOptions::parseFailure(c.text);
+        ASSERT_EQ(failure.has_value(), c.understood) << c.text;
         if (!failure) continue;
-        EXPECT_EQ(failure->imobileReason, c.imobileReason) << c.spec;
-        EXPECT_EQ(failure->nendStatus, c.nendStatus) << c.spec;
+        EXPECT_EQ(failure->imobileReason, c.imobileReason) << c.text;
+        EXPECT_EQ(failure->nendStatus, c.nendStatus) << c.text;
     }
 }
 
