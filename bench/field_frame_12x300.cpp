@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
+#include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/RawSdlBatches.h"
 #include "support/Report.h"
@@ -23,20 +24,11 @@ int main()
     bench::loadFieldSheets();
     bench::openEveryArea();
 
-    auto* director = eng::Director::getInstance();
-    const eng::Size size = director->getVisibleSize();
-    eng::DrawList list;
-    list.setView(eng::DrawList::showAllView(size, size), size);
-    director->setRenderContext(&list);
-    eng::Scene* scene = MainGameScene::createScene();
-    director->runWithScene(scene);
-    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
-    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
-
-    const auto frame = [&] {
-        game.clock->advance(1.0 / 60.0);
-        director->drawScene(1.f / 60.f);
-    };
+    const bench::FullFieldScene field(game);
+    const int people = field.people();
+    const eng::DrawList& list = field.list();
+    const eng::Size size = field.size();
+    const auto frame = [&] { field.frame(); };
     for (int i = 0; i < 300; ++i)
         frame(); // people start wandering, the scene's fade ends
     const double ms = bench::medianMs(frame, 1200, 60);
@@ -49,8 +41,7 @@ int main()
     std::printf("  (raster: ours %.3f ms, raw %.3f ms)\n", raster->oursMs, raster->rawMs);
     bench::report("field_raster_vs_raw_sdl", raster->oursMs / raster->rawMs, "ratio", "<=", 1.25);
 
-    director->setRenderContext(nullptr);
-    director->reset();
+    field.finish();
     game.cleanUp();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuAreaLayer.h"
+#include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
@@ -23,19 +24,11 @@ int main()
     bench::openEveryArea();
 
     auto* director = eng::Director::getInstance();
-    const eng::Size size = director->getVisibleSize();
-    eng::DrawList list;
-    list.setView(eng::DrawList::showAllView(size, size), size);
-    director->setRenderContext(&list);
-    eng::Scene* scene = MainGameScene::createScene();
-    director->runWithScene(scene);
-    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
-    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
-
-    const auto frame = [&] {
-        game.clock->advance(1.0 / 60.0);
-        director->drawScene(1.f / 60.f);
-    };
+    const bench::FullFieldScene field(game);
+    MainGameScene* mainLayer = field.mainLayer();
+    const int people = field.people();
+    const eng::DrawList& list = field.list();
+    const auto frame = [&] { field.frame(); };
     for (int i = 0; i < 300; ++i)
         frame(); // people start wandering, the scene's fade ends
     director->getEventDispatcher()->dispatchCustomEvent(events::kOpenAreaMenu);
@@ -54,8 +47,7 @@ int main()
     std::printf("  (%d people on 12 fields behind the menu; %zu quads in %zu batches a frame)\n", people,
                 list.quadCount(), list.batchCount());
 
-    director->setRenderContext(nullptr);
-    director->reset();
+    field.finish();
     game.cleanUp();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "main/MainGameScene.h"
 #include "menus/MenuStatusLayer.h"
 #include "state/ResoucesManager.h"
+#include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
@@ -28,19 +29,11 @@ int main()
     rm->resetTwitterBonnus();
 
     auto* director = eng::Director::getInstance();
-    const eng::Size size = director->getVisibleSize();
-    eng::DrawList list;
-    list.setView(eng::DrawList::showAllView(size, size), size);
-    director->setRenderContext(&list);
-    eng::Scene* scene = MainGameScene::createScene();
-    director->runWithScene(scene);
-    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
-    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
-
-    const auto frame = [&] {
-        game.clock->advance(1.0 / 60.0);
-        director->drawScene(1.f / 60.f);
-    };
+    const bench::FullFieldScene field(game);
+    MainGameScene* mainLayer = field.mainLayer();
+    const int people = field.people();
+    const eng::DrawList& list = field.list();
+    const auto frame = [&] { field.frame(); };
     for (int i = 0; i < 300; ++i)
         frame(); // people start wandering, the scene's fade ends
     director->getEventDispatcher()->dispatchCustomEvent(events::kOpenStatusMenu);
@@ -57,8 +50,7 @@ int main()
     std::printf("  (%d people on 12 fields under the menu; %zu quads in %zu batches a frame)\n", people,
                 list.quadCount(), list.batchCount());
 
-    director->setRenderContext(nullptr);
-    director->reset();
+    field.finish();
     game.cleanUp();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "state/ResoucesManager.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
+#include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
@@ -36,20 +37,11 @@ int main()
     rm->setGameFlag(2, 0);
     rm->setGameMode(7); // the second tutorial was running: the scene starts it again
 
-    auto* director = eng::Director::getInstance();
-    const eng::Size size = director->getVisibleSize();
-    eng::DrawList list;
-    list.setView(eng::DrawList::showAllView(size, size), size);
-    director->setRenderContext(&list);
-    eng::Scene* scene = MainGameScene::createScene();
-    director->runWithScene(scene);
-    auto* mainLayer = dynamic_cast<MainGameScene*>(scene->getChildren().front());
-    const int people = mainLayer ? bench::fillFields(*mainLayer) : 0;
-
-    const auto frame = [&] {
-        game.clock->advance(1.0 / 60.0);
-        director->drawScene(1.f / 60.f);
-    };
+    const bench::FullFieldScene field(game);
+    MainGameScene* mainLayer = field.mainLayer();
+    const int people = field.people();
+    const eng::DrawList& list = field.list();
+    const auto frame = [&] { field.frame(); };
     // The first page, then the one that waits for the area button.
     for (int i = 0; i < 300; ++i)
         frame();
@@ -70,8 +62,7 @@ int main()
     std::printf("  (%s waits with its finger; %d people on 12 fields; %zu quads in %zu batches a frame)\n",
                 step->getParameter().c_str(), people, list.quadCount(), list.batchCount());
 
-    director->setRenderContext(nullptr);
-    director->reset();
+    field.finish();
     game.cleanUp();
     return 0;
 }

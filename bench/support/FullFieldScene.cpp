@@ -1,0 +1,37 @@
+#include "support/FullFieldScene.h"
+
+#include "engine/io/Clock.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "main/MainGameScene.h"
+#include "support/FullFields.h"
+#include "support/StartedGame.h"
+
+namespace bench {
+
+FullFieldScene::FullFieldScene(const StartedGame& game)
+    : game_(game), size_(eng::Director::getInstance()->getVisibleSize())
+{
+    auto* director = eng::Director::getInstance();
+    list_.setView(eng::DrawList::showAllView(size_, size_), size_);
+    director->setRenderContext(&list_);
+    eng::Scene* scene = MainGameScene::createScene();
+    director->runWithScene(scene);
+    mainLayer_ = dynamic_cast<MainGameScene*>(scene->getChildren().front());
+    people_ = mainLayer_ ? fillFields(*mainLayer_) : 0;
+}
+
+void FullFieldScene::frame() const
+{
+    game_.clock->advance(1.0 / 60.0);
+    eng::Director::getInstance()->drawScene(1.f / 60.f);
+}
+
+void FullFieldScene::finish() const
+{
+    auto* director = eng::Director::getInstance();
+    director->setRenderContext(nullptr);
+    director->reset();
+}
+
+} // namespace bench
