@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/BackKeyQuestion.h"
 #include "app/SaveNoticeLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
@@ -44,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     NativeLink::initGoogleAnalytics();
     director->setNotificationNode(SaveNoticeLayer::create());
+    BackKeyQuestion::install();
     director->runWithScene(TopScene::createScene());
     SoundManager::getInstance()->preload();
 

@@ -18,6 +18,7 @@ public:
     // The name and the line under it on the splash.
     [[nodiscard]] std::string windowTitle() const override { return "peace ― こびとの国のものがたり"; }
     [[nodiscard]] std::string getSaveFailure() const override;
+    [[nodiscard]] std::string windowIconPath() const override { return "icons/peace_256.png"; }
 
     // 640 × 960 for windows wider than 2 : 3 (tablets aside), else the tall 640 × 1136.
     static eng::Size chooseDesignResolution(const eng::Size& windowSize);

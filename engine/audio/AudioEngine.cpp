@@ -22,4 +22,20 @@ void AudioEngine::install(std::unique_ptr<AudioEngine> engine)
     installed() = std::move(engine);
 }
 
+void AudioEngine::setPlayerLevels(const PlayerLevels& levels)
+{
+    playerLevels_ = {clampVolume(levels.music), clampVolume(levels.effects), levels.muted};
+    playerLevelsChanged();
+}
+
+float AudioEngine::heardMusic(float gameVolume) const
+{
+    return playerLevels_.muted ? 0.f : gameVolume * playerLevels_.music;
+}
+
+float AudioEngine::heardEffects(float gameVolume) const
+{
+    return playerLevels_.muted ? 0.f : gameVolume * playerLevels_.effects;
+}
+
 } // namespace eng

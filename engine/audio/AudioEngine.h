@@ -52,8 +52,28 @@ public:
     // Stops everything and lets go of the device; later calls play nothing.
     virtual void end() = 0;
 
+    // The player's own levels (the desktop's volumes and mute), applied over the
+    // ones the game sets: what is heard is the game's volume times the player's.
+    // The getters above keep answering the game's own volumes.
+    struct PlayerLevels {
+        float music = 1.f;
+        float effects = 1.f;
+        bool muted = false;
+    };
+    void setPlayerLevels(const PlayerLevels& levels);
+    [[nodiscard]] const PlayerLevels& getPlayerLevels() const { return playerLevels_; }
+
 protected:
+    // What the player's levels make of the game's: 0 while muted.
+    [[nodiscard]] float heardMusic(float gameVolume) const;
+    [[nodiscard]] float heardEffects(float gameVolume) const;
+    // The player's levels changed: a back end with a device applies them now.
+    virtual void playerLevelsChanged() {}
+
     static float clampVolume(float volume) { return volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume); }
+
+private:
+    PlayerLevels playerLevels_;
 };
 
 } // namespace eng

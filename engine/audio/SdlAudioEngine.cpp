@@ -41,7 +41,7 @@ std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open()
     const int channels = Mix_AllocateChannels(INITIAL_MIX_CHANNELS);
     engine->channelEffect_.assign(static_cast<size_t>(channels), INVALID_EFFECT);
     engine->channelGain_.assign(static_cast<size_t>(channels), 1.f);
-    Mix_VolumeMusic(mixerVolume(engine->musicVolume_));
+    Mix_VolumeMusic(mixerVolume(engine->heardMusic(engine->musicVolume_)));
     return engine;
 }
 
@@ -70,7 +70,7 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
         log(std::string("audio: cannot play music: ") + Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
     musicStarted_ = true;
     // Started while the application is in the background: hold it until it returns.
     if (allPaused_) Mix_PauseMusic();
@@ -102,7 +102,7 @@ bool SdlAudioEngine::isBackgroundMusicPlaying() const
 void SdlAudioEngine::setBackgroundMusicVolume(float volume)
 {
     musicVolume_ = clampVolume(volume);
-    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (open_) Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
 }
 
 Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
@@ -139,7 +139,7 @@ AudioEngine::EffectId SdlAudioEngine::playEffect(const std::string& path, bool l
 
     const auto index = static_cast<size_t>(channel);
     channelGain_[index] = clampVolume(gain);
-    Mix_Volume(channel, mixerVolume(channelGain_[index] * effectsVolume_));
+    Mix_Volume(channel, mixerVolume(heardEffects(channelGain_[index] * effectsVolume_)));
     const float clampedPan = std::clamp(pan, -1.f, 1.f);
     const auto left = static_cast<Uint8>(std::lround(255.f * std::min(1.f, 1.f - clampedPan)));
     const auto right = static_cast<Uint8>(std::lround(255.f * std::min(1.f, 1.f + clampedPan)));
@@ -172,10 +172,21 @@ void SdlAudioEngine::stopAllEffects()
 void SdlAudioEngine::setEffectsVolume(float volume)
 {
     effectsVolume_ = clampVolume(volume);
+    applyEffectVolumes();
+}
+
+void SdlAudioEngine::applyEffectVolumes()
+{
     if (!open_) return;
     for (size_t channel = 0; channel < channelGain_.size(); ++channel) {
-        Mix_Volume(static_cast<int>(channel), mixerVolume(channelGain_[channel] * effectsVolume_));
+        Mix_Volume(static_cast<int>(channel), mixerVolume(heardEffects(channelGain_[channel] * effectsVolume_)));
     }
+}
+
+void SdlAudioEngine::playerLevelsChanged()
+{
+    if (open_) Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
+    applyEffectVolumes();
 }
 
 void SdlAudioEngine::pauseAll()

@@ -39,8 +39,12 @@ public:
     void resumeAll() override;
     void end() override;
 
+protected:
+    void playerLevelsChanged() override;
+
 private:
     SdlAudioEngine() = default;
+    void applyEffectVolumes();
     Mix_Chunk* chunkFor(const std::string& path);
     int playOnFreeChannel(Mix_Chunk* chunk, bool loop);
     void freeMusic();

@@ -246,9 +246,12 @@ void EventDispatcher::forEachInOrder(EventListener::Type type, const std::vector
 
     std::vector<Node*> nodes;
     if (Node* root = currentRoot(); root && !byNode_.empty()) collectNodesInDrawingOrder(root, nodes);
-    // The director's overlay is drawn over the scene, so it is asked first.
+    // The director's overlay is drawn over the scene and its notification node over
+    // both, so they are asked first.
     if (Node* overlay = Director::getInstance()->getOverlay(); overlay && !byNode_.empty())
         collectNodesInDrawingOrder(overlay, nodes);
+    if (Node* notice = Director::getInstance()->getNotificationNode(); notice && !byNode_.empty())
+        collectNodesInDrawingOrder(notice, nodes);
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         const auto it = byNode_.find(*node);
         if (it == byNode_.end()) continue;

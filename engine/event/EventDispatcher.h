@@ -3,7 +3,7 @@
 //
 // Order: listeners with a negative fixed priority (lowest first), then those bound
 // to nodes (front-most first, in reverse drawing order of the running scene with the
-// director's overlay over it), then
+// director's overlay and then its notification node over it), then
 // those with a fixed priority of 0 or more (lowest first); ties in order of
 // registration. Listeners may be added and removed at any time, also the one being
 // called: a removed listener hears nothing more at once, an added one takes part

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }
     // The desktop window's title (UTF-8); by default the program's file name.
     [[nodiscard]] virtual std::string windowTitle() const;
+    // The window's icon, a picture under the resource root; empty for none.
+    [[nodiscard]] virtual std::string windowIconPath() const { return {}; }
 };
 
 } // namespace eng

@@ -4,15 +4,21 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/TextInput.h"
 #include "engine/platform/UrlLauncher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,14 +29,17 @@ namespace eng::platform {
 namespace {
 
 constexpr float SCREEN_MARGIN = 0.92f;
-constexpr Uint32 FRAME_MILLISECONDS = 16;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
+// How long a minimised window sleeps between looks at its events.
+constexpr int BACKGROUND_WAIT_MILLISECONDS = 250;
 constexpr int MOUSE_FINGER = 0;
 
 // The window in pixels, as the director and the draw list see it.
 struct WindowMapping {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The renderer's present waits for the display's vertical blank.
+    bool vsync = false;
 
     [[nodiscard]] Size outputPixels() const
     {
@@ -84,30 +93,35 @@ private:
 
 class DesktopLoop {
 public:
-    DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer)
-        : application_(application), mapping_(mapping), rasterizer_(rasterizer)
+    DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer, FramePacer pacer)
+        : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer)
     {
+        settings_ = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
+        settings_.applyTo(AudioEngine::getInstance());
     }
 
     void run()
     {
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         while (!quitting_ && !Director::getInstance()->isEnding()) {
             SDL_Event event;
-            while (SDL_PollEvent(&event))
-                handle(event);
-            if (quitting_) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float dt = std::min(LONGEST_FRAME_SECONDS, static_cast<float>(now - last) /
-                                                                 static_cast<float>(SDL_GetPerformanceFrequency()));
-            last = now;
             if (inBackground_) {
-                SDL_Delay(FRAME_MILLISECONDS * 3);
+                // Minimised: nothing is drawn, the loop only waits for the window to return.
+                if (SDL_WaitEventTimeout(&event, BACKGROUND_WAIT_MILLISECONDS)) handle(event);
+                last = SDL_GetPerformanceCounter();
                 continue;
             }
-            frame(dt);
-            const Uint64 spent = (SDL_GetPerformanceCounter() - now) * 1000 / SDL_GetPerformanceFrequency();
-            if (spent < FRAME_MILLISECONDS) SDL_Delay(static_cast<Uint32>(FRAME_MILLISECONDS - spent));
+            while (SDL_PollEvent(&event))
+                handle(event);
+            if (quitting_ || inBackground_) continue;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const auto dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+            last = now;
+            frame(std::min(LONGEST_FRAME_SECONDS, dt));
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double sleep = pacer_.sleepAfter(spent);
+            if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
         }
         if (quitting_) application_.applicationWillTerminate();
     }
@@ -119,7 +133,7 @@ private:
         const Size output = mapping_.outputPixels();
         if (!(output == director->getFrameSize())) director->setFrameSize(output.width, output.height);
         director->getEventDispatcher()->setViewHeight(director->getDesignResolutionSize().height);
-        drawList_.setView(DrawList::showAllView(director->getDesignResolutionSize(), output), output);
+        drawList_.setShowAllView(director->getDesignResolutionSize(), output);
         director->setRenderContext(&drawList_);
         director->drawScene(dt);
         rasterizer_.draw(drawList_);
@@ -160,6 +174,11 @@ private:
             if (code == SDLK_BACKSPACE) field->deleteBackward();
             if (code == SDLK_RETURN || code == SDLK_KP_ENTER) field->pressReturn();
         }
+        if (key.type == SDL_KEYDOWN && !key.repeat) {
+            if (code == SDLK_F11) toggleFullscreen();
+            // While typing, M is a letter.
+            if (code == SDLK_m && !field && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) toggleMute();
+        }
         if (key.type != SDL_KEYUP || (code != SDLK_ESCAPE && code != SDLK_AC_BACK)) return;
         // While typing, Escape only puts the keyboard away.
         if (field) {
@@ -167,6 +186,20 @@ private:
             return;
         }
         Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+    }
+
+    void toggleFullscreen()
+    {
+        const bool fullscreen = (SDL_GetWindowFlags(mapping_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(mapping_.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            log(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+    }
+
+    void toggleMute()
+    {
+        settings_.muted = !settings_.muted;
+        settings_.applyTo(AudioEngine::getInstance());
+        settings_.save(FileUtils::getInstance().getWritablePath());
     }
 
     void enterBackground()
@@ -185,6 +218,8 @@ private:
 
     void handleWindow(const SDL_WindowEvent& window)
     {
+        if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pacer_.setFocused(true);
+        if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) pacer_.setFocused(false);
         if (window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
         // A window minimised while maximised comes back as maximised, not restored.
         if (window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_MAXIMIZED) enterForeground();
@@ -231,6 +266,8 @@ private:
     Application& application_;
     WindowMapping mapping_;
     SdlRasterizer& rasterizer_;
+    FramePacer pacer_;
+    PlayerSettings settings_;
     DrawList drawList_;
     std::unordered_map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
@@ -239,12 +276,13 @@ private:
 };
 
 // The window and its renderer (accelerated if it can be, else in software).
-std::optional<WindowMapping> openWindow(Size size, const std::string& title)
+std::optional<WindowMapping> openWindow(Size size, const std::string& title, bool fullscreen)
 {
     WindowMapping mapping;
-    mapping.window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    mapping.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!mapping.window) {
         log(std::string("peace: cannot open a window: ") + SDL_GetError());
         return std::nullopt;
@@ -256,20 +294,59 @@ std::optional<WindowMapping> openWindow(Size size, const std::string& title)
         SDL_DestroyWindow(mapping.window);
         return std::nullopt;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(mapping.renderer, &info) == 0)
+        mapping.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     // SDL starts with text input on; the keyboard opens only for a text field.
     SDL_StopTextInput();
     return mapping;
 }
 
+// The picture the window manager shows for the window, from the resources.
+void setWindowIcon(SDL_Window* window, const std::string& path)
+{
+    if (path.empty()) return;
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    SDL_Surface* icon = IMG_Load(fullPath.c_str());
+    if (!icon) {
+        log("no window icon at " + fullPath + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+int displayRefreshRate(SDL_Window* window)
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+// Whether a window can be opened at all: a display server named in the
+// environment, or a video driver chosen by hand.
+bool displayNamed()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+constexpr const char* NO_DISPLAY = "no display: set DISPLAY or run with --headless";
+
 // Launches the game and runs its frames until it ends; the exit status.
-int playInWindow(Application& application, const WindowMapping& mapping)
+int playInWindow(Application& application, const WindowMapping& mapping, const HostOptions& options)
 {
     int status = 0;
     SdlRasterizer rasterizer(mapping.renderer);
     const Size output = mapping.outputPixels();
     Director::getInstance()->setFrameSize(output.width, output.height);
     if (application.applicationDidFinishLaunching()) {
-        DesktopLoop(application, mapping, rasterizer).run();
+        const FramePacer pacer(options.framesPerSecond, mapping.vsync, displayRefreshRate(mapping.window));
+        DesktopLoop(application, mapping, rasterizer, pacer).run();
     } else {
         log("peace: the game did not start");
         status = 1;
@@ -306,26 +383,31 @@ int DesktopHost::run()
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!displayNamed()) {
+        std::cerr << NO_DISPLAY << "\n";
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log(std::string("peace: cannot start SDL: ") + SDL_GetError());
-        return 1;
+        std::cerr << NO_DISPLAY << " (" << SDL_GetError() << ")\n";
+        return 2;
     }
     SDL_Rect usable{0, 0, 640, 1136};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1200};
     const Size size = options_.windowSize.value_or(
         portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
 
-    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle());
+    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle(), options_.fullscreen);
     if (!mapping) {
         SDL_Quit();
         return 1;
     }
+    setWindowIcon(mapping->window, application_.windowIconPath());
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
     UrlLauncher::install(std::make_unique<SystemBrowserLauncher>());
     TextInput::install(std::make_unique<SdlTextInput>(*mapping));
 
-    const int status = playInWindow(application_, *mapping);
+    const int status = playInWindow(application_, *mapping, options_);
 
     TextInput::install(nullptr);
     AudioEngine::getInstance().end();

@@ -2,7 +2,11 @@
 // The game in a portrait SDL window: the mouse and touches are fingers, Escape
 // (and the Android back key) is the back key, minimising and restoring are the
 // background and foreground hooks, closing the window ends the game after it
-// saved. Typing goes to the text field being edited, with IME composition.
+// saved. Typing goes to the text field being edited, with IME composition. F11
+// switches to and from fullscreen (the design area letterboxed), M mutes and
+// unmutes, kept with the volumes in the writable folder (PlayerSettings.h). Frames
+// are paced by FramePacer: the display's refresh, fewer while unfocused, none
+// while minimised. Without a display it says so and ends with status 2.
 
 #include "engine/platform/HostOptions.h"
 

@@ -45,8 +45,9 @@ public:
     // removes it. Retained; running while set; reset drops it.
     void setOverlay(Node* overlay);
     [[nodiscard]] Node* getOverlay() const { return overlay_; }
-    // A node drawn above every scene and kept across scene changes (notices to the
-    // player); retained, running while set; null removes it.
+    // A node drawn above every scene and the overlay and kept across scene changes
+    // (notices and questions to the player), asked for touches before both;
+    // retained, running while set; null removes it.
     void setNotificationNode(Node* node);
     [[nodiscard]] Node* getNotificationNode() const { return notificationNode_; }
 

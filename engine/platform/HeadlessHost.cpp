@@ -73,7 +73,7 @@ void HeadlessHost::updateView()
 {
     Director* director = Director::getInstance();
     const Size output = director->getFrameSize();
-    drawList_.setView(DrawList::showAllView(director->getDesignResolutionSize(), output), output);
+    drawList_.setShowAllView(director->getDesignResolutionSize(), output);
     director->getEventDispatcher()->setViewHeight(director->getDesignResolutionSize().height);
 }
 

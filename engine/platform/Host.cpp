@@ -66,6 +66,10 @@ int runHost(int argc, char** argv, Application& application)
         std::cout << hostUsage();
         return 0;
     }
+    if (parsed.options.versionWanted) {
+        std::cout << versionLine() << "\n";
+        return 0;
+    }
     try {
         setUpFilesAndRandomness(parsed.options);
         setUpAdStandIns(parsed.options);

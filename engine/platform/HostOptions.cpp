@@ -3,6 +3,8 @@
 #include "engine/platform/AdStandInOptions.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace eng::platform {
@@ -10,6 +12,7 @@ namespace eng::platform {
 namespace {
 
 constexpr int LARGEST_WINDOW_SIDE = 16384;
+constexpr int MOST_FRAMES_PER_SECOND = 1000;
 
 template <class T> std::optional<T> wholeNumber(std::string_view text)
 {
@@ -52,6 +55,11 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
     } else if (flag == "--size") {
         options.windowSize = windowSize(value);
         if (!options.windowSize) return "--size expects WIDTHxHEIGHT, for example 640x1136";
+    } else if (flag == "--fps") {
+        options.framesPerSecond = wholeNumber<int>(value);
+        if (!options.framesPerSecond || *options.framesPerSecond < 1 ||
+            *options.framesPerSecond > MOST_FRAMES_PER_SECOND)
+            return "--fps expects a whole number from 1 to 1000";
     }
     return {};
 }
@@ -59,7 +67,32 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
 bool takesValue(std::string_view flag)
 {
     return flag == "--script" || flag == "--save-dir" || flag == "--resources" || flag == "--seed" ||
-           flag == "--start-time" || flag == "--size" || flag == "--ad-fail";
+           flag == "--start-time" || flag == "--size" || flag == "--ad-fail" || flag == "--fps";
+}
+
+// Flags that stand alone; false when `flag` is not one of them.
+bool applySwitch(HostOptions& options, std::string_view flag)
+{
+    if (flag == "--headless") {
+        options.headless = true;
+    } else if (flag == "--no-ads") {
+        options.adsOff = true;
+    } else if (flag == "--fullscreen") {
+        options.fullscreen = true;
+    } else if (flag == "--help" || flag == "-h") {
+        options.helpWanted = true;
+    } else if (flag == "--version") {
+        options.versionWanted = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool isSwitch(std::string_view flag)
+{
+    HostOptions scratch;
+    return applySwitch(scratch, flag);
 }
 
 } // namespace
@@ -68,24 +101,27 @@ HostOptionsResult parseHostOptions(int argc, const char* const* argv)
 {
     HostOptionsResult result;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--headless") {
-            result.options.headless = true;
-        } else if (flag == "--no-ads") {
-            result.options.adsOff = true;
-        } else if (flag == "--help" || flag == "-h") {
-            result.options.helpWanted = true;
-        } else if (takesValue(flag)) {
+        std::string_view flag = argv[i];
+        std::optional<std::string_view> value;
+        if (const size_t equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+            value = flag.substr(equals + 1);
+            flag = flag.substr(0, equals);
+        }
+        if (!value && applySwitch(result.options, flag)) continue;
+        if (!takesValue(flag)) {
+            result.error =
+                value && isSwitch(flag) ? std::string(flag) + " takes no value" : "unknown option " + std::string(flag);
+            return result;
+        }
+        if (!value) {
             if (i + 1 >= argc) {
                 result.error = std::string(flag) + " expects a value";
                 return result;
             }
-            result.error = applyValue(result.options, flag, argv[++i]);
-            if (!result.error.empty()) return result;
-        } else {
-            result.error = "unknown option " + std::string(flag);
-            return result;
+            value = argv[++i];
         }
+        result.error = applyValue(result.options, flag, *value);
+        if (!result.error.empty()) return result;
     }
     return result;
 }
@@ -94,7 +130,13 @@ const char* hostUsage()
 {
     return "usage: peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]\n"
            "             [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads]\n"
-           "             [--ad-fail none|imobile:REASON|nend:1..4]\n";
+           "             [--ad-fail none|imobile:REASON|nend:1..4] [--fullscreen] [--fps N]\n"
+           "             [--version] [--help]\n"
+           "A value may also follow its flag after '=' (--save-dir=DIR).\n"
+           "In the window: the mouse is the finger, Escape the back key, F11 fullscreen,\n"
+           "M mutes and unmutes.\n";
 }
+
+std::string versionLine() { return std::string("peace ") + PEACE_VERSION; }
 
 } // namespace eng::platform

@@ -2,8 +2,10 @@
 // The command line of the game program:
 //   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
 //         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail FAILURE]
+//         [--fullscreen] [--fps N] [--version] [--help]
 // `--script` implies `--headless`; a headless run without a script reads its
-// commands from standard input.
+// commands from standard input. A value may follow its flag as the next argument
+// or after "=" (`--save-dir=DIR`).
 
 #include "engine/base/Geometry.h"
 
@@ -30,7 +32,13 @@ struct HostOptions {
     bool adsOff = false;
     // How their loads fail (AdStandInOptions.h); empty leaves it to the settings.
     std::string adFailure;
+    // The window covers the screen (letterboxed) from the start.
+    bool fullscreen = false;
+    // The most frames a second the window draws; unset: the display's refresh
+    // (vsync), or 60 where the display does not pace the frames.
+    std::optional<int> framesPerSecond;
     bool helpWanted = false;
+    bool versionWanted = false;
 };
 
 struct HostOptionsResult {
@@ -41,5 +49,7 @@ struct HostOptionsResult {
 
 HostOptionsResult parseHostOptions(int argc, const char* const* argv);
 const char* hostUsage();
+// "peace VERSION", the line `--version` prints.
+std::string versionLine();
 
 } // namespace eng::platform

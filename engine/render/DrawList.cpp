@@ -30,6 +30,21 @@ void DrawList::setView(const AffineTransform& designToPixels, Size outputPixels)
 {
     view_ = designToPixels;
     output_ = outputPixels;
+    bounds_ = {0.f, 0.f, outputPixels.width, outputPixels.height};
+    bounded_ = false;
+}
+
+void DrawList::setView(const AffineTransform& designToPixels, Size outputPixels, const Rect& boundsPixels)
+{
+    setView(designToPixels, outputPixels);
+    bounds_ = intersection(boundsPixels, bounds_);
+    bounded_ = true;
+}
+
+void DrawList::setShowAllView(Size design, Size outputPixels)
+{
+    const AffineTransform view = showAllView(design, outputPixels);
+    setView(view, outputPixels, view.applyToRect({0.f, 0.f, design.width, design.height}));
 }
 
 AffineTransform DrawList::showAllView(Size design, Size outputPixels)
@@ -118,10 +133,7 @@ size_t DrawList::batchCount() const
         std::count_if(steps_.begin(), steps_.end(), [](const DrawStep& s) { return s.kind == DrawStep::Kind::Quads; }));
 }
 
-Rect DrawList::currentClipRect() const
-{
-    return clipStack_.empty() ? Rect{0.f, 0.f, output_.width, output_.height} : clips_[clipStack_.back()];
-}
+Rect DrawList::currentClipRect() const { return clipStack_.empty() ? bounds_ : clips_[clipStack_.back()]; }
 
 void DrawList::addMarker(DrawStep::Kind kind, float threshold, bool inverted)
 {

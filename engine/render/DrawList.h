@@ -39,12 +39,21 @@ public:
 
     // Design points to output pixels, and the output's size in pixels.
     void setView(const AffineTransform& designToPixels, Size outputPixels);
+    // The same, with nothing drawn outside `boundsPixels` (the letterbox of a window
+    // whose shape differs from the design's).
+    void setView(const AffineTransform& designToPixels, Size outputPixels, const Rect& boundsPixels);
+    // The view that shows the whole design area centred in the output, bars aside,
+    // drawing nothing into the bars.
+    void setShowAllView(Size design, Size outputPixels);
     // Show-all fit of a design resolution into an output: uniform scale, centred,
     // y flipped (design y up, pixels y down).
     static AffineTransform showAllView(Size design, Size outputPixels);
 
     [[nodiscard]] const AffineTransform& getView() const { return view_; }
     [[nodiscard]] Size getOutputSize() const { return output_; }
+    // What clip -1 stands for, in output pixels: the whole output unless bounded.
+    [[nodiscard]] const Rect& getBounds() const { return bounds_; }
+    [[nodiscard]] bool isBounded() const { return bounded_; }
 
     void beginFrame() override;
     void endFrame() override {}
@@ -72,6 +81,8 @@ private:
 
     AffineTransform view_;
     Size output_;
+    Rect bounds_;
+    bool bounded_ = false;
     std::vector<DrawVertex> vertices_;
     std::vector<DrawStep> steps_;
     std::vector<Rect> clips_;

@@ -118,11 +118,11 @@ void SdlRasterizer::applyClip(const DrawList& list, int clip)
 {
     if (clip == appliedClip_) return;
     appliedClip_ = clip;
-    if (clip < 0) {
+    if (clip < 0 && !list.isBounded()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& r = list.clips()[static_cast<size_t>(clip)];
+    const Rect& r = clip < 0 ? list.getBounds() : list.clips()[static_cast<size_t>(clip)];
     const int x0 = static_cast<int>(std::floor(r.getMinX()));
     const int y0 = static_cast<int>(std::floor(r.getMinY()));
     const int x1 = static_cast<int>(std::ceil(r.getMaxX()));
@@ -232,7 +232,7 @@ void SdlRasterizer::endStencil(const DrawList& list)
     SDL_SetRenderTarget(renderer_, layer.previousTarget);
     // The content was cut by its own clips already; the copy goes through unclipped.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = -1;
+    appliedClip_ = -2; // the next step sets its own clip again
     if (region.w > 0 && region.h > 0 && layer.composed) {
         SDL_RenderCopy(renderer_, layer.composed, &region, &region);
         ++drawCalls_;

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
+#include "app/BackKeyQuestion.h"
 #include "app/OpeningScene.h"
+#include "app/QuitQuestionLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -23,7 +25,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,17 @@ protected:
     {
         const auto& children = director->getRunningScene()->getChildren();
         return children.empty() ? nullptr : dynamic_cast<T*>(children.front());
+    }
+    void tap(eng::Vec2 point)
+    {
+        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
+        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
+    }
+    // The back key, and the quit question's window grown to its size.
+    void pressBackKey()
+    {
+        director->getEventDispatcher()->dispatchBackKey();
+        director->drawScene(0.2f);
     }
     void tapStart()
     {
@@ -206,10 +221,15 @@ TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
     }
 }
 
-TEST_F(Startup, BackKeyOnTheSplashSavesAndEndsOnce)
+TEST_F(Startup, BackKeyOnTheSplashAsksThenSavesAndEndsOnce)
 {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
-    director->getEventDispatcher()->dispatchBackKey();
+    pressBackKey();
+    ASSERT_NE(BackKeyQuestion::shownQuestion(), nullptr);
+    EXPECT_FALSE(director->isEnding()) << "the back key asks first";
+    EXPECT_FALSE(AdManager::getInstance()->isExiting());
+    tap(QuitQuestionLayer::quitButtonPosition(director->getVisibleSize()));
+    EXPECT_EQ(BackKeyQuestion::shownQuestion(), nullptr);
     EXPECT_TRUE(director->isEnding());
     EXPECT_TRUE(boolOnDiskAlready(savekeys::kSaveInitialised)) << "on disk before the game ends";
     EXPECT_TRUE(AdManager::getInstance()->isExiting());
@@ -219,6 +239,34 @@ TEST_F(Startup, BackKeyOnTheSplashSavesAndEndsOnce)
     AdManager::getInstance()->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
     StorageManager::getInstance()->flush();
     EXPECT_FALSE(std::filesystem::exists(saves + StorageManager::kBoolFile)) << "a second press does nothing";
+}
+
+TEST_F(Startup, TheQuitQuestionAnsweredBackLeavesTheGameAsItWas)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    eng::ui::Button* startButton = runningLayer<TopScene>()->getStartButton();
+    const eng::Vec2 start = startButton->getPosition();
+    struct Answer {
+        const char* how;
+        std::function<void()> answer;
+    };
+    const std::vector<Answer> answers = {
+        {"もどる", [&] { tap(QuitQuestionLayer::backButtonPosition(director->getVisibleSize())); }},
+        {"the back key again", [&] { director->getEventDispatcher()->dispatchBackKey(); }},
+    };
+    for (const Answer& answer : answers) {
+        pressBackKey();
+        ASSERT_NE(BackKeyQuestion::shownQuestion(), nullptr) << answer.how;
+        tap(start); // the cover keeps the splash from hearing it
+        EXPECT_TRUE(startButton->isEnabled()) << answer.how;
+        answer.answer();
+        EXPECT_EQ(BackKeyQuestion::shownQuestion(), nullptr) << answer.how;
+        director->drawScene(0.2f);
+        EXPECT_FALSE(director->isEnding()) << answer.how;
+        EXPECT_FALSE(AdManager::getInstance()->isExiting()) << answer.how;
+    }
+    tap(start);
+    EXPECT_FALSE(startButton->isEnabled()) << "once the question went, the splash hears taps again";
 }
 
 TEST_F(Startup, QuittingSavesWhatChangedSinceTheLastSave)

@@ -5,6 +5,7 @@
 
 #include "HeadlessRun.h"
 #include "Json.h"
+#include "QuitQuestion.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
@@ -160,10 +161,40 @@ TEST_F(AdRun, TheLaunchInterstitialShowsOnTheThirdLaunchOrReturnAndClosingItRetu
         << "the princess did not take the tap";
 }
 
+const Json* noticeNode(const Json& dump, const std::string& name)
+{
+    if (!dump.fields.count("notice")) return nullptr;
+    return findNodeByName(dump["notice"], name);
+}
+
+TEST_F(AdRun, TheBackKeyAsksFirstAndGoingBackLeavesTheGamePlaying)
+{
+    writeLaterStartSave(saveDir);
+    const HeadlessRun run = play("key back\nwait 0.3\ndump asked.json\nshot asked.png\n" + e2e::backKeyAndStay() +
+                                 "wait 1\ndump back.json\n" + "key back\nwait 0.3\ndump again.json\nquit\n");
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.lines.back(), "ok quit") << "the game ran on until the script quit";
+    const auto asked = readJsonFile(run.file("asked.json"));
+    const auto back = readJsonFile(run.file("back.json"));
+    const auto again = readJsonFile(run.file("again.json"));
+    ASSERT_TRUE(asked && back && again);
+    for (const char* name : {QuitQuestionLayer::kQuitButtonName, QuitQuestionLayer::kBackButtonName})
+        EXPECT_TRUE(isShown(noticeNode(*asked, name))) << name;
+    // The tap the helper aims at lands on the button the dump shows.
+    const Rect quit = rectOf(*noticeNode(*asked, QuitQuestionLayer::kQuitButtonName));
+    const eng::Vec2 aim = QuitQuestionLayer::quitButtonPosition({640.f, 1136.f});
+    EXPECT_TRUE(overlaps(quit, {aim.x, aim.y, 1, 1}));
+    EXPECT_FALSE(isShown(overlayNode(*asked, "house_ad_close"))) << "no exit interstitial before the answer";
+
+    EXPECT_EQ(noticeNode(*back, QuitQuestionLayer::kName), nullptr) << "もどる closes the question";
+    EXPECT_FALSE(isShown(overlayNode(*back, "house_ad_close")));
+    EXPECT_TRUE(isShown(noticeNode(*again, QuitQuestionLayer::kQuitButtonName))) << "the next back key asks again";
+}
+
 TEST_F(AdRun, TheBackKeyLeavesThroughTheExitInterstitialWithTheGameSaved)
 {
     writeLaterStartSave(saveDir);
-    const HeadlessRun first = play("key back\ndump exit.json\nshot exit.png\nquit\n");
+    const HeadlessRun first = play(e2e::backKeyAndQuit() + "dump exit.json\nshot exit.png\nquit\n");
     ASSERT_EQ(first.exitStatus, 0);
     const auto exit = readJsonFile(first.file("exit.json"));
     ASSERT_TRUE(exit);
@@ -174,7 +205,8 @@ TEST_F(AdRun, TheBackKeyLeavesThroughTheExitInterstitialWithTheGameSaved)
     std::filesystem::create_directories(saveDir);
     writeLaterStartSave(saveDir);
     // A second back key during the exit does nothing; closing the ad ends the game.
-    const HeadlessRun run = play("key back\nwait 1\nkey back\nwait 1\n" + tapOn(*close) + "wait 1\nquit\n");
+    const HeadlessRun run =
+        play(e2e::backKeyAndQuit() + "wait 1\nkey back\nwait 1\n" + tapOn(*close) + "wait 1\nquit\n");
     ASSERT_EQ(run.exitStatus, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back().rfind("ok tap", 0), 0u) << "the game ran on after the exit: " << run.lines.back();
@@ -185,25 +217,27 @@ TEST_F(AdRun, TheBackKeyLeavesThroughTheExitInterstitialWithTheGameSaved)
 TEST_F(AdRun, WithTheExitSpotNotLoadedTheBackKeyEndsTheGameAtOnceWithTheGameSaved)
 {
     writeLaterStartSave(saveDir);
-    const HeadlessRun run = play("key back\nwait 1\nquit\n", {"--ad-fail", "imobile:NETWORK"});
+    const std::string quit = e2e::backKeyAndQuit();
+    const HeadlessRun run = play(quit + "wait 1\nquit\n", {"--ad-fail", "imobile:NETWORK"});
     ASSERT_EQ(run.exitStatus, 0);
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), "ok key back");
+    EXPECT_EQ(run.lines.back() + "\n", "ok " + quit.substr(quit.rfind("tap ")));
     EXPECT_GT(storedDouble(saveDir, savekeys::kPeaceCount), 100.0);
 }
 
 TEST_F(AdRun, WithAdsOffNothingIsDrawnAndTheInterstitialsStillComeAndGoInTheRecord)
 {
     writeLaterStartSave(saveDir);
-    const HeadlessRun run = play("background\nforeground\nwait 1\nbackground\nforeground\nwait 1\ndump off.json\n"
-                                 "key back\nwait 1\nquit\n",
+    const std::string quit = e2e::backKeyAndQuit();
+    const HeadlessRun run = play("background\nforeground\nwait 1\nbackground\nforeground\nwait 1\ndump off.json\n" +
+                                     quit + "wait 1\nquit\n",
                                  {"--no-ads"});
     ASSERT_EQ(run.exitStatus, 0);
     const auto dump = readJsonFile(run.file("off.json"));
     ASSERT_TRUE(dump);
     EXPECT_FALSE(isShown(overlayNode(*dump, "house_ads")));
     EXPECT_EQ((*dump)["store"]["int"]["IAPOADS11_1"].number, 3);
-    EXPECT_EQ(run.lines.back(), "ok wait 1") << "the exit did not end the game";
+    EXPECT_EQ(run.lines.back() + "\n", "ok " + quit.substr(quit.rfind("tap "))) << "the exit did not end the game";
 
     std::vector<std::string> interstitials;
     std::ifstream record(saveDir / "ads.jsonl");

@@ -3,6 +3,7 @@
 
 #include "HeadlessRun.h"
 #include "Json.h"
+#include "QuitQuestion.h"
 #include "engine/io/Plist.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,9 @@ TEST_F(StartupRun, AFreshSaveShowsTheSplashAndATapWritesTheWholeNewGame)
 
 TEST_F(StartupRun, QuittingOnTheSplashSavesWhatLaunchingChanged)
 {
-    for (const char* ending : {"quit\n", "key back\nframes 1\nquit\n", ""}) {
-        const HeadlessRun run = HeadlessRun::run(GAME, std::string("frames 1\n") + ending);
+    for (const std::string& ending :
+         {std::string("quit\n"), e2e::backKeyAndQuit() + "frames 1\nquit\n", std::string()}) {
+        const HeadlessRun run = HeadlessRun::run(GAME, "frames 1\n" + ending);
         ASSERT_EQ(run.exitStatus, 0) << ending;
         const SaveFiles save(run);
         EXPECT_TRUE(entry(save.bools, "A35PDSCL").asBool()) << ending;

@@ -130,6 +130,30 @@ TEST_F(RasterTest, ClipRectangleCutsPixels)
     EXPECT_EQ(at(shot, 75, 50).r, 0);
 }
 
+TEST_F(RasterTest, AWideOutputDrawsNothingIntoTheBarsBesideTheDesignArea)
+{
+    // A 100 x 100 design in a 300 x 100 output: the design spans x 100 … 200.
+    list.setShowAllView({100.f, 100.f}, {300.f, 100.f});
+    list.beginFrame();
+    list.drawQuad(nullptr, square(-100, 0, 300), {255, 0, 0, 255}); // wider than the design
+    list.drawQuad(nullptr, square(150, 0, 40), {0, 255, 0, 255});   // wholly in the right bar
+    EXPECT_FALSE(list.isVisible({120, 0, 20, 20})) << "culled like any clip";
+    list.pushClip({50, 0, 100, 100}); // a clip reaching into the bar stays inside the design
+    list.drawQuad(nullptr, square(50, 0, 100), {0, 0, 255, 255});
+    list.popClip();
+    list.endFrame();
+    EXPECT_EQ(list.quadCount(), 2u);
+
+    auto canvas = OffscreenCanvas::create(300, 100);
+    ASSERT_TRUE(canvas);
+    canvas->draw(list);
+    const Image shot = canvas->capture();
+    for (int x : {0, 99, 200, 299})
+        EXPECT_EQ(at(shot, x, 50).r + at(shot, x, 50).g + at(shot, x, 50).b, 0) << "bar column " << x;
+    EXPECT_EQ(at(shot, 120, 50).r, 255);
+    EXPECT_EQ(at(shot, 180, 50).b, 255);
+}
+
 TEST_F(RasterTest, StencilShowsContentOnlyWhereMaskAlphaPasses)
 {
     // Mask: the 4x4 texture stretched over (20..80); its left half is opaque.

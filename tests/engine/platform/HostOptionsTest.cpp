@@ -28,6 +28,22 @@ TEST(HostOptions, ReadsEveryFlag)
     EXPECT_EQ(o.windowSize, Size(640, 960));
     EXPECT_TRUE(o.adsOff);
     EXPECT_EQ(o.adFailure, "nend:2");
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.framesPerSecond);
+}
+
+TEST(HostOptions, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
+{
+    const auto result = parse({"--save-dir=/tmp/a=b", "--size=640x960", "--fps", "30", "--fullscreen", "--version"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.saveDir, "/tmp/a=b") << "only the first '=' separates";
+    EXPECT_EQ(result.options.windowSize, Size(640, 960));
+    EXPECT_EQ(result.options.framesPerSecond, 30);
+    EXPECT_TRUE(result.options.fullscreen);
+    EXPECT_TRUE(result.options.versionWanted);
+    EXPECT_EQ(parse({"--fps=12"}).options.framesPerSecond, 12);
+    EXPECT_EQ(parse({"--save-dir="}).options.saveDir, "");
+    EXPECT_TRUE(versionLine().starts_with("peace "));
 }
 
 TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
@@ -55,6 +71,10 @@ TEST(HostOptions, RefusesWhatItCannotRead)
         {{"--ad-fail", "nend:5"}, "--ad-fail expects none, imobile:REASON or nend:1 to nend:4"},
         {{"--size", "0x960"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
         {{"--size", "640x960x2"}, "--size expects WIDTHxHEIGHT, for example 640x1136"},
+        {{"--fps", "0"}, "--fps expects a whole number from 1 to 1000"},
+        {{"--fps=fast"}, "--fps expects a whole number from 1 to 1000"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fast=1"}, "unknown option --fast"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];

@@ -55,6 +55,8 @@ def groups() -> list[Group]:
         out.append(Group(f"face_{who}", f"Images/character/tex_face_{who}.plist", chars.portraits(who)))
     from . import catalog_pictures as pictures
     out.extend(pictures.groups(Group))
+    from . import catalog_app_icon as app_icon
+    out.extend(app_icon.groups(Group))
     return out
 
 

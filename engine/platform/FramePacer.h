@@ -1,0 +1,36 @@
+#pragma once
+// How often the desktop window draws. Focused, it follows the display's refresh
+// where the renderer waits for it (vsync), else 60 frames a second, or what
+// `--fps` asks; unfocused it draws at most 10 frames a second. Only the drawing
+// slows: each frame still advances the game by the real time that passed.
+
+#include <optional>
+
+namespace eng::platform {
+
+class FramePacer {
+public:
+    static constexpr int DEFAULT_FPS = 60;
+    static constexpr int UNFOCUSED_FPS = 10;
+    // What a waiting present is left to do of a frame's time, so that a frame
+    // paced by the display is never put to sleep past its vertical blank.
+    static constexpr double VSYNC_SLACK_SECONDS = 0.002;
+
+    // `displayHz` is 0 when the display does not say.
+    FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz);
+
+    void setFocused(bool focused) { focused_ = focused; }
+    [[nodiscard]] bool isFocused() const { return focused_; }
+    // The most frames a second now.
+    [[nodiscard]] int framesPerSecond() const;
+    // How long to sleep after a frame that took `spentSeconds` from its start,
+    // present included, so that frames start 1 / framesPerSecond() apart.
+    [[nodiscard]] double sleepAfter(double spentSeconds) const;
+
+private:
+    int focusedFps_;
+    bool vsync_;
+    bool focused_ = true;
+};
+
+} // namespace eng::platform
