@@ -223,16 +223,64 @@ Node* EventDispatcher::currentRoot() const
     return Director::getInstance()->getRunningScene();
 }
 
-void EventDispatcher::collectNodesInDrawingOrder(Node* node, std::vector<Node*>& out) const
+namespace {
+
+// Where a node is drawn, as a key that sorts in drawing order: the tree it is in (by
+// its place in `trees`, drawn in that order), then for each step down from that tree's root the
+// child's place among the parent's drawing (children with a negative z-order come
+// before the parent itself), and last the node's own place among its children. Empty
+// when the node is hidden, or is in neither tree.
+std::vector<std::size_t> drawingKey(const Node* node, const std::vector<const Node*>& trees)
 {
-    if (!node->isVisible()) return;
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectNodesInDrawingOrder(children[i], out);
-    if (byNode_.contains(node)) out.push_back(node);
-    for (; i < children.size(); ++i)
-        collectNodesInDrawingOrder(children[i], out);
+    std::vector<std::size_t> key;
+    const auto placeOfSelf = [](const Node* parent) {
+        const auto& children = parent->getChildren();
+        std::size_t behind = 0;
+        while (behind < children.size() && children[behind]->getLocalZOrder() < 0)
+            ++behind;
+        return behind;
+    };
+    key.push_back(placeOfSelf(node));
+    const Node* child = node;
+    for (const Node* parent = node->getParent(); parent; child = parent, parent = parent->getParent()) {
+        if (!child->isVisible()) return {};
+        const auto& siblings = parent->getChildren();
+        const auto index =
+            static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), child) - siblings.begin());
+        key.push_back(child->getLocalZOrder() < 0 ? index : index + 1);
+    }
+    if (!child->isVisible()) return {};
+    const auto tree = std::find(trees.begin(), trees.end(), child);
+    if (tree == trees.end()) return {};
+    key.push_back(static_cast<std::size_t>(tree - trees.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+} // namespace
+
+// Only the few nodes that hold listeners are placed, so a touch costs the same
+// however many sprites the scene draws.
+std::vector<Node*> EventDispatcher::listenerNodesInDrawingOrder() const
+{
+    // The director's overlay is drawn over the scene and its notification node over both.
+    const Director* director = Director::getInstance();
+    std::vector<const Node*> trees;
+    for (const Node* root : {static_cast<const Node*>(currentRoot()), static_cast<const Node*>(director->getOverlay()),
+                             static_cast<const Node*>(director->getNotificationNode())})
+        if (root) trees.push_back(root);
+    std::vector<std::pair<std::vector<std::size_t>, Node*>> placed;
+    placed.reserve(byNode_.size());
+    for (const auto& [node, listeners] : byNode_) {
+        std::vector<std::size_t> key = drawingKey(node, trees);
+        if (!key.empty()) placed.emplace_back(std::move(key), const_cast<Node*>(node));
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Node*> nodes;
+    nodes.reserve(placed.size());
+    for (const auto& entry : placed)
+        nodes.push_back(entry.second);
+    return nodes;
 }
 
 template <class F>
@@ -244,14 +292,8 @@ void EventDispatcher::forEachInOrder(EventListener::Type type, const std::vector
     for (std::size_t i = 0; i < firstPositive; ++i)
         if (canHear(fixed[i]) && !visit(fixed[i])) return;
 
-    std::vector<Node*> nodes;
-    if (Node* root = currentRoot(); root && !byNode_.empty()) collectNodesInDrawingOrder(root, nodes);
-    // The director's overlay is drawn over the scene and its notification node over
-    // both, so they are asked first.
-    if (Node* overlay = Director::getInstance()->getOverlay(); overlay && !byNode_.empty())
-        collectNodesInDrawingOrder(overlay, nodes);
-    if (Node* notice = Director::getInstance()->getNotificationNode(); notice && !byNode_.empty())
-        collectNodesInDrawingOrder(notice, nodes);
+    // Asked from the front-most back: what is drawn over the scene hears first.
+    const std::vector<Node*> nodes = listenerNodesInDrawingOrder();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         const auto it = byNode_.find(*node);
         if (it == byNode_.end()) continue;

@@ -77,7 +77,7 @@ private:
     [[nodiscard]] bool canHear(const EventListener* listener) const;
     [[nodiscard]] std::vector<EventListener*> customHearers(const std::string& eventName) const;
     [[nodiscard]] Node* currentRoot() const;
-    void collectNodesInDrawingOrder(Node* node, std::vector<Node*>& out) const;
+    [[nodiscard]] std::vector<Node*> listenerNodesInDrawingOrder() const;
     // Calls `visit` for each eligible listener of `type`, in dispatch order, until it
     // returns false.
     template <class F> void forEachInOrder(EventListener::Type type, const std::vector<EventListener*>& fixed, F visit);

@@ -68,6 +68,35 @@ TEST_F(EventDispatcherTest, FrontMostNodeHearsFirstAndSwallowingStopsTheTouch)
     EXPECT_EQ(log_, (std::vector<std::string>{"front began", "front moved", "front ended"}));
 }
 
+TEST_F(EventDispatcherTest, DeepTreesAreAskedInDrawingOrderWithTheOverlayFirst)
+{
+    // scene: panel { underlay(z -2), row { button }, hiddenRow(hidden) { lost } }, filler × 50
+    Node* panel = addNode();
+    Node* underlay = addNode(panel);
+    underlay->setLocalZOrder(-2);
+    Node* row = addNode(panel);
+    Node* button = addNode(row);
+    Node* hiddenRow = addNode(panel);
+    Node* lost = addNode(hiddenRow);
+    hiddenRow->setVisible(false);
+    for (int i = 0; i < 50; ++i)
+        addNode(panel);
+    Node* overlay = Node::create();
+    Director::getInstance()->setOverlay(overlay);
+    Node* advert = addNode(overlay);
+    for (auto [node, name] : {std::pair{underlay, "underlay"},
+                              {panel, "panel"},
+                              {row, "row"},
+                              {button, "button"},
+                              {lost, "lost"},
+                              {advert, "advert"}})
+        listen(node, name, false, false);
+    dispatcher().dispatchTouch(TouchPhase::Began, 0, Vec2(10, 10));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"advert began", "button began", "row began", "panel began", "underlay began"}));
+    Director::getInstance()->setOverlay(nullptr);
+}
+
 TEST_F(EventDispatcherTest, TouchesCarryDesignAndViewLocations)
 {
     Vec2 start, view, previous;
