@@ -15,6 +15,8 @@
 #include "story/ReplayCloseButton.h"
 #include "story/StoryEvents.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
@@ -81,6 +83,7 @@ void OpeningLayer::addPages()
     for (int i = 0; i < pageCount_; ++i) {
         eng::ui::Layout* page = eng::ui::Layout::create();
         page->setCascadeOpacityEnabled(true);
+        addPagePicture(page, i);
         if (EventLabel* text =
                 EventLabel::createWithTTF(GameManager::getFontConfig(32), "", eng::TextHAlignment::LEFT, 520)) {
             text->setColor(EventLabel::kStoryInk);
@@ -103,6 +106,20 @@ void OpeningLayer::addPages()
     }
     background_->addChild(pageView_);
     pageView_->addEventListener([this](eng::Ref*, eng::ui::PageView::EventType) { onPageTurned(); });
+}
+
+void OpeningLayer::addPagePicture(eng::Node* page, int index)
+{
+    // Each page has its picture, with the page's title, standing on the text.
+    char file[64];
+    std::snprintf(file, sizeof file, "Images/other/op_page_%02d.png", index + 1);
+    eng::Sprite* picture = eng::Sprite::create(file);
+    if (!picture) return;
+    const eng::Size v = visibleSize();
+    picture->setAnchorPoint({0.5f, 0.f});
+    picture->setPosition(v.width / 2.f, v.height / 2.f + kPictureAboveCentre);
+    picture->setCascadeOpacityEnabled(true);
+    page->addChild(picture);
 }
 
 void OpeningLayer::addArrows()

@@ -29,7 +29,11 @@ public:
     [[nodiscard]] eng::ui::Button* getRightButton() const { return rightButton_; }
 
 private:
+    // The page's picture stands this far above the middle of the page, over its text.
+    static constexpr float kPictureAboveCentre = 100.f;
+
     void addPages();
+    void addPagePicture(eng::Node* page, int index);
     void addArrows();
     void onPageTurned();
     void onLeft();

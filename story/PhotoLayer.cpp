@@ -82,19 +82,18 @@ void PhotoLayer::applyCommand(const std::string& value)
         scrollContent(kScrollDistance, seconds);
     } else {
         fortPicture_->setTexture(kBackgroundFolder + name + ".png");
-        container_->setVisible(true);
-        frame_->setVisible(true);
+        show(0.f);
     }
 }
 
 void PhotoLayer::show(float seconds)
 {
     for (eng::Node* node : {container_, static_cast<eng::Node*>(frame_)}) {
-        node->setVisible(true);
-        if (seconds == 0.f) continue;
+        // A photo shown at once is fully opaque, also after a fade-out left it clear.
         node->stopAllActions();
-        node->setOpacity(0);
-        node->runAction(eng::FadeTo::create(seconds, 255));
+        node->setVisible(true);
+        node->setOpacity(seconds == 0.f ? 255 : 0);
+        if (seconds != 0.f) node->runAction(eng::FadeTo::create(seconds, 255));
     }
 }
 

@@ -103,6 +103,11 @@ void TalkLayer::buildScene()
     dispatcher()->addEventListenerWithSceneGraphPriority(touch, window_);
     listeners_.push_back(touch);
 
+    // The plate's picture lies under the name; narration has no name and no plate.
+    namePlatePicture_ = eng::Sprite::create("Images/story/story_nameplate.png");
+    if (!namePlatePicture_) namePlatePicture_ = eng::Sprite::create();
+    namePlatePicture_->setVisible(false);
+    window_->addChild(namePlatePicture_);
     namePlate_ = eng::Label::createWithTTF(GameManager::getFontConfig(24), "", eng::TextHAlignment::CENTER);
     if (namePlate_) {
         namePlate_->setTextColor({87, 62, 28, 255});

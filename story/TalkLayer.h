@@ -102,6 +102,8 @@ private:
     void announceEnd(eng::Node* cover = nullptr);
     void placeWindow();
     void placeWindowTexts();
+    // The name plate shows `name`; its picture is only drawn while it holds one.
+    void showSpeaker(const std::string& name);
 
     void onFace(eng::EventCustom* event);
     void onBackground(eng::EventCustom* event);
@@ -129,6 +131,7 @@ private:
     eng::Sprite* rightSlot_ = nullptr;
     eng::Sprite* window_ = nullptr;
     eng::Label* namePlate_ = nullptr;
+    eng::Sprite* namePlatePicture_ = nullptr;
     EventLabel* label_ = nullptr;
     std::vector<eng::EventListener*> listeners_;
 };

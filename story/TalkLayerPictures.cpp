@@ -53,6 +53,14 @@ void TalkLayer::placeWindowTexts()
         // The popup frame has no plate: a name there would run over the first line.
         namePlate_->setVisible(frame_ == kStoryFrame);
     }
+    namePlatePicture_->setPosition(130.f, windowHeight - 68.f - 8.f);
+    showSpeaker(namePlate_ ? namePlate_->getString() : std::string());
+}
+
+void TalkLayer::showSpeaker(const std::string& name)
+{
+    if (namePlate_) namePlate_->setString(name);
+    namePlatePicture_->setVisible(frame_ == kStoryFrame && !name.empty());
 }
 
 void TalkLayer::frameChange(int frame)
@@ -60,9 +68,7 @@ void TalkLayer::frameChange(int frame)
     frame_ = frame;
     placeWindow();
     placeWindowTexts();
-    if (namePlate_) {
-        namePlate_->setString(frame_ == kStoryFrame ? ResoucesManager::getInstance()->getTextNarration() : "");
-    }
+    showSpeaker(frame_ == kStoryFrame ? ResoucesManager::getInstance()->getTextNarration() : "");
     makeNextButton();
 }
 
@@ -110,11 +116,11 @@ void TalkLayer::showFace(const EventFace& face)
     eng::Sprite* partner = slot == leftSlot_ ? rightSlot_ : leftSlot_;
     if (face.getFace() == 0) {
         slot->setVisible(false);
-        if (namePlate_) namePlate_->setString(frame_ == kStoryFrame ? rm->getTextNarration() : "");
+        showSpeaker(frame_ == kStoryFrame ? rm->getTextNarration() : "");
         return;
     }
     speakerName_ = rm->getMessageCharaName(face.getCharaName());
-    if (namePlate_) namePlate_->setString(speakerName_);
+    showSpeaker(speakerName_);
 
     const std::string anime = rm->getMessageCharAnime(face.getCharaName(), face.getFace());
     const float scale = rm->getMessageCharScale(face.getCharaName());

@@ -21,6 +21,28 @@ std::map<std::pair<std::string, int>, std::unique_ptr<GlyphAtlas>>& atlases()
     return all;
 }
 
+// Dashes and rules are drawn across their whole advance, so that a run of them
+// ("――") reads as one line instead of separate strokes with gaps between.
+bool isRule(char32_t c) { return c == U'\u2014' || c == U'\u2015' || c == U'\u2500' || c == U'\u2501'; }
+
+// The ink of a rule, widened to span from the pen to the advance (and the outline
+// past both ends): each row keeps the alpha of the ink's middle column.
+Image widenRule(const Image& ink, int advance, int outlineWidth, float& inkX)
+{
+    const int width = advance + 2 * outlineWidth;
+    Image wide(width, ink.height);
+    for (int y = 0; y < ink.height; ++y) {
+        const uint8_t alpha = ink.pixel(ink.width / 2, y)[3];
+        for (int x = 0; x < width; ++x) {
+            uint8_t* out = wide.pixel(x, y);
+            out[0] = out[1] = out[2] = 255;
+            out[3] = alpha;
+        }
+    }
+    inkX = static_cast<float>(-outlineWidth);
+    return wide;
+}
+
 bool ensureTtf()
 {
     if (TTF_WasInit() > 0) return true;
@@ -131,13 +153,15 @@ GlyphBitmap GlyphAtlas::render(char32_t c, int outlineWidth)
                 out[3] = pixels[(y + y0) * surface->pitch + (x + x0) * 4 + 3];
             }
         }
+        float inkX = static_cast<float>(x0 - penX);
+        if (isRule(c) && advance > 0) ink = widenRule(ink, advance, outlineWidth, inkX);
         int atX = 0, atY = 0;
         if (Texture* page = allocate(ink.width, ink.height, atX, atY)) {
             page->updatePixels(ink, atX, atY);
             result.page = page;
             result.rect = {static_cast<float>(atX), static_cast<float>(atY), static_cast<float>(ink.width),
                            static_cast<float>(ink.height)};
-            result.inkOffset = {static_cast<float>(x0 - penX), static_cast<float>(y0 - lineTopY)};
+            result.inkOffset = {inkX, static_cast<float>(y0 - lineTopY)};
         }
     }
     SDL_UnlockSurface(surface);

@@ -217,7 +217,10 @@ TEST(ContentTables, GameTexts)
                           "time_enemy_back_attack"};
     for (const char* key : keys) {
         expectString(game, key, "game");
-        EXPECT_FALSE(at(game, key).asString().empty()) << key;
+        // Narration has no speaker: its plate is left empty and not drawn.
+        if (std::string(key) != "txt_narration") {
+            EXPECT_FALSE(at(game, key).asString().empty()) << key;
+        }
     }
     EXPECT_TRUE(at(game, "txt_reservation").isNull()) << "the reservation title's key has a full-width low line";
     for (const char* key : {"review_send_url_and", "url_review_active"})

@@ -45,4 +45,22 @@ TEST(GlyphAtlas, OutlineGrowsTheInkOnEverySide)
     AutoreleasePool::current().drain();
 }
 
+TEST(GlyphAtlas, DashesSpanTheirWholeAdvanceSoARunReadsAsOneLine)
+{
+    GlyphAtlas* atlas = GlyphAtlas::forFont(kFont, 40);
+    ASSERT_NE(atlas, nullptr);
+    for (char32_t dash : std::u32string(U"\u2015\u2014")) {
+        const GlyphBitmap& bar = atlas->glyph(dash);
+        ASSERT_NE(bar.page, nullptr);
+        // From the pen to the next pen: two in a row touch.
+        EXPECT_FLOAT_EQ(bar.inkOffset.x, 0.f);
+        EXPECT_FLOAT_EQ(bar.rect.size.width, atlas->advance(dash));
+        EXPECT_LT(bar.rect.size.height, 10.f) << "still a thin rule";
+    }
+    const GlyphBitmap& outlined = atlas->glyph(U'\u2015', 3);
+    EXPECT_FLOAT_EQ(outlined.inkOffset.x, -3.f);
+    EXPECT_FLOAT_EQ(outlined.rect.size.width, atlas->advance(U'\u2015') + 6.f);
+    AutoreleasePool::current().drain();
+}
+
 TEST(GlyphAtlas, MissingFontGivesNoAtlas) { EXPECT_EQ(GlyphAtlas::forFont("/no/such/font.ttf", 20), nullptr); }

@@ -157,6 +157,9 @@ TEST_F(EventCommandTest, PhotoCommandsShowHideFadeAndScroll)
 
     send("ON");
     EXPECT_TRUE(container->isVisible() && frame->isVisible());
+    // Shown at once after a fade-out: opaque again, not left clear.
+    EXPECT_EQ(container->getOpacity(), 255);
+    EXPECT_EQ(frame->getOpacity(), 255);
 
     send("DOWN,1");
     seconds(0.5);
@@ -166,11 +169,13 @@ TEST_F(EventCommandTest, PhotoCommandsShowHideFadeAndScroll)
     send("UP");
     EXPECT_FLOAT_EQ(content->getPositionY(), 0.f);
 
-    send("OFF");
+    send("OFF,0.3");
+    seconds(0.4);
     EXPECT_FALSE(frame->isVisible());
     auto* fort = static_cast<eng::Sprite*>(content->getChildByTag(PhotoLayer::kFortPicture));
     send("photo_apple");
     EXPECT_TRUE(container->isVisible() && frame->isVisible());
+    EXPECT_EQ(frame->getOpacity(), 255);
     EXPECT_GT(fort->getContentSize().width, 0.f);
 }
 

@@ -51,7 +51,7 @@ def groups() -> list[Group]:
     for costume in (1, 2, 3):
         out.append(Group(f"chara_{costume:02d}", f"Images/character/tex_chara_{costume:02d}.plist",
                          chars.princess(costume)))
-    for who in ("snow", "prince", "witch", "mirror", "elder"):
+    for who in ("snow", "prince", "witch", "mirror", "elder", "peace", "rare", "wolf"):
         out.append(Group(f"face_{who}", f"Images/character/tex_face_{who}.plist", chars.portraits(who)))
     from . import catalog_pictures as pictures
     out.extend(pictures.groups(Group))

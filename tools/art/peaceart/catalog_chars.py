@@ -98,24 +98,55 @@ def _elder(mood, staff_up=False):
     return g(staff, person(kind, pose, mood), beard)
 
 
+# Talk portraits are drawn at the size the talk scene shows them (scale 1). The
+# scene stands a portrait's frame a fifth of its height above the talk window, so
+# a 232-high frame with a 196-high figure (8 below it, 28 above for hats and
+# raised arms) fits the band between the area photo's frame and the window.
+TALK_FRAME = (260, 232)
+TALK_FIGURE = 196
+TALK_MARGIN_BOTTOM = 8
+
+
+def _talk(name, drawing, box, height=TALK_FIGURE):
+    """One talk portrait: `drawing` (drawn in `box` units) standing on the frame's
+    bottom margin, centred, `height` tall, clear of every edge."""
+    w, h = TALK_FRAME
+    bw, bh = box
+    s = min(height / bh, (w - 24) / bw)
+    x, y = (w - bw * s) / 2, h - TALK_MARGIN_BOTTOM - bh * s
+    return (name, w, h, doc(w, h, g(drawing, transform=f"translate({x:.2f},{y:.2f}) scale({s:.4f})")))
+
+
 def portraits(character):
     def build(data):
         if character == "snow":
             moods = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("trying", "fist"), ("giggle", "mouth"),
                     ("dark", "mouth")]
-            return [_fig(f"face_snow_{i:02d}.png", humans.snow(e, p, 1)) for i, (e, p) in enumerate(moods, 1)]
+            return [_talk(f"face_snow_{i:02d}.png", humans.snow(e, p, 1), humans.BOX)
+                    for i, (e, p) in enumerate(moods, 1)]
         if character == "prince":
             moods = [("normal", "idle"), ("cheer", "up"), ("sad", "down"), ("determined", "hip")]
-            return [_fig(f"face_prince_{i:02d}.png", humans.prince(e, p)) for i, (e, p) in enumerate(moods, 1)]
+            return [_talk(f"face_prince_{i:02d}.png", humans.prince(e, p), humans.BOX)
+                    for i, (e, p) in enumerate(moods, 1)]
         if character == "witch":
             moods = [("normal", "idle"), ("glare", "hip"), ("shout", "throw"), ("angry", "fist"), ("tears", "down"),
                     ("wail", "up")]
-            return [_fig(f"face_witch_{i:02d}.png", humans.witch(e, p)) for i, (e, p) in enumerate(moods, 1)]
+            return [_talk(f"face_witch_{i:02d}.png", humans.witch(e, p), humans.BOX)
+                    for i, (e, p) in enumerate(moods, 1)]
         if character == "mirror":
-            return [_fig(f"face_mirror_{i:02d}.png", _mirror(e)) for i, e in
+            return [_talk(f"face_mirror_{i:02d}.png", _mirror(e), humans.BOX) for i, e in
                     enumerate(("normal", "cheer", "worried", "stern"), 1)]
+        if character == "peace":
+            # The little people are small beside the princess: 140 points tall.
+            return [_talk(f"face_peace_{n:02d}.png", person(kind, "cheer", "surprised"), PEOPLE_BOX, 140)
+                    for n, kind in enumerate(data["people"], 1)]
+        if character == "rare":
+            return [_talk(f"face_rare_{n:02d}_{f:02d}.png", critter(desc, f), RARE_BOX, 160)
+                    for n, desc in enumerate(data["rares"], 1) for f in (1, 2)]
+        if character == "wolf":
+            return [_talk(f"face_wolf_{i:02d}.png", wolf(f), WOLF_BOX) for i, f in enumerate((1, 3, 5), 1)]
         moods = [("", False), ("happy", True), ("sad", False), ("determined", False)]
-        return [(f"face_elder_{i:02d}.png", 300, 390, doc(300, 390, _elder(m, up), view=PEOPLE_BOX))
+        return [_talk(f"face_elder_{i:02d}.png", _elder(m, up), PEOPLE_BOX, 160)
                 for i, (m, up) in enumerate(moods, 1)]
     return build
 
@@ -124,5 +155,5 @@ def tutorial(data):
     out = []
     for kind in ("tap", "flick", "renda"):
         for f in (1, 2, 3):
-            out.append((f"tuto_{kind}_{f:02d}.png", 110, 130, icons.hand(kind, f)))
+            out.append((f"tuto_{kind}_{f:02d}.png", *icons.HAND_FRAME, icons.hand(kind, f)))
     return out

@@ -30,9 +30,14 @@ def _story_window():
                rect(4, 4, w - 8, h - 12, rx=30, fill="#fff8ea", **stroke(5)),
                rect(16, 16, w - 32, h - 36, rx=22, fill="none", stroke="#f2b8a8", stroke_width=3,
                     stroke_dasharray="2 10", stroke_linecap="round"),
-               # the name plate: the game centres the speaker's name 76 below the top, at x = 130
-               rect(30, 53, 200, 46, rx=22, fill="#f7c8a0", **stroke(3)),
                circle(w - 40, h - 40, 6, fill="#f2b8a8"))
+
+
+def _story_nameplate():
+    # Laid under the speaker's name, centred 76 below the window's top at x = 130;
+    # narration leaves it out.
+    w, h = 206, 52
+    return doc(w, h, rect(3, 3, w - 6, h - 6, rx=22, fill="#f7c8a0", **stroke(3)))
 
 
 def _story_frame():
@@ -72,6 +77,7 @@ def ui_pictures(data):
         ("Images/other/wait.png", 420, 120, _wait()),
         ("Images/story/story_window.png", 620, 310, _story_window()),
         ("Images/story/story_frame.png", 548, 350, _story_frame()),
+        ("Images/story/story_nameplate.png", 206, 52, _story_nameplate()),
         ("scrollbar_vertical.png", 10, 20, ui.scrollbar(10, 20)),
         ("scrollbar_horizontal.png", 20, 10, ui.scrollbar(20, 10)),
         ("splash.png", 640, 960, _splash(640, 960)),

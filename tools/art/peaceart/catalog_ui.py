@@ -63,20 +63,27 @@ def _time_frame():
                icons.clock_icon(34, h / 2, 18), text(84, h / 2 + 7, "のこり", size=18, fill=OUTLINE))
 
 
+# Where the face sits in a rare character's drawing, by body: the button shows the
+# head and shoulders, so a character whose face is low (the star, the ghost) is
+# lifted to keep its face in the button.
+_FACE_Y = {"mushroom": 176, "ghost": 212, "star": 230, "kid": 146, "mermaid": 146}
+
+
 def _colle_button(n, descs, caught):
     w, h = 150, 96
     desc = descs[n - 1]
     face = critter(desc, 1)
+    top = 4 - (_FACE_Y.get(desc.get("body", ""), 140) - 140) * 0.36
     frame = "#f6c95a" if caught else "#a99f96"
     body = [rect(3, 3, w - 6, h - 6, rx=20, fill=shade(frame, 0.75), **stroke()),
             rect(9, 9, w - 18, h - 22, rx=14, fill="#fff8ea" if caught else "#d9d2cb")]
-    pic = g(face, transform=f"translate({w / 2 - 46},{4}) scale(0.36)")
+    pic = g(face, transform=f"translate({w / 2 - 46},{top:.1f}) scale(0.36)")
     if caught:
         body.append(pic)
         body.append(polygon(star_points(w - 22, 22, 12, 5), fill="#ffe58a", **stroke(2.5)))
     else:
         body.append(g(pic, opacity=0.0))
-        body.append(g(face, transform=f"translate({w / 2 - 46},{4}) scale(0.36)", filter="url(#sil)"))
+        body.append(g(face, transform=f"translate({w / 2 - 46},{top:.1f}) scale(0.36)", filter="url(#sil)"))
         body.append(outlined_text(w / 2, h / 2 + 14, "?", size=40, fill="#ffffff", outline="#6b6460"))
     body.append(text(24, h - 8, f"{n:02d}", size=16, fill=OUTLINE, anchor="middle"))
     sil = ('<filter id="sil"><feColorMatrix type="matrix" values="0 0 0 0 0.36 0 0 0 0 0.33 0 0 0 0 0.31 '

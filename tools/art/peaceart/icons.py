@@ -87,7 +87,13 @@ def smoke(frame, size=110):
                view=(100, 100))
 
 
-def hand(kind="tap", frame=1, size=(110, 130)):
+# The hand is drawn in 110 x 130 units; its rings, bursts, arrow and the pressed
+# cuff reach past that, so the frame adds a margin all round.
+HAND_MARGIN = (5, 24, 5, 26)  # left, top, right, bottom
+HAND_FRAME = (110 + HAND_MARGIN[0] + HAND_MARGIN[2], 130 + HAND_MARGIN[1] + HAND_MARGIN[3])
+
+
+def hand(kind="tap", frame=1, size=HAND_FRAME):
     """The tutorial hand, fingertip up. tap: presses down over three frames; renda:
     rapid taps with bursts; flick: slides upwards under an arrow."""
     dy = {"tap": (0, 4, 8), "renda": (0, 8, 3), "flick": (14, 4, -6)}[kind][frame - 1]
@@ -114,7 +120,9 @@ def hand(kind="tap", frame=1, size=(110, 130)):
         extra.append(polygon([(38, 14), (56, -2), (74, 14), (62, 14), (62, 22), (50, 22), (50, 14)],
                              fill="#ffe06b", **stroke(3), transform=f"translate(0,{8 - frame * 2})"))
     w, h = size
-    return doc(w, h, g(hand_shape, transform=f"translate(0,{dy - 2})"), g(*extra), view=(110, 130))
+    left, top = HAND_MARGIN[0], HAND_MARGIN[1]
+    return doc(w, h, g(g(hand_shape, transform=f"translate(0,{dy - 2})"), g(*extra),
+                       transform=f"translate({left},{top})"), view=HAND_FRAME)
 
 
 def small_icon(kind, size=64):

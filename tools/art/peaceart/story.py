@@ -211,30 +211,122 @@ def photo_party():
 
 # ---------------------------------------------------------------- the opening picture book
 
+# The book's page lies inside the middle 960 points of the 1136-high picture, so
+# that the screen 960 high (which shows only that middle) still sees the whole
+# page; on the tall screen the wooden cover shows above and below it.
+BOOK_TOP = (1136 - 960) // 2 + 12
+
+
 def op_bg():
     w, h = 640, 1136
     gid = uid("pg")
     defs = linear(gid, [(0, "#fffaf0"), (1, "#f6e8cc")], 0, 0, 1, 1)
+    top, bottom = BOOK_TOP, h - BOOK_TOP
     vines = []
     rnd = random.Random(8)
+    count = (bottom - top - 80) // 80
     for side in (0, 1):
         x = 34 if side == 0 else w - 34
-        d = f"M{x},60 " + " ".join(f"q{(-18 if (i + side) % 2 else 18)},40 0,80" for i in range(13))
+        d = f"M{x},{top + 40} " + " ".join(f"q{(-18 if (i + side) % 2 else 18)},40 0,80" for i in range(count))
         vines.append(path(d, fill="none", **stroke(5, "#7cc38a")))
-        for i in range(13):
-            y = 100 + i * 80
+        for i in range(count):
+            y = top + 80 + i * 80
             vines.append(ellipse(x + (14 if (i + side) % 2 else -14), y, 12, 7, fill="#8fcf7a", **stroke(2.5),
                                  transform=f"rotate({30 if i % 2 else -30},{x},{y})"))
             if i % 3 == 0:
                 vines.append(flower(x, y + 10, 2.0, rnd.choice(("#f58fb0", "#ffd86b", "#c3a8e6"))))
+    grain = "".join(path(f"M0,{y} q320,{(-1) ** i * 14} 640,0", fill="none", stroke="#7a4d2b", stroke_width=3,
+                         opacity=0.5) for i, y in enumerate(range(18, h, 34)))
     return doc(w, h,
-               rect(0, 0, w, h, fill="#8a5a34"),
-               rect(14, 14, w - 28, h - 28, rx=28, fill=f"url(#{gid})", **stroke(5)),
-               rect(30, 30, w - 60, h - 60, rx=20, fill="none", stroke="#e8cfa6", stroke_width=4),
+               rect(0, 0, w, h, fill="#8a5a34"), grain,
+               rect(8, top - 10, w - 16, bottom - top + 20, rx=32, fill="#6b4226", **stroke(4)),
+               rect(14, top, w - 28, bottom - top, rx=28, fill=f"url(#{gid})", **stroke(5)),
+               rect(30, top + 16, w - 60, bottom - top - 32, rx=20, fill="none", stroke="#e8cfa6", stroke_width=4),
                *vines,
-               outlined_text(w / 2, 120, "むかしむかし…", size=40, fill="#f2a2a0", outline="#ffffff", width=10),
-               crowd(h - 120, 120, 520, 90, pose="stand", mood="", seed=2),
+               # a ribbon marks the page on the tall screen's cover
+               path(f"M470,{top - 60} v{110} l16,-14 l16,14 v-110z", fill="#e5484d", **stroke(3)),
+               crowd(bottom - 40, 130, 510, 80, pose="stand", mood="", seed=2),
                defs=defs)
+
+
+# The pictures of the book's six pages (520 x 330): a title band over a framed
+# picture of what the page tells.
+PAGE = (520, 330)
+PAGE_TITLES = ("ピースの国", "お城の 白雪姫", "夜の魔女", "まっかな りんご", "ふかい ねむり", "そして いま")
+
+
+def _page_castle(w, h):
+    defs, land = landscape(w, h, ["#8fd0f5", "#fff6e0"], "#86cc74", seed=42, horizon=0.62)
+    stone, roof = "#efe4d2", "#e5684d"
+    keep = g(rect(w * 0.5 - 70, h * 0.2, 140, h * 0.45, fill=stone, **stroke(4)),
+             *(g(rect(x - 26, h * 0.14, 52, h * 0.52, fill=stone, **stroke(4)),
+                 polygon([(x - 34, h * 0.15), (x, h * 0.0), (x + 34, h * 0.15)], fill=roof, **stroke(4)))
+               for x in (w * 0.5 - 86, w * 0.5 + 86)),
+             polygon([(w * 0.5 - 80, h * 0.21), (w * 0.5, h * 0.05), (w * 0.5 + 80, h * 0.21)], fill=roof,
+                     **stroke(4)),
+             path(f"M{w * 0.5 - 22},{h * 0.65} v-40 q22,-26 44,0 v40z", fill="#a8744a", **stroke(4)))
+    return defs, g(land, keep, stand(humans.snow("happy", "wave"), HUMAN, w * 0.2, h - 6, h * 0.78),
+                   crowd(h - 8, w * 0.62, w * 0.98, h * 0.3, count=4, seed=9))
+
+
+def _page_land(w, h):
+    defs, land = landscape(w, h, ["#8fd0f5", "#fff6e0"], "#86cc74", seed=41, horizon=0.55)
+    return defs, g(land, tree("round", 60, h * 0.7, 1.1, "#5fae5a"), tree("round", w - 50, h * 0.66, 1.0, "#5fae5a"),
+                   cottage(w * 0.55, h * 0.55, 0.7), *(flower(40 + i * 47, h - 30 + (i % 2) * 12, 1.4,
+                                                            ("#f58fb0", "#ffd86b", "#c3a8e6")[i % 3])
+                                                     for i in range(10)),
+                   crowd(h - 14, w * 0.08, w * 0.7, h * 0.36, count=6, seed=3))
+
+
+def _page_forts(w, h):
+    defs, night = sky(w, h, ["#1f2350", "#6a5aa8"], night=True, seed=43)
+    forts = g(*(g(rect(x - 30, h * 0.55 - s, 60, s + 10, fill="#5a4a7e", **stroke(3, "#2f2545")),
+                  *(rect(x - 30 + i * 16, h * 0.55 - s - 12, 12, 14, fill="#5a4a7e", **stroke(2, "#2f2545"))
+                    for i in range(4)))
+                for x, s in ((w * 0.58, 70), (w * 0.78, 50), (w * 0.94, 60))))
+    return defs, g(night, forts, hills(w, h * 0.62, "#2f3a5a", 18, 5),
+                   stand(humans.witch("dark", "throw"), HUMAN, w * 0.3, h + 6, h * 0.95))
+
+
+def _page_apple(w, h):
+    defs, land = landscape(w, h, ["#f6a07a", "#fde0c0"], "#9ac48a", seed=44, horizon=0.6)
+    apple = g(path("M0,-30 q-40,-22 -52,18 q-6,48 36,62 q16,4 16,0 q0,4 16,0 q42,-14 36,-62 q-12,-40 -52,-18z",
+                   fill="#e5484d", **stroke(4)), path("M0,-30 q2,-16 -3,-26", fill="none", **stroke(4)),
+              ellipse(-22, -4, 8, 14, fill="#ffffff", opacity=0.5), transform=f"translate({w * 0.5},{h * 0.42})")
+    return defs, g(land, stand(humans.witch("giggle", "idle"), HUMAN, w * 0.25, h - 4, h * 0.9), apple,
+                   stand(humans.snow("worried", "idle"), HUMAN, w * 0.76, h - 4, h * 0.86))
+
+
+def _page_sleep(w, h):
+    defs, night = sky(w, h, ["#2a2f66", "#5a5f9a"], night=True, seed=45)
+    bed = g(ellipse(w * 0.5, h * 0.86, w * 0.36, 22, fill="#f58fb0", opacity=0.35),
+            *(flower(w * 0.5 + dx, h * 0.84 + (i % 2) * 8, 1.5, ("#f58fb0", "#ffffff", "#ffd86b")[i % 3])
+              for i, dx in enumerate(range(-170, 171, 34))))
+    sleeper = g(stand(humans.snow("sleepy", "idle"), HUMAN, 0, 0, h * 0.62),
+                transform=f"translate({w * 0.5 + h * 0.31},{h * 0.74}) rotate(-90)")
+    zs = g(*(text(w * 0.62 + i * 26, h * 0.38 - i * 26, "z", size=22 + i * 6, fill="#fff6c8") for i in range(3)))
+    return defs, g(night, hills(w, h * 0.7, "#3a4a6a", 20, 6), bed, sleeper, zs,
+                   tree("pine", 40, h * 0.8, 1.0, "#2f4a4a"), tree("pine", w - 40, h * 0.78, 1.1, "#2f4a4a"))
+
+
+def _page_dawn(w, h):
+    defs, land = landscape(w, h, ["#ffd7a8", "#fff6e0"], "#86cc74", seed=46, horizon=0.6)
+    return defs, g(land, rays(w / 2, h * 0.55, "#fff6c8", 14, 700, 0.45),
+                   circle(w / 2, h * 0.58, 46, fill="#fff1b8", opacity=0.9),
+                   stand(humans.snow("normal", "idle"), HUMAN, w / 2, h - 4, h * 0.8),
+                   crowd(h - 6, w * 0.02, w * 0.3, h * 0.3, count=3, seed=12),
+                   crowd(h - 6, w * 0.7, w * 0.98, h * 0.3, count=3, seed=13))
+
+
+def op_page(n):
+    w, h = PAGE
+    scene = (_page_land, _page_castle, _page_forts, _page_apple, _page_sleep, _page_dawn)[n - 1]
+    px, py, pw, ph = 14, 70, w - 28, h - 84
+    defs, content = scene(pw, ph)
+    p, clip = panel(px, py, pw, ph, g(content, transform=f"translate({px},{py})"))
+    title = g(rect(w / 2 - 150, 8, 300, 52, rx=26, fill="#fff8ea", **stroke(4)),
+              text(w / 2, 45, PAGE_TITLES[n - 1], size=32, fill=OUTLINE))
+    return doc(w, h, p, title, defs=defs + clip)
 
 
 def _scene_witch_spell(w, h):
@@ -482,7 +574,8 @@ def _talk_pictures(data):
             ("Images/background/photo_mirror.png", 512, 320, photo_mirror()),
             ("Images/background/photo_witch.png", 512, 320, photo_witch()),
             ("Images/background/photo_party.png", 512, 320, photo_party()),
-            ("Images/other/op_bg.png", 640, 1136, op_bg())]
+            ("Images/other/op_bg.png", 640, 1136, op_bg())] + [
+            (f"Images/other/op_page_{n:02d}.png", *PAGE, op_page(n)) for n in range(1, 7)]
 
 
 def _animation(data):

@@ -1,0 +1,179 @@
+// Japanese typesetting of the texts a player reads: no space after a full stop or
+// comma, and the line breaks written into the story texts fall between words —
+// never before a mark that may not start a line, never between a verb's て and
+// the helper verb after it, and never leaving a lone short word on a line.
+
+#include "ContentTables.h"
+#include "Markup.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using content::at;
+using content::tables;
+
+struct Text {
+    std::string where;
+    std::string text;
+};
+
+void everyString(const eng::Value& value, const std::string& where, std::vector<Text>& out)
+{
+    switch (value.getType()) {
+    case eng::Value::Type::STRING: out.push_back({where, value.asString()}); break;
+    case eng::Value::Type::MAP:
+        for (const auto& [key, child] : value.asValueMap())
+            everyString(child, where + "/" + key, out);
+        break;
+    case eng::Value::Type::VECTOR: {
+        int index = 0;
+        for (const auto& child : value.asValueVector())
+            everyString(child, where + "[" + std::to_string(index++) + "]", out);
+        break;
+    }
+    default: break;
+    }
+}
+
+std::vector<Text> allStrings()
+{
+    std::vector<Text> out;
+    const auto& t = tables();
+    for (const auto& [name, table] :
+         {std::pair{"opening", &t.opening}, std::pair{"messages", &t.messages},
+          std::pair{"stage parameter", &t.stageParameter}, std::pair{"game parameter", &t.gameParameter}})
+        everyString(eng::Value(*table), name, out);
+    return out;
+}
+
+// The story texts with their line breaks: the opening book's pages and every
+// script row's text.
+std::vector<Text> storyTexts()
+{
+    std::vector<Text> out;
+    int page = 0;
+    for (const auto& text : at(tables().opening, "opening_text").asValueVector())
+        out.push_back({"opening page " + std::to_string(page++), text.asString()});
+    for (const auto& [name, rows] : tables().messages) {
+        int row = 0;
+        for (const auto& entry : rows.asValueVector())
+            out.push_back({name + " row " + std::to_string(row++), at(entry.asValueMap(), "text").asString()});
+    }
+    return out;
+}
+
+// The text as the reader sees it: attribute tags gone, substitutions standing as
+// one placeholder word.
+std::u32string readable(const std::string& text)
+{
+    std::string plain;
+    size_t from = 0;
+    for (const auto& tag : content::scanTags(text)) {
+        const size_t at = text.find(tag.text, from);
+        plain += text.substr(from, at - from);
+        if (tag.kind == content::Tag::Kind::SUBSTITUTION) plain += "名前";
+        from = at + tag.text.size();
+    }
+    plain += text.substr(std::min(from, text.size()));
+    std::u32string out;
+    for (size_t i = 0; i < plain.size();) {
+        const auto lead = static_cast<unsigned char>(plain[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + k < plain.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(plain[i + k]) & 0x3F);
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+std::vector<std::u32string> linesOf(const std::u32string& text)
+{
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    for (auto& line : lines) {
+        while (!line.empty() && (line.front() == U' ' || line.front() == U'\u3000'))
+            line.erase(line.begin());
+        while (!line.empty() && (line.back() == U' ' || line.back() == U'\u3000'))
+            line.pop_back();
+    }
+    return lines;
+}
+
+const std::u32string kNoLineStart = U"、。，．・：；？！ー…‥」』）ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+const std::u32string kHelpersAfterTe[] = {U"いる", U"いま", U"いた", U"いく", U"いき", U"しま",
+                                          U"おき", U"おい", U"あげ", U"ある", U"あり", U"くだ",
+                                          U"くれ", U"みる", U"みて", U"みま", U"もら", U"ほし"};
+
+// Why the break between `line` and `next` falls inside a word, or "".
+std::string brokenWord(const std::u32string& line, const std::u32string& next)
+{
+    if (!next.empty() && kNoLineStart.find(next.front()) != std::u32string::npos)
+        return "a line starts with a mark that belongs to the line before";
+    if (!line.empty() && line.back() == U'て')
+        for (const auto& helper : kHelpersAfterTe)
+            if (next.starts_with(helper)) return "a verb's て is parted from its helper verb";
+    if (line.size() < 4) return "a short word stands alone on a line";
+    return "";
+}
+
+TEST(Typesetting, NoSpaceFollowsAFullStopOrAComma)
+{
+    for (const auto& [where, text] : allStrings())
+        for (const char* mark : {"。 ", "、 ", "。\u3000", "、\u3000"})
+            EXPECT_EQ(text.find(mark), std::string::npos) << where << ": " << text;
+}
+
+TEST(Typesetting, StoryLinesBreakBetweenWords)
+{
+    for (const auto& [where, text] : storyTexts()) {
+        const auto lines = linesOf(readable(text));
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(brokenWord(lines[i], lines[i + 1]), "") << where << ": " << text;
+    }
+}
+
+TEST(Typesetting, TheBreakCheckRefusesWhatAReaderStumblesOver)
+{
+    const struct {
+        const char* text;
+        bool broken;
+    } cases[] = {
+        {"あなたが ねむって\nいるあいだに", true},
+        {"ずっと あなたを 見まもって\nいました。", true},
+        {"小人たちが\nくらす\n平和な 国が ありました。", true},
+        {"りんごを ひとつ\n。さしだしました", true},
+        {"あなたが ねむっている あいだに、\n夜の魔女が", false},
+        {"ピースは 安心して\nくらせません。", false},
+        {"この [ITEM3]を\nならしてくだされ。", false},
+    };
+    for (const auto& c : cases) {
+        const auto lines = linesOf(readable(c.text));
+        bool broken = false;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            broken = broken || !brokenWord(lines[i], lines[i + 1]).empty();
+        EXPECT_EQ(broken, c.broken) << c.text;
+    }
+}
+
+TEST(Typesetting, TalkPortraitsAreShownAtTheSizeTheyAreDrawn)
+{
+    // A portrait scaled up in the talk scene turns blocky: each is drawn at its talk size.
+    for (const auto& [id, entry] : at(tables().stageParameter, "message_chara").asValueMap()) {
+        const auto& scale = at(entry.asValueMap(), "scale");
+        const bool drawnSize = scale.isNull() || scale.asString().empty() || scale.asFloat() <= 1.0f;
+        EXPECT_TRUE(drawnSize) << id << " is scaled by " << scale.asString();
+    }
+}
+
+} // namespace
