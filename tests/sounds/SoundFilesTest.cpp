@@ -1,4 +1,6 @@
+#include "services/SoundManager.h"
 #include "sounds/DecodedSound.h"
+#include "sounds/SoundMeasures.h"
 #include "sounds/SoundNames.h"
 
 #include <algorithm>
@@ -61,6 +63,8 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(mixer_->isOpen()) << "no mixer: " << mixer_->error(); }
 
+    static std::optional<DecodedSound> decode(const std::string& path) { return mixer_->decode(path); }
+
     static MixerSession* mixer_;
 };
 
@@ -87,12 +91,12 @@ TEST_F(BuiltSounds, EveryFileDecodesToAudibleSoundOfAPlausibleLength)
         std::string dir;
         double shortest, longest;
     };
-    const Kind kinds[] = {{MUSIC_DIR, 19.5, 41.0}, {EFFECTS_DIR, 0.05, 6.0}};
+    const Kind kinds[] = {{MUSIC_DIR, 19.5, 81.0}, {EFFECTS_DIR, 0.05, 6.0}};
     for (const auto& kind : kinds) {
         const auto paths = filesIn(kind.dir);
         EXPECT_FALSE(paths.empty()) << kind.dir;
         for (const auto& path : paths) {
-            const auto sound = mixer_->decode(path);
+            const auto sound = decode(path);
             ASSERT_TRUE(sound.has_value()) << path << " does not decode";
             EXPECT_GE(sound->seconds(), kind.shortest) << path;
             EXPECT_LE(sound->seconds(), kind.longest) << path;
@@ -107,36 +111,62 @@ TEST_F(BuiltSounds, MusicStreamsAndOutlastsEveryEffect)
 {
     double longestEffect = 0.0;
     for (const auto& path : filesIn(EFFECTS_DIR))
-        longestEffect = std::max(longestEffect, mixer_->decode(path).value_or(DecodedSound{}).seconds());
+        longestEffect = std::max(longestEffect, decode(path).value_or(DecodedSound{}).seconds());
     for (const auto& path : filesIn(MUSIC_DIR)) {
         EXPECT_TRUE(mixer_->opensAsMusic(path)) << path;
-        EXPECT_GT(mixer_->decode(path).value_or(DecodedSound{}).seconds(), longestEffect) << path;
+        EXPECT_GT(decode(path).value_or(DecodedSound{}).seconds(), longestEffect) << path;
     }
 }
 
-// A loop that repeats with a click or a gap is heard every half minute: the step from
-// the last sample back to the first must look like any other step of the track.
+// The tracks are levelled alike, and every effect sits a few dB above the music as the
+// game plays it (at its standard music volume): loud enough not to be masked by it,
+// not so loud that it jumps out.
+TEST_F(BuiltSounds, EffectsSitInAWindowAboveTheMusicAsPlayed)
+{
+    std::map<std::string, double> music;
+    double sum = 0.0;
+    for (const auto& path : filesIn(MUSIC_DIR))
+        sum += music[path] = sounds_test::loudnessDb(decode(path).value_or(DecodedSound{}));
+    ASSERT_FALSE(music.empty());
+    const double musicLoudness = sum / static_cast<double>(music.size());
+    for (const auto& [path, loudness] : music)
+        EXPECT_NEAR(loudness, musicLoudness, 1.0) << path;
+    const double asPlayed = musicLoudness + 20.0 * std::log10(SoundManager::kBgmVolume);
+    for (const auto& path : filesIn(EFFECTS_DIR)) {
+        const double above = sounds_test::loudnessDb(decode(path).value_or(DecodedSound{})) - asPlayed;
+        EXPECT_GE(above, 4.5) << path << " is masked by the music";
+        EXPECT_LE(above, 7.5) << path << " jumps out over the music";
+    }
+}
+
+// A player stays in an area for many minutes: its track lasts a minute or more and
+// changes inside the loop rather than playing a shorter one over again.
+TEST_F(BuiltSounds, AreaMusicLastsAMinuteAndChangesAsItGoes)
+{
+    const auto names = sounds_test::areaMusicNames(RESOURCES + "/lists");
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        const auto track = decode(MUSIC_DIR + name);
+        ASSERT_TRUE(track.has_value()) << name;
+        EXPECT_GE(track->seconds(), 60.0) << name;
+        EXPECT_LT(sounds_test::selfRepetition(*track), 0.85) << name << " repeats a shorter loop";
+    }
+}
+
+// A loop that repeats with a click or a gap is heard every minute: the step from the
+// last sample back to the first must look like any other step of the track, and the
+// sound carries on through the joint without a dip.
 TEST_F(BuiltSounds, MusicLoopsWithoutASeam)
 {
     for (const auto& path : filesIn(MUSIC_DIR)) {
-        const auto sound = mixer_->decode(path);
-        ASSERT_TRUE(sound.has_value()) << path;
-        const auto& left = sound->left;
-        std::vector<float> steps(left.size() - 1);
-        for (std::size_t i = 1; i < left.size(); ++i)
-            steps[i - 1] = std::fabs(left[i] - left[i - 1]);
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        const float loudStep = steps[steps.size() * 999 / 1000];
-        EXPECT_LE(std::fabs(left.front() - left.back()), loudStep) << path;
+        const auto track = decode(path);
+        ASSERT_TRUE(track.has_value()) << path;
+        const auto joint = sounds_test::jointOf(*track);
+        EXPECT_LE(joint.step, joint.loudStep) << path;
         // Encoder padding would put a few milliseconds of digital silence at either end;
         // the loop's own sound carries on through the seam instead.
-        const std::size_t edge = sound->rate / 200;
-        float head = 0.f, tail = 0.f;
-        for (std::size_t i = 0; i < edge; ++i) {
-            head = std::max(head, std::fabs(left[i]));
-            tail = std::max(tail, std::fabs(left[left.size() - 1 - i]));
-        }
-        EXPECT_GT(head, 0.002f) << path << " starts with a gap";
-        EXPECT_GT(tail, 0.002f) << path << " ends with a gap";
+        EXPECT_GT(joint.head, 0.002) << path << " starts with a gap";
+        EXPECT_GT(joint.tail, 0.002) << path << " ends with a gap";
+        EXPECT_GT(joint.level, 0.05) << path << " dips at the joint";
     }
 }

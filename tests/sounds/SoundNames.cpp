@@ -53,17 +53,24 @@ void collectTags(const eng::Value& value, SoundNames& names)
 
 } // namespace
 
-SoundNames dataSoundNames(const std::string& listsDir)
+std::set<std::string> areaMusicNames(const std::string& listsDir)
 {
-    SoundNames names;
+    std::set<std::string> music;
     const auto stage = eng::plist::readFile(listsDir + "/db_stage_parameter.plist");
     if (auto scenes = stage.find("scene"); scenes != stage.end()) {
         for (const auto& [key, area] : scenes->second.asValueMap()) {
             const auto& record = area.asValueMap();
             if (auto bgm = record.find("bgm"); bgm != record.end() && !bgm->second.asString().empty())
-                names.music.insert(bgm->second.asString() + ".mp3");
+                music.insert(bgm->second.asString() + ".mp3");
         }
     }
+    return music;
+}
+
+SoundNames dataSoundNames(const std::string& listsDir)
+{
+    SoundNames names;
+    names.music = areaMusicNames(listsDir);
     const auto opening = eng::plist::readFile(listsDir + "/db_txt_opening.plist");
     if (auto bgm = opening.find("opening_bgm"); bgm != opening.end() && !bgm->second.asString().empty())
         names.music.insert(bgm->second.asString() + ".mp3");

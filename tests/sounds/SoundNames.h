@@ -16,5 +16,7 @@ struct SoundNames {
 SoundNames fixedSoundNames();
 // The names the data lists under `listsDir` give, with ".mp3"; empty when no list is there.
 SoundNames dataSoundNames(const std::string& listsDir);
+// The music the areas play (the stage list's "bgm" of every area), with ".mp3".
+std::set<std::string> areaMusicNames(const std::string& listsDir);
 
 } // namespace sounds_test

@@ -89,8 +89,17 @@ def band_mask(freqs, lo, hi, soft=0.25):
 
 
 def fast_size(n):
-    """A transform length at least n that the FFT handles quickly."""
-    return 1 << max(0, (n - 1).bit_length())
+    """A transform length of at least n that the FFT handles quickly: the smallest with no
+    prime factor above 5, as quick as a power of two and up to half as long."""
+    best = 1 << max(0, (n - 1).bit_length())
+    fives = 1
+    while fives < best:
+        odd = fives
+        while odd < best:
+            best = min(best, odd << max(0, (-(-n // odd) - 1).bit_length()))
+            odd *= 3
+        fives *= 5
+    return best
 
 
 def band_pass(x, lo, hi, soft=0.25):

@@ -17,11 +17,17 @@ from dsp import (
     soft_limit,
 )
 from instruments import FREE_RINGING, INSTRUMENTS
+from loudness import loudness
 from noises import NOISES
 from percussion import drum
 from score import ScoreError
 
-MUSIC_SECONDS = (20.0, 40.0)
+MUSIC_SECONDS = (20.0, 80.0)
+# Music and effects are levelled by the same loudness measure. The game plays music at
+# half volume (-6 dB), so effects at the music files' loudness sit 6 dB above the music
+# as heard: clear over it without jumping out of it.
+MUSIC_LOUDNESS = -17.0
+EFFECT_LOUDNESS = -17.0
 
 
 class Note:
@@ -224,15 +230,23 @@ class Mixer:
             wet = convolve_circular(dry, room)
             mixed = dry + wet_mix * wet
             mixed -= mixed.mean(axis=1, keepdims=True)
-            rms = np.sqrt(np.mean(mixed**2))
-            target = 10.0 ** (self.score.number("level", -17.0) / 20.0)
-            return soft_limit(mixed * target / max(rms, 1e-9))
+            return self.levelled(mixed, self.score.number("level", MUSIC_LOUDNESS), knee=0.8)
         wet = convolve_linear(dry, room)[:, : dry.shape[1]]
-        mixed = dry + wet_mix * wet
-        mixed = self.trim(mixed)
-        peak = np.max(np.abs(mixed))
-        target = 10.0 ** (self.score.number("level", -1.0) / 20.0)
-        return soft_limit(mixed * target / max(peak, 1e-9), knee=0.9)
+        mixed = self.trim(dry + wet_mix * wet)
+        # Effects are encoded in mono, so they are levelled as the mono mix is heard.
+        mono = np.repeat(mixed.mean(axis=0, keepdims=True), 2, axis=0)
+        return self.levelled(mono, self.score.number("level", EFFECT_LOUDNESS), knee=0.9)
+
+    @staticmethod
+    def levelled(sound, target, knee):
+        """The sound brought to the target loudness, its peaks rounded off under full scale.
+        Rounding off a loud transient takes a little loudness away, so when the limiter
+        had work to do the gain is corrected once after it."""
+        gain = 10.0 ** ((target - loudness(sound)) / 20.0)
+        if np.max(np.abs(sound)) * gain <= knee:
+            return sound * gain
+        gain *= 10.0 ** ((target - loudness(soft_limit(sound * gain, knee))) / 20.0)
+        return soft_limit(sound * gain, knee)
 
     @staticmethod
     def trim(sound):
