@@ -22,6 +22,13 @@ namespace {
 constexpr float kStartFontSize = 50.f;
 constexpr int kStartOutline = 5;
 constexpr float kStartBelowCentre = 200.f;
+// The finger-sized touch area of the title-only start button (its plate in the splash
+// picture is 380 x 104).
+constexpr float kStartTouchWidth = 380.f;
+constexpr float kStartTouchHeight = 104.f;
+// The title at rest under the blinking one, so the button reads at its dimmest.
+constexpr eng::Color3B kRestingTitle{255, 248, 228};
+constexpr eng::Color4B kRestingOutline{87, 62, 28, 255};
 constexpr float kBlinkSeconds = 1.f;
 constexpr float kLeaveSeconds = 0.5f;
 
@@ -71,11 +78,13 @@ void TopScene::addStartButton()
     startButton_->setTitleColor(eng::Color3B::WHITE);
     startButton_->setTitleText(ResoucesManager::getInstance()->getTextStartButton());
     if (auto* title = startButton_->getTitleLabel()) title->enableOutline(eng::Color4B(0, 0, 0, 255), kStartOutline);
+    startButton_->setMinimumSize({kStartTouchWidth, kStartTouchHeight});
     startButton_->setSwallowTouches(true);
     startButton_->setCascadeOpacityEnabled(true);
 
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     startButton_->setPosition(visible.width * 0.5f, visible.height * 0.5f - kStartBelowCentre);
+    addRestingTitle(startButton_->getPosition());
     startButton_->addTouchEventListener([this](eng::Ref*, eng::ui::Button::TouchEventType type) {
         if (type == eng::ui::Button::TouchEventType::ENDED) start();
     });
@@ -83,6 +92,19 @@ void TopScene::addStartButton()
 
     startButton_->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::FadeTo::create(kBlinkSeconds, 255), eng::FadeTo::create(kBlinkSeconds, 0))));
+}
+
+void TopScene::addRestingTitle(const eng::Vec2& position)
+{
+    eng::Label* title =
+        eng::Label::createWithTTF(GameManager::getFontConfig(kStartFontSize),
+                                  ResoucesManager::getInstance()->getTextStartButton(), eng::TextHAlignment::CENTER);
+    if (!title) return;
+    title->setTextColor(eng::Color4B(kRestingTitle, 255));
+    title->enableOutline(kRestingOutline, kStartOutline);
+    title->setPosition(position);
+    title->setName("start_resting_title");
+    addChild(title);
 }
 
 void TopScene::start()

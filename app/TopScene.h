@@ -30,6 +30,7 @@ public:
 private:
     void addSplashImage();
     void addStartButton();
+    void addRestingTitle(const eng::Vec2& position);
     void start();
 
     eng::ui::Button* startButton_ = nullptr;

@@ -14,6 +14,7 @@
 namespace {
 
 struct MenuButtonInfo {
+    const char* name; // what scripts and scene dumps know the button by
     const char* frame;
     int maskBit;
     const char* event;
@@ -22,12 +23,15 @@ struct MenuButtonInfo {
 };
 
 constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
-    {"menu_home.png", ResoucesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
-    {"menu_area.png", ResoucesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
-    {"menu_story.png", ResoucesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
-    {"menu_menu.png", ResoucesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus, 169},
-    {"menu_wall.png", ResoucesManager::eMaskFifth, events::kOpenWall, "", 0},
+    {"home", "menu_home.png", ResoucesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
+    {"area_menu", "menu_area.png", ResoucesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
+    {"story_menu", "menu_story.png", ResoucesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
+    {"status_menu", "menu_menu.png", ResoucesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus,
+     169},
+    {"wall", "menu_wall.png", ResoucesManager::eMaskFifth, events::kOpenWall, "", 0},
 };
+
+constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
 
 void broadcast(const char* name, eng::EventPayload payload = {})
 {
@@ -74,6 +78,7 @@ void MainGameButtonLayer::buildMenuButtons()
         auto* button = eng::ui::Button::create(kMenuButtons[i].frame, "", "", eng::ui::TextureResType::PLIST);
         button->setAnchorPoint({0.5f, 1.f});
         button->setPosition(64.f + 128.f * static_cast<float>(i), 188.f);
+        button->setName(kMenuButtons[i].name);
         button->addClickEventListener([this, i](eng::Ref*) { onMenuButton(i); });
         addChild(button);
         menuButtons_[i] = button;
@@ -88,11 +93,15 @@ void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
     attack_->setCascadeOpacityEnabled(true);
     attack_->setAnchorPoint({0.5f, 1.f});
     attack_->setPosition(visible.width / 2, visible.height - 320 - 100 - 30);
+    attack_->setName("attack");
     const eng::Size size = attack_->getContentSize();
     if (eng::Label* title = hud::makeLabel(ResoucesManager::getInstance()->getTextAttackButton(), 24,
                                            eng::Color3B::WHITE, eng::TextHAlignment::CENTER)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(size.width / 2, size.height / 2 - 8);
+        // The button spends most of its time at half size: a dark edge keeps the
+        // caption readable there.
+        title->enableOutline(kAttackCaptionEdge, 3);
         attack_->addChild(title);
     }
     attack_->addClickEventListener([this](eng::Ref*) { onAttackButton(); });

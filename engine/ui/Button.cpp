@@ -15,6 +15,8 @@ namespace {
 
 constexpr float PRESSED_ZOOM = 1.1f;
 constexpr int TITLE_Z = 1;
+// How a disabled button without a disabled picture darkens its normal one.
+constexpr Color3B DIMMED_TINT{140, 140, 140};
 
 } // namespace
 
@@ -69,6 +71,7 @@ void Button::updateSize()
 {
     Size size = normal_ ? normal_->getContentSize() : Size::ZERO;
     if (!normal_ && title_) size = title_->getContentSize();
+    size = Size(std::max(size.width, minimumSize_.width), std::max(size.height, minimumSize_.height));
     setContentSize(size);
     const Vec2 middle(size.width * 0.5f, size.height * 0.5f);
     for (Sprite* picture : {normal_, pressed_, disabled_}) {
@@ -88,6 +91,8 @@ void Button::updateLook()
     for (Sprite* picture : {normal_, pressed_, disabled_}) {
         if (picture) picture->setVisible(picture == shown);
     }
+    // With no picture of its own for it, a disabled button still looks disabled.
+    if (normal_) normal_->setColor(dimmed && !disabled_ ? DIMMED_TINT : Color3B::WHITE);
     const bool zoom = pressedZoom_ && highlighted_ && !dimmed;
     if (zoom != zoomed_) {
         zoomed_ = zoom;
@@ -164,6 +169,12 @@ void Button::setSwallowTouches(bool swallow)
 {
     swallow_ = swallow;
     setListenerSwallows(listener_, swallow);
+}
+
+void Button::setMinimumSize(const Size& size)
+{
+    minimumSize_ = size;
+    updateSize();
 }
 
 bool Button::hitTest(Vec2 worldPoint) const

@@ -3,7 +3,7 @@
 // title. It acts when a touch that began on it ends on it; a touch that turned
 // into a drag of a list or page view around it is a cancel, not a press.
 // Without a pressed picture the normal one shows while pressed; without a
-// disabled picture the normal one shows while disabled or dimmed.
+// disabled picture the normal one shows greyed while disabled or dimmed.
 
 #include "engine/scene/Node.h"
 
@@ -59,6 +59,9 @@ public:
     // Swallowing buttons keep their touches from everything behind them (default).
     void setSwallowTouches(bool swallow);
     [[nodiscard]] bool isSwallowTouches() const { return swallow_; }
+    // The button is at least this large (a title-only button the size of a finger),
+    // its pictures and title centred inside.
+    void setMinimumSize(const Size& size);
     // Grows a little while pressed (useful without a pressed picture).
     void setPressedActionEnabled(bool enabled) { pressedZoom_ = enabled; }
 
@@ -87,6 +90,7 @@ private:
     std::string titleFont_;
     float titleSize_ = 24.f;
     Color3B titleColor_ = Color3B::WHITE;
+    Size minimumSize_;
 
     EventListener* listener_ = nullptr;
     bool enabled_ = true;

@@ -29,10 +29,13 @@ const eng::Color4B kBrown(87, 62, 28, 255);
 const eng::Color4B kMark(226, 86, 60, 255);
 const eng::Color4B kWhite(255, 255, 255, 255);
 
-// The banner strip, under the fort's gauge and the icons, over the sky.
+// The picture of the button bar's "おすすめ" button, from the loaded interface sheet.
+constexpr const char* kWallPicture = "menu_wall.png";
+// The banner strip, a slim one under the fort's gauge (which reaches 90 below the
+// top) and the icons, over the sky.
 constexpr float kBannerWidth = 560.f;
-constexpr float kBannerHeight = 84.f;
-constexpr float kBannerTopGap = 80.f;
+constexpr float kBannerHeight = 66.f;
+constexpr float kBannerTopGap = 98.f;
 
 std::string picture(int number)
 {
@@ -162,12 +165,19 @@ void HouseAdLayer::addBanner()
 
 void HouseAdLayer::addWall(const eng::Rect& rect)
 {
-    // The game draws the "おすすめ" button under this rectangle; the host's wall
-    // button over it takes the tap and carries the mark.
+    // The game's "おすすめ" button under this rectangle stays disabled and greyed; the
+    // host's wall button over it shows the button in full colour, takes the tap and
+    // carries the mark.
     eng::Node* wall = eng::Node::create();
     wall->setName("house_ad_wall");
     wall->setContentSize(rect.size);
     wall->setPosition(rect.origin);
+    if (eng::SpriteFrameCache::getInstance().getSpriteFrameByName(kWallPicture)) {
+        eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(kWallPicture);
+        picture->setAnchorPoint({0.5f, 1.f});
+        picture->setPosition(rect.size.width / 2, rect.size.height);
+        wall->addChild(picture);
+    }
     addMark(wall, {rect.size.width - 6.f, rect.size.height - 4.f}, 14.f);
     claimTouches(wall, false, [] { HouseAdBoard::getInstance().openFullScreen({"wall_menu", "host", ""}, nullptr); });
     addChild(wall);

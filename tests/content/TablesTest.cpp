@@ -1,10 +1,12 @@
 // Every key the game's getters read is present, of the kind they expect, and every
 // array is as long as the game indexes it.
 #include "ContentTables.h"
+#include "main/StatusLayer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -269,6 +271,26 @@ TEST(ContentTables, GameParameters)
         EXPECT_GE(low, 1) << key;
         EXPECT_LE(low, high) << key;
     }
+}
+
+// The princess's idle faces that a vitality gauge of `maximum` points shows on its
+// way from empty to full (it refills one point at a time, so every value occurs).
+std::set<int> reachableFaces(int maximum)
+{
+    std::set<int> faces;
+    for (int vitality = 0; vitality <= maximum; ++vitality)
+        faces.insert(StatusLayer::idlePatternFor(vitality));
+    return faces;
+}
+
+TEST(ContentTables, VitalityScaleShowsEveryFaceOfThePrincess)
+{
+    const std::set<int> all{0, 1, 2};
+    for (auto [maximum, everyFace] : {std::pair{10, false}, std::pair{70, false}, std::pair{71, true}})
+        EXPECT_EQ(reachableFaces(maximum) == all, everyFace) << maximum;
+    const auto& game = at(tables().gameParameter, "game").asValueMap();
+    EXPECT_EQ(reachableFaces(at(game, "time_gauge_max").asInt()), all)
+        << "time_gauge_max leaves one of the princess's faces unreachable";
 }
 
 TEST(ContentTables, ItemsAndGuardPrices)

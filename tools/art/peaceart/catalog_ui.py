@@ -2,10 +2,14 @@
 
 from . import icons, ui
 from .creatures import bomb_doc, critter
-from .style import CORAL, GOLD_DARK, MINT, OUTLINE, WOOD, WOOD_DARK, shade, stroke
-from .svg import circle, doc, g, outlined_text, path, polygon, rect, star_points, text
+from .style import GOLD_DARK, OUTLINE, WOOD, WOOD_DARK, shade, stroke
+from .svg import circle, doc, g, linear, outlined_text, path, polygon, rect, star_points, text
 
 GAUGE_COLOURS = {"A": "#f2709a", "B": "#f59a4a", "C": "#f2c94a", "D": "#7cc38a", "E": "#7fb3e6"}
+# The vitality and recovery plates end before the princess, who stands at x 267 and
+# on; the plates start at x 100 and their labels 24 inside.
+GAUGE_PLATE_WIDTH = 162
+PILL_CORAL, PILL_GREEN, PILL_GOLD = "#c4452f", "#2f7a45", "#98650c"
 MENU = [("home", "ホーム", "#f29a6a"), ("area", "エリア", "#7cc38a"), ("story", "ストーリー", "#f3a0bc"),
         ("menu", "メニュー", "#7fb3e6"), ("wall", "おすすめ", "#c3a8e6")]
 
@@ -32,11 +36,37 @@ def _attack_button():
           path("M0,14 v12", **stroke(6, "#8a5a34")), transform=f"translate({x},{h / 2 - 4}) rotate({r})")
         for x, r in ((30, -30), (w - 30, 30)))
     return doc(w, h,
-               rect(6, 14, w - 12, h - 18, rx=40, fill="#a83a30"),
-               rect(6, 6, w - 12, h - 18, rx=40, fill="#ef6a4f", **stroke(5)),
-               rect(22, 12, w - 44, 30, rx=14, fill="#ffffff", opacity=0.28),
-               polygon(star_points(w / 2, 22, 12, 5), fill="#ffe58a", **stroke(2.5)),
+               rect(6, 14, w - 12, h - 18, rx=40, fill="#7e2a22"),
+               rect(6, 6, w - 12, h - 18, rx=40, fill=PILL_CORAL, **stroke(5)),
+               # the sheen stays above the caption, which the game writes in white across the middle
+               rect(30, 11, w - 60, 12, rx=6, fill="#ffffff", opacity=0.3),
                swords)
+
+
+# The fort's gauge: the game writes its strength (12 points, black, right-aligned)
+# 23 below the window's top and lays the fill picture over the window; so the
+# window keeps a light row for the text and the bar runs in a row of its own under it.
+FORT_WINDOW = (300, 66)
+FORT_TRACK = (12, 41, 276, 15)  # x, y, width, height of the bar's track
+
+
+def _fort_window():
+    w, h = FORT_WINDOW
+    x, y, tw, th = FORT_TRACK
+    return doc(w, h,
+               rect(3, 3, w - 6, h - 6, rx=18, fill="#fff3dd", **stroke()),
+               rect(9, 8, w - 18, 30, rx=12, fill="#fffaf0"),
+               icons.castle_icon(30, 25, 11),
+               rect(x, y, tw, th, rx=th / 2, fill="#e3d3b8", stroke=shade(OUTLINE, 1.4), stroke_width=2))
+
+
+def _fort_fill():
+    w, h = FORT_WINDOW
+    x, y, tw, th = FORT_TRACK
+    gid = "fortfill"
+    defs = linear(gid, [(0, "#f59a84"), (0.5, "#e8604c"), (1, "#c9473a")])
+    return doc(w, h, rect(x, y, tw, th, rx=th / 2, fill=f"url(#{gid})"),
+               rect(x + 6, y + 2, tw - 12, th * 0.3, rx=2, fill="#ffffff", opacity=0.35), defs=defs)
 
 
 def _plate_with_icon(w, h, icon):
@@ -120,10 +150,10 @@ def ui_main(data):
     for level, colour in GAUGE_COLOURS.items():
         frames.append(_frame(f"gage_{level}01.png", 84, 80, ui.gauge_frame(84, 80, colour)))
         frames.append(_frame(f"gage_{level}02.png", 84, 80, ui.gauge_fill(84, 80, colour)))
-    frames.append(_frame("main_gage.png", 240, 38, ui.bar_window(240, 38, "#fff3dd", "#f3e2c4")))
+    frames.append(_frame("main_gage.png", GAUGE_PLATE_WIDTH, 38, ui.bar_window(GAUGE_PLATE_WIDTH, 38, "#fff3dd", "#f3e2c4")))
     frames.append(_frame("peace_window.png", 380, 100, _peace_window()))
-    frames.append(_frame("enemy_window.png", 300, 50, ui.bar_window(300, 50, "#fff3dd")))
-    frames.append(_frame("enemy_gage.png", 300, 50, ui.bar_fill(300, 50, "#e8604c")))
+    frames.append(_frame("enemy_window.png", *FORT_WINDOW, _fort_window()))
+    frames.append(_frame("enemy_gage.png", *FORT_WINDOW, _fort_fill()))
     for key, label, colour in MENU:
         frames.append(_frame(f"menu_{key}.png", 124, 176, _menu_button(key, label, colour)))
     frames.append(_frame("btn_attack.png", 260, 110, _attack_button()))
@@ -140,7 +170,9 @@ def ui_main(data):
 
 def ui_other(data):
     frames = []
-    for name, w, h, colour in (("btn_m", 280, 90, CORAL), ("btn_s", 200, 76, MINT), ("btn_buy", 200, 76, "#f2b84a")):
+    # The game writes white titles on these: their faces are deep enough for 4.5:1.
+    for name, w, h, colour in (("btn_m", 280, 90, PILL_CORAL), ("btn_s", 200, 76, PILL_GREEN),
+                               ("btn_buy", 200, 76, PILL_GOLD)):
         frames.append(_frame(f"{name}_on.png", w, h, ui.pill(w, h, colour)))
         frames.append(_frame(f"{name}_off.png", w, h, ui.pill(w, h, colour, pressed=True, disabled=True)))
     frames.append(_frame("btn_l_on.png", 620, 100, ui.row_plate(620, 100, "#b0764a")))

@@ -19,7 +19,9 @@ def pill(w, h, color, pressed=False, disabled=False, label="", label_size=None, 
     body = [
         rect(4, 10, w - 8, h - 14, rx=r, fill=shade(base, 0.7), **stroke()),
         rect(4, top, w - 8, h - 14, rx=r, fill=base, **stroke()),
-        _sheen(4, top, w - 8, h - 14, r, 0.3 if not disabled else 0.15),
+        # a thin sheen along the top edge, clear of the title the game writes in the middle
+        rect(4 + r * 0.6, top + 4, w - 8 - r * 1.2, (h - 14) * 0.16, rx=(h - 14) * 0.08, fill="#ffffff",
+             opacity=0.3 if not disabled else 0.15),
     ]
     if icon:
         body.append(g(icon, transform=f"translate(0,{top - 4})"))
