@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kRareCount = 24;
 const eng::Color4B kTextBrown(87, 62, 28, 255);
+// The part of the locked land shown in the notice's window: the far hills and their
+// trees, under the rail along the top.
+const eng::Rect kNoticeViewCrop(60.f, 30.f, 520.f, 300.f);
 
 // The smoke cloud of one impact: puffs around the point in world x and y.
 constexpr std::pair<int, int> kSmokeOffsets[] = {{-10, -10}, {-10, 10}, {10, -10}, {10, 10},
@@ -92,6 +95,46 @@ void PeoplesLayer::addBackdrop()
     backdrop->setPosition(visible.width / 2.f, visible.height - 320.f);
     backdrop->setVisible(active_);
     addChild(backdrop, 0, kTagBackground);
+
+    // Behind the notice of an area not yet open, its land as a misty silhouette.
+    if (eng::Sprite* land = eng::Sprite::create(lockedLandFile())) {
+        land->setAnchorPoint({0.5f, 1.f});
+        land->setPosition(visible.width / 2.f, visible.height - 320.f);
+        land->setVisible(!active_);
+        addChild(land, 0, kTagLockedLand);
+    }
+}
+
+std::string PeoplesLayer::lockedLandFile() const
+{
+    // The backdrop's own name with "_locked" before its extension.
+    std::string name = ResoucesManager::getInstance()->getAreaBg(area_);
+    const auto dot = name.rfind('.');
+    name.insert(dot == std::string::npos ? name.size() : dot, "_locked");
+    if (dot == std::string::npos) name += ".png";
+    return "Images/background/" + name;
+}
+
+void PeoplesLayer::addNoticeView(eng::Sprite& notice)
+{
+    // A window onto the silhouetted land, with the area's name over the notice text.
+    const eng::Size size = notice.getContentSize();
+    const eng::Vec2 middle(size.width / 2.f, size.height / 2.f);
+    if (eng::Sprite* view = eng::Sprite::create(lockedLandFile(), kNoticeViewCrop)) {
+        view->setPosition(middle + eng::Vec2(0.f, 16.f));
+        view->setOpacity(230);
+        notice.addChild(view);
+    }
+    const std::string name = ResoucesManager::getInstance()->getAreaName(area_);
+    if (name.empty()) return;
+    if (eng::Label* title =
+            eng::Label::createWithTTF(GameManager::getFontConfig(30), name, eng::TextHAlignment::CENTER)) {
+        title->setTextColor(kTextBrown);
+        title->enableOutline(eng::Color4B(255, 250, 238, 255), 4);
+        title->setPosition(middle + eng::Vec2(0.f, 46.f));
+        title->setName("locked_area_name");
+        notice.addChild(title);
+    }
 }
 
 void PeoplesLayer::addNotice()
@@ -103,6 +146,7 @@ void PeoplesLayer::addNotice()
     notice->setVisible(!active_);
     notice->setCascadeOpacityEnabled(true);
     addChild(notice, 0, kTagNotice);
+    addNoticeView(*notice);
 
     const eng::Size size = notice->getContentSize();
     eng::Label* text = eng::Label::createWithTTF(GameManager::getFontConfig(32),
@@ -110,6 +154,7 @@ void PeoplesLayer::addNotice()
                                                  eng::TextHAlignment::CENTER, static_cast<int>(size.width) - 80);
     if (!text) return;
     text->setTextColor(kTextBrown);
+    text->enableOutline(eng::Color4B(255, 250, 238, 255), 4);
     text->setPosition(size.width / 2.f, size.height / 2.f);
     notice->addChild(text, 0, kTagNoticeLabel);
 }
@@ -142,6 +187,7 @@ void PeoplesLayer::updateArea()
     if (area_ != res->getNowAreaNumber() && !res->isAreaClear(area_)) return;
     if (eng::Node* notice = getChildByTag(kTagNotice)) notice->setVisible(false);
     if (eng::Node* backdrop = getChildByTag(kTagBackground)) backdrop->setVisible(true);
+    if (eng::Node* land = getChildByTag(kTagLockedLand)) land->setVisible(false);
     active_ = true;
 }
 

@@ -19,7 +19,8 @@
 
 namespace eng {
 class EventListenerCustom;
-}
+class Sprite;
+} // namespace eng
 
 class PeopleSprite;
 
@@ -29,6 +30,8 @@ public:
     static constexpr int kTagNoticeLabel = 1000;
     static constexpr int kTagNotice = 1001;
     static constexpr int kTagBackground = 1002;
+    // The silhouette of the land behind the notice of an area not yet open.
+    static constexpr int kTagLockedLand = 1003;
     static constexpr const char* kBombEvent = events::kBombLanded;
     static constexpr const char* kItemRareEvent = events::kItemRare;
     static constexpr const char* kCallRareEvent = events::kCallRare;
@@ -74,6 +77,8 @@ public:
 private:
     void addBackdrop();
     void addNotice();
+    void addNoticeView(eng::Sprite& notice);
+    [[nodiscard]] std::string lockedLandFile() const;
     void fillPool();
     void listen();
     void findRareSlots();

@@ -31,6 +31,7 @@ const eng::Color4B kWhite(255, 255, 255, 255);
 
 // The picture of the button bar's "おすすめ" button, from the loaded interface sheet.
 constexpr const char* kWallPicture = "menu_wall.png";
+constexpr float kWallButtonTop = 188.f;
 // The banner strip, a slim one under the fort's gauge (which reaches 90 below the
 // top) and the icons, over the sky.
 constexpr float kBannerWidth = 560.f;
@@ -175,7 +176,9 @@ void HouseAdLayer::addWall(const eng::Rect& rect)
     if (eng::SpriteFrameCache::getInstance().getSpriteFrameByName(kWallPicture)) {
         eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(kWallPicture);
         picture->setAnchorPoint({0.5f, 1.f});
-        picture->setPosition(rect.size.width / 2, rect.size.height);
+        // The wall's rectangle sits a fixed way below the middle of the screen, the
+        // button bar along the bottom: the picture goes where the game's button is.
+        picture->setPosition(rect.size.width / 2, kWallButtonTop - rect.origin.y);
         wall->addChild(picture);
     }
     addMark(wall, {rect.size.width - 6.f, rect.size.height - 4.f}, 14.f);

@@ -83,9 +83,9 @@ protected:
         director->getEventDispatcher()->dispatchBackKey();
         director->drawScene(0.2f);
     }
-    void tapStart()
+    void tapStart(eng::Vec2 offset = {})
     {
-        const eng::Vec2 point = runningLayer<TopScene>()->getStartButton()->getPosition();
+        const eng::Vec2 point = runningLayer<TopScene>()->getStartButton()->getPosition() + offset;
         director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
         director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
     }
@@ -192,6 +192,24 @@ TEST_F(Startup, BackgroundSavesAndHoldsTheGameUntilItComesBack)
     EXPECT_TRUE(rm->isWillEnterForeground());
     EXPECT_EQ(rm->getReqAdInter(), 1); // the launch's
     EXPECT_EQ(rm->getReqAdInter(), 1); // the return's
+}
+
+// The start button's title is 50 points high; a finger a little off it still starts,
+// and its title stays readable under the blink.
+TEST_F(Startup, TheSplashStartButtonTakesAFingerBesideItsTitle)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    TopScene* splash = runningLayer<TopScene>();
+    ASSERT_NE(splash->getChildByName("start_resting_title"), nullptr);
+    tapStart({150.f, -45.f});
+    EXPECT_FALSE(splash->getStartButton()->isEnabled()) << "a tap 45 below the middle starts the game";
+}
+
+TEST_F(Startup, TheSplashStartButtonIgnoresATapFarFromIt)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    tapStart({0.f, -80.f});
+    EXPECT_TRUE(runningLayer<TopScene>()->getStartButton()->isEnabled());
 }
 
 TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)

@@ -85,6 +85,12 @@ TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
     const Json* fortLabel = findNodeByName((*later)["scene"], "fort_strength");
     ASSERT_NE(fortLabel, nullptr);
     EXPECT_NE((*fortLabel)["text"].text.find('/'), std::string::npos);
+    // Scripts find the button bar by name, and a page not yet open names its land.
+    for (const char* name : {"home", "area_menu", "story_menu", "status_menu", "wall", "attack"})
+        EXPECT_NE(findNodeByName((*later)["scene"], name), nullptr) << name;
+    const Json* lockedName = findNodeByName((*later)["scene"], "locked_area_name");
+    ASSERT_NE(lockedName, nullptr);
+    EXPECT_FALSE((*lockedName)["text"].text.empty());
 
     // Quitting saves the store as it is at the last frame, seconds after the last
     // save of the 10 s timer: nothing of the play is lost.

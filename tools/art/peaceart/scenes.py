@@ -187,6 +187,23 @@ def pond(x, y, rx, ry):
              ellipse(x - rx * 0.3, y - ry * 0.3, rx * 0.3, ry * 0.18, fill="#ffffff", opacity=0.5))
 
 
+# ---------------------------------------------------------------- the seam under the fort
+
+# The fort picture (every area's, in every state) ends and every field picture starts
+# on the middle line of one wooden rail, drawn alike in both: while the pages are
+# swiped, any area's fort band meets any area's field on the same rail.
+RAIL_HALF = 9
+
+
+def seam_rail(w, y):
+    """The rail with its middle line at y; each picture keeps the half inside it."""
+    posts = "".join(rect(x - 7, y - 16, 14, 32, rx=4, fill="#8a5a34", **stroke(3)) for x in range(40, w, 80))
+    return g(rect(-10, y - RAIL_HALF, w + 20, 2 * RAIL_HALF, fill="#b98352", **stroke(3)),
+             path(f"M-10,{y - 3} H{w + 10}", stroke="#d9a877", stroke_width=2),
+             posts,
+             *(circle(x, y, 2.5, fill="#f3d9a8") for x in range(40, w, 80)))
+
+
 # ---------------------------------------------------------------- the field backdrop (640 x 816)
 
 def background(area: dict, seed: int):
@@ -271,6 +288,35 @@ def background(area: dict, seed: int):
                             **stroke(5, "#bfe4fb"))))
     if area.get("night"):
         parts.append(rect(0, 0, w, h, fill="#2a2450", opacity=0.25))
+    parts.append(seam_rail(w, 0))
+    return doc(w, h, *parts, defs=defs)
+
+
+# ---------------------------------------------------------------- a page not yet open (640 x 816)
+
+def locked(area: dict, seed: int):
+    """The land of an area not yet reached: its hills and trees as a misty silhouette."""
+    from .style import mix
+    w, h = 640, 816
+    rnd = random.Random(seed)
+    gid = uid("lk")
+    defs = linear(gid, [(0, mix(area["far"], "#f4f0f8", 0.6)), (1, mix(area["near"], "#e8e2f0", 0.55))])
+    sil = uid("sil")
+    far_ink, near_ink = mix(area["far"], "#5a5478", 0.55), mix(area["near"], "#4a4466", 0.6)
+    defs += (f'<filter id="{sil}"><feColorMatrix type="matrix" values="0 0 0 0 {int(far_ink[1:3], 16) / 255:.3f} '
+             f'0 0 0 0 {int(far_ink[3:5], 16) / 255:.3f} 0 0 0 0 {int(far_ink[5:7], 16) / 255:.3f} 0 0 0 1 0"/>'
+             '</filter>')
+    parts = [rect(0, 0, w, h, fill=f"url(#{gid})")]
+    parts.append(hills(w, 120, far_ink, 26, seed + 1, edge=False))
+    parts.append(g(*(tree(area["trees"], x + rnd.randint(-20, 20), 150 + rnd.randint(-16, 16),
+                          0.55 + rnd.random() * 0.15, area["tree"]) for x in range(20, w, 90)),
+                   filter=f"url(#{sil})"))
+    parts.append(hills(w, 330, near_ink, 30, seed + 2, edge=False))
+    parts.append(g(*(tree(area["trees"], x, y, s, area["tree"]) for x, y, s in
+                     ((40, 520, 1.2), (600, 470, 1.1), (20, 780, 1.5), (620, 790, 1.6))), filter=f"url(#{sil})"))
+    # a veil of mist over the far land
+    parts.append(rect(0, 0, w, h, fill="#ffffff", opacity=0.18))
+    parts.append(seam_rail(w, 0))
     return doc(w, h, *parts, defs=defs)
 
 
@@ -362,6 +408,7 @@ def fort(area: dict, state: int, seed: int):
     # the near hill where the wolf walks: the same colours as the top of the field backdrop
     parts.append(hills(w, h - 34, shade(area["far"], 0.95), 12, seed, edge=True))
     parts.append(rect(0, h - 14, w, 14, fill=shade(area["far"], 0.95)))
+    parts.append(seam_rail(w, h))
     return doc(w, h, *parts, defs=defs)
 
 
@@ -507,6 +554,8 @@ def area_pictures(first, last):
         for n in range(first, last + 1):
             area = _areas(data)[n]
             out.append((f"Images/background/bg_area{n:02d}.png", 640, 816, background(area, 100 + n)))
+            if 1 <= n <= 12:  # the areas with a page of their own
+                out.append((f"Images/background/bg_area{n:02d}_locked.png", 640, 816, locked(area, 100 + n)))
             for state in (1, 2, 3):
                 out.append((f"Images/background/fort_{n:02d}_{state:02d}.png", 640, 320, fort(area, state, 200 + n)))
             out.append((f"Images/background/balcony_{n:02d}.png", 640, 250, balcony(area, 300 + n)))
