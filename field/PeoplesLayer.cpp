@@ -4,6 +4,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "field/PeopleSprite.h"
@@ -121,7 +122,15 @@ void PeoplesLayer::addNoticeView(eng::Sprite& notice)
     const eng::Size size = notice.getContentSize();
     const eng::Vec2 middle(size.width / 2.f, size.height / 2.f);
     if (eng::Sprite* view = eng::Sprite::create(lockedLandFile(), kNoticeViewCrop)) {
-        view->setPosition(middle + eng::Vec2(0.f, 16.f));
+        const eng::Vec2 centre = middle + eng::Vec2(0.f, 16.f);
+        constexpr float kFrame = 4.f;
+        eng::LayerColor* frame =
+            eng::LayerColor::create(eng::Color4B(kTextBrown.r, kTextBrown.g, kTextBrown.b, 200),
+                                    kNoticeViewCrop.size.width + 2 * kFrame, kNoticeViewCrop.size.height + 2 * kFrame);
+        frame->setPosition(
+            centre - eng::Vec2(kNoticeViewCrop.size.width / 2 + kFrame, kNoticeViewCrop.size.height / 2 + kFrame));
+        notice.addChild(frame);
+        view->setPosition(centre);
         view->setOpacity(230);
         notice.addChild(view);
     }
