@@ -21,6 +21,7 @@ struct Rgb {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBrown{87, 62, 28};
+constexpr Rgb kCream{238, 231, 221};
 
 // Relative luminance of a colour, as the contrast ratio is defined on it.
 double luminance(Rgb c)
@@ -96,6 +97,8 @@ TEST(ButtonContrast, TitlesReadAgainstTheirButtonPictures)
         {"Images/tex_ui_other.plist", "btn_buy_off.png", kWhite},  //
         {"Images/tex_ui_other.plist", "btn_story_on.png", kBrown}, // the story menu's rows
         {"Images/tex_ui_other.plist", "btn_story_off.png", kBrown},
+        {"Images/tex_ui_other.plist", "btn_l_on.png", kCream},  // the rows of the area and status menus
+        {"Images/tex_ui_other.plist", "btn_l_off.png", kCream}, //
         {"Images/tex_ui_main.plist", "btn_attack.png", kWhite}, // the attack button's caption
     };
     for (const TitledButton& button : buttons) {

@@ -10,6 +10,7 @@ GAUGE_COLOURS = {"A": "#f2709a", "B": "#f59a4a", "C": "#f2c94a", "D": "#7cc38a",
 # on; the plates start at x 100 and their labels 24 inside.
 GAUGE_PLATE_WIDTH = 162
 PILL_CORAL, PILL_GREEN, PILL_GOLD = "#c4452f", "#2f7a45", "#98650c"
+ROW_WOOD = "#7e5230"
 MENU = [("home", "ホーム", "#f29a6a"), ("area", "エリア", "#7cc38a"), ("story", "ストーリー", "#f3a0bc"),
         ("menu", "メニュー", "#7fb3e6"), ("wall", "おすすめ", "#c3a8e6")]
 
@@ -175,8 +176,9 @@ def ui_other(data):
                                ("btn_buy", 200, 76, PILL_GOLD)):
         frames.append(_frame(f"{name}_on.png", w, h, ui.pill(w, h, colour)))
         frames.append(_frame(f"{name}_off.png", w, h, ui.pill(w, h, colour, pressed=True, disabled=True)))
-    frames.append(_frame("btn_l_on.png", 620, 100, ui.row_plate(620, 100, "#b0764a")))
-    frames.append(_frame("btn_l_off.png", 620, 100, ui.row_plate(620, 100, "#b0764a", disabled=True)))
+    # The menus' rows carry cream texts (238, 231, 221): a wood deep enough for 4.5:1.
+    frames.append(_frame("btn_l_on.png", 620, 100, ui.row_plate(620, 100, ROW_WOOD)))
+    frames.append(_frame("btn_l_off.png", 620, 100, ui.row_plate(620, 100, ROW_WOOD, disabled=True)))
     frames.append(_frame("popup_close.png", 64, 64, ui.close_button(64)))
     frames.append(_frame("btn_white_a.png", 300, 96, _white_button()))
     frames.append(_frame("btn_white_b.png", 64, 64, icons.small_icon("star")))

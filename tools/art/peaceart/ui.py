@@ -164,7 +164,7 @@ def row_plate(w, h, color, disabled=False):
     return doc(w, h,
                rect(4, 8, w - 8, h - 10, rx=22, fill=shade(base, 0.65)),
                rect(4, 4, w - 8, h - 12, rx=22, fill=base, **stroke()),
-               rect(14, 10, w - 28, (h - 12) * 0.35, rx=12, fill="#ffffff", opacity=0.15),
+               rect(14, 10, w - 28, (h - 12) * 0.35, rx=12, fill="#ffffff", opacity=0.07),
                circle(w - 40, 16, 4, fill="#ffffff", opacity=0.4))
 
 
