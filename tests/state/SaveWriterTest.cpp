@@ -180,8 +180,13 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
 
     // One file damaged between two starts comes back from its previous generation,
     // whole, and the other files stay as they were.
+    // The damaged copy replaces the file under its name: a kill between keeping the
+    // previous generation (a hard link) and renaming the new file in can leave both
+    // names on one inode, which cutting the file in place would damage twice.
     const std::string boolFile = dir + StorageManager::kBoolFile;
-    std::filesystem::resize_file(boolFile, std::filesystem::file_size(boolFile) / 3);
+    const std::string whole = fixture::readText(boolFile);
+    std::ofstream(boolFile + ".damaged", std::ios::binary) << whole.substr(0, whole.size() / 3);
+    std::filesystem::rename(boolFile + ".damaged", boolFile);
     StorageManager store(dir);
     store.load();
     EXPECT_EQ(store.getLoadReport().restored, StorageManager::kBoolMap);
