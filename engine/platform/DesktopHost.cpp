@@ -295,8 +295,10 @@ std::optional<WindowMapping> openWindow(Size size, const std::string& title, boo
         return std::nullopt;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(mapping.renderer, &info) == 0)
+    if (SDL_GetRendererInfo(mapping.renderer, &info) == 0) {
         mapping.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        log(std::string("drawing with SDL's ") + info.name + " renderer" + (mapping.vsync ? ", paced by vsync" : ""));
+    }
     // SDL starts with text input on; the keyboard opens only for a text field.
     SDL_StopTextInput();
     return mapping;

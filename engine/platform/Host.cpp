@@ -16,13 +16,18 @@ namespace eng::platform {
 
 namespace {
 
-// The resources/ folder beside the running program.
+// The resources/ folder beside the running program (a build folder), or, for a
+// program installed as PREFIX/bin/peace, PREFIX/share/peace/resources/.
 std::string resourcesBesideProgram()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "resources/";
-    return (program.parent_path() / "resources").string() + "/";
+    const std::filesystem::path beside = program.parent_path() / "resources";
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "peace" / "resources";
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
+        return installed.string() + "/";
+    return beside.string() + "/";
 }
 
 std::string absolute(const std::string& directory)

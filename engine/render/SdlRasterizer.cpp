@@ -75,6 +75,8 @@ SDL_Texture* SdlRasterizer::textureFor(const Texture* texture)
         const Image& image = texture->getImage();
         SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
         slot.version = texture->getVersion();
+        // The renderer holds the pixels now; a file's are decoded again if ever needed.
+        texture->releasePixels();
     }
     return handle;
 }

@@ -1,7 +1,14 @@
 #pragma once
-// A picture the renderer can draw: its pixels in memory and their size. Textures
-// are reference counted; TextureCache keeps one reference to each file it loaded,
-// sprites retain the texture they show.
+// A picture the renderer can draw: its size, and its pixels in memory when they are
+// needed. Textures are reference counted; TextureCache keeps one reference to each
+// file it loaded, sprites retain the texture they show.
+//
+// A PNG file is only measured when the texture is made (its header holds the
+// size); its pixels are decoded the first time something asks for them, which is
+// when a renderer uploads it. Once uploaded, the renderer may let the memory copy
+// go (`releasePixels`): the file is decoded again if pixels are asked for later.
+// So a headless run that never takes a picture decodes nothing, and a window keeps
+// one copy of each sheet (the renderer's) instead of two.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -21,13 +28,17 @@ public:
 
     ~Texture() override;
 
-    [[nodiscard]] int getPixelsWide() const { return image_.width; }
-    [[nodiscard]] int getPixelsHigh() const { return image_.height; }
-    [[nodiscard]] Size getContentSize() const
-    {
-        return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
-    }
-    [[nodiscard]] const Image& getImage() const { return image_; }
+    [[nodiscard]] int getPixelsWide() const { return width_; }
+    [[nodiscard]] int getPixelsHigh() const { return height_; }
+    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The pixels, decoded from the file first if need be. A file that no longer
+    // decodes to its measured size gives transparent pixels (and is logged once).
+    [[nodiscard]] const Image& getImage() const;
+    // Whether the pixels are in memory now.
+    [[nodiscard]] bool hasPixels() const { return decoded_; }
+    // Lets the memory copy of a file's pixels go (textures made from pixels, or
+    // changed since, keep theirs: there is nothing to decode them from).
+    void releasePixels() const;
     // Where the texture came from ("" when made from pixels).
     [[nodiscard]] const std::string& getPath() const { return path_; }
 
@@ -40,8 +51,15 @@ public:
 
 private:
     Texture() = default;
-    Image image_;
+    void decode() const;
+
+    mutable Image image_;
+    mutable bool decoded_ = false;
+    int width_ = 0;
+    int height_ = 0;
     std::string path_;
+    // The pixels exist only in memory (made from pixels, or changed since).
+    bool ownsPixels_ = false;
     uint64_t version_ = 1;
     mutable TextureUpload upload_;
 };

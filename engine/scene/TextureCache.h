@@ -25,6 +25,12 @@ public:
     void removeAllTextures();
 
     [[nodiscard]] size_t size() const { return textures_.size(); }
+    // Calls `visit(texture)` for every texture held.
+    template <class F> void forEachTexture(F visit) const
+    {
+        for (const auto& [path, texture] : textures_)
+            visit(*texture);
+    }
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

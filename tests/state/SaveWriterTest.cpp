@@ -75,11 +75,14 @@ constexpr const char* kReadyFile = "ready";
 constexpr int kFillerKeys = 4000;
 
 // The process that gets killed: this test program started again with the folder in
-// its environment. It saves all four maps over and over, before any test runs (so it
-// is no test of its own). Each round writes "COUNT" = n together with "K_n" = n, so
-// a whole file holds both.
-[[noreturn]] void saveUntilKilled(const char* dir)
+// its environment. It saves all four maps over and over. Each round writes
+// "COUNT" = n together with "K_n" = n, so a whole file holds both. Test discovery
+// leaves the ChildProcess cases out (tests/CMakeLists.txt): they are no tests of
+// their own.
+TEST(ChildProcess, SavesUntilKilled)
 {
+    const char* dir = std::getenv(kCrashDirVariable);
+    if (!dir) GTEST_SKIP() << "runs only as the child of KilledWhileSaving";
     StorageManager store(dir);
     store.load();
     for (int i = 0; i < kFillerKeys; ++i) {
@@ -103,13 +106,7 @@ constexpr int kFillerKeys = 4000;
         store.saveBool(key, true);
         store.save();
     }
-    std::_Exit(0);
 }
-
-[[maybe_unused]] const bool kStartedAsChild = [] {
-    if (const char* dir = std::getenv(kCrashDirVariable)) saveUntilKilled(dir);
-    return false;
-}();
 
 pid_t startChild(const std::string& dir)
 {
@@ -120,7 +117,8 @@ pid_t startChild(const std::string& dir)
     environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
     std::string program = "/proc/self/exe";
-    char* arguments[] = {program.data(), nullptr};
+    std::string filter = "--gtest_filter=ChildProcess.SavesUntilKilled";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
     pid_t child = -1;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0) return -1;
     return child;
@@ -182,8 +180,13 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
 
     // One file damaged between two starts comes back from its previous generation,
     // whole, and the other files stay as they were.
+    // The damaged copy replaces the file under its name: a kill between keeping the
+    // previous generation (a hard link) and renaming the new file in can leave both
+    // names on one inode, which cutting the file in place would damage twice.
     const std::string boolFile = dir + StorageManager::kBoolFile;
-    std::filesystem::resize_file(boolFile, std::filesystem::file_size(boolFile) / 3);
+    const std::string whole = fixture::readText(boolFile);
+    std::ofstream(boolFile + ".damaged", std::ios::binary) << whole.substr(0, whole.size() / 3);
+    std::filesystem::rename(boolFile + ".damaged", boolFile);
     StorageManager store(dir);
     store.load();
     EXPECT_EQ(store.getLoadReport().restored, StorageManager::kBoolMap);

@@ -1,0 +1,68 @@
+// Textures of PNG files are measured when made and decoded when their pixels are
+// first asked for; once a renderer holds them the memory copy may go and comes back
+// from the file on demand.
+#include "engine/scene/Texture.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Image.h"
+#include "support/GameDataFixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+class FileTexture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fixture::makeTempDir("texture");
+        Image image(3, 2);
+        image.pixel(2, 1)[0] = 200;
+        image.pixel(2, 1)[3] = 255;
+        ASSERT_TRUE(saveImagePng(image, dir + "p.png"));
+    }
+    void TearDown() override
+    {
+        AutoreleasePool::current().drain();
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir;
+};
+
+TEST_F(FileTexture, IsMeasuredAtOnceAndDecodedWhenItsPixelsAreWanted)
+{
+    Texture* texture = Texture::createWithFile(dir + "p.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(3, 2));
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->getImage().pixel(2, 1)[0], 200);
+
+    texture->releasePixels();
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->getImage().pixel(2, 1)[0], 200) << "decoded again from the file";
+
+    // Pixels changed in memory have no file to come back from: they stay.
+    texture->updatePixels(Image(1, 1), 0, 0);
+    texture->releasePixels();
+    EXPECT_TRUE(texture->hasPixels());
+    Texture* made = Texture::createWithImage(Image(2, 2));
+    made->releasePixels();
+    EXPECT_TRUE(made->hasPixels());
+}
+
+TEST_F(FileTexture, AFileThatStopsDecodingGivesTransparentPixelsOfItsSize)
+{
+    EXPECT_EQ(Texture::createWithFile(dir + "missing.png"), nullptr);
+    Texture* texture = Texture::createWithFile(dir + "p.png");
+    ASSERT_NE(texture, nullptr);
+    std::filesystem::resize_file(dir + "p.png", 30); // the header stays, the pixels go
+    const Image& image = texture->getImage();
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.pixel(2, 1)[3], 0);
+}
+
+} // namespace
