@@ -136,12 +136,15 @@ void fightIfReady(Session& s)
     s.areaOnline = 0;
 }
 
-// Seconds in which the player only does what a tutorial asks: production goes on;
-// nothing is bought or fought, and the princess waits (the talk covers the field).
+// Seconds in which the player only does what a tutorial asks: production goes on and
+// the princess is cheered between its steps; nothing is bought or fought.
 void playAlong(Session& s, int seconds)
 {
-    s.clock.advance(seconds);
-    addPeace(seconds * rm().getCalcSecCount());
+    for (int second = 0; second < seconds; ++second) {
+        s.clock.advance(1.0);
+        sim::stepGauges(s.clock);
+        addPeace(rm().getCalcSecCount());
+    }
 }
 
 void buyGuardBeforeLeaving()
