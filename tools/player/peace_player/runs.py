@@ -148,7 +148,8 @@ class DailyRun:
 
     def maybe_kill(self, screen, day):
         kinds = screen_kinds(screen)
-        fighting = any(k.endswith(("/BattleLayer", "/ResultLayer")) for k in kinds)
+        # The battles of the areas, not the tutorial's (its restarts have a test of their own).
+        fighting = any(k.endswith(("/BattleLayer", "/ResultLayer")) for k in kinds) and not in_tutorials(screen)
         if fighting and self.kills_in_battle and self.random.random() < 0.3:
             self.kills_in_battle -= 1
             return self.kill(screen, "in a battle")
