@@ -19,7 +19,7 @@ public:
     void enterForeground() override {}
     void advanceClock(double) override {}
     std::string saveShot(const std::string&) override { return {}; }
-    std::string saveDump(const std::string&) override { return {}; }
+    std::string saveDump(const std::string&, const std::vector<std::string>&) override { return {}; }
     std::string typeText(const std::string&) override { return {}; }
     void queueSocialPostAnswer(bool) override {}
     std::string quit() override { return {}; }

@@ -4,7 +4,9 @@
 
 #include "engine/base/Value.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -30,6 +32,23 @@ std::string previousPathFor(const std::string& path);
 
 // Where an unreadable file at `path` would be moved (the first name not taken).
 std::string corruptPathFor(const std::string& path);
+
+// Writes files that belong together so that a crash at any moment leaves either all
+// of them as they were or all of them new: each new text is first written whole
+// beside its file (nextPathFor), then a journal naming them (journalPathFor), then
+// each takes its file's place (the file it replaces becoming the previous
+// generation) and the journal goes. One file alone is simply replaced. Returns each
+// path's failure ("step: reason"), empty for a path that was written; when a text
+// cannot be written ahead, none of the files is touched.
+std::map<std::string, std::string> replaceTogether(const std::map<std::string, std::string>& files);
+
+// Before `paths` (files written together, in one folder) are read: completes a save
+// that a crash cut off after its journal was written, and drops the texts written
+// ahead by one cut off before it, whose files all still hold the save before.
+void finishInterruptedSave(const std::vector<std::string>& paths);
+
+std::string nextPathFor(const std::string& path);
+std::string journalPathFor(const std::string& path);
 
 // The longest save file read; anything longer is not a save of this game.
 constexpr size_t kMaxFileBytes = 64u << 20;

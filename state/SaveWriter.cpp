@@ -4,16 +4,8 @@
 #include "state/SaveFile.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The failure, or empty when the text is on the disk.
-std::string writeFile(const std::string& path, const std::string& contents)
-{
-    return eng::posix_file::replaceKeepingPrevious(path, contents, savefile::previousPathFor(path)).failure;
-}
-
-} // namespace
+#include <filesystem>
+#include <utility>
 
 SaveWriter& SaveWriter::shared()
 {
@@ -30,18 +22,38 @@ SaveWriter::~SaveWriter() { finish(); }
 
 void SaveWriter::write(std::string path, std::string contents)
 {
+    std::map<std::string, std::string> files;
+    files.emplace(std::move(path), std::move(contents));
+    writeTogether(std::move(files));
+}
+
+void SaveWriter::writeTogether(std::map<std::string, std::string> files)
+{
     std::unique_lock lock(mutex_);
     if (finished_) {
         lock.unlock();
-        std::string failure = writeFile(path, contents);
+        auto failures = writeFiles(files);
         lock.lock();
-        record(path, std::move(failure));
+        for (auto& [path, failure] : failures)
+            record(path, std::move(failure));
         return;
     }
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    pending_[std::move(path)] = std::move(contents);
+    for (auto& [path, contents] : files)
+        pending_[path] = std::move(contents);
     lock.unlock();
     work_.notify_one();
+}
+
+std::map<std::string, std::string> SaveWriter::writeFiles(const std::map<std::string, std::string>& files)
+{
+    std::map<std::string, std::map<std::string, std::string>> byFolder;
+    for (const auto& [path, contents] : files)
+        byFolder[std::filesystem::path(path).parent_path().string()].emplace(path, contents);
+    std::map<std::string, std::string> failures;
+    for (const auto& [folder, together] : byFolder)
+        failures.merge(savefile::replaceTogether(together));
+    return failures;
 }
 
 void SaveWriter::flush()
@@ -84,13 +96,15 @@ void SaveWriter::run()
         work_.wait(lock, [this] { return finished_ || !pending_.empty(); });
         // Pending files are written even when finishing, so nothing handed over is lost.
         if (pending_.empty()) return;
-        auto next = pending_.extract(pending_.begin());
+        // Everything waiting goes at once, so the files of one save stay together.
+        const std::map<std::string, std::string> files = std::exchange(pending_, {});
         writing_ = true;
         lock.unlock();
-        std::string failure = writeFile(next.key(), next.mapped());
+        auto failures = writeFiles(files);
         lock.lock();
         writing_ = false;
-        record(next.key(), std::move(failure));
+        for (auto& [path, failure] : failures)
+            record(path, std::move(failure));
         if (pending_.empty()) done_.notify_all();
     }
 }

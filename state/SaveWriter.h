@@ -4,7 +4,11 @@
 // the finished text of a file (a snapshot taken on the main thread); a newer text
 // for a path replaces one still waiting. Each file is replaced atomically
 // (temporary file, flushed, renamed), so a crash leaves the old or the new file, and
-// the file it replaces becomes the previous generation (path + ".bak").
+// the file it replaces becomes the previous generation (path + ".bak"). What is
+// waiting in one folder is written together (savefile::replaceTogether): the files
+// of one save never show a mix of an older and a newer save after a crash. Texts of
+// several saves waiting at once are still one state: a file not handed over again
+// has not changed since.
 //
 // The shared writer is never destroyed. When the program exits it finishes what is
 // pending, and a save made after that (a scene saving as the director takes it
@@ -22,6 +26,8 @@ public:
     static SaveWriter& shared();
 
     void write(std::string path, std::string contents);
+    // Hands over the files of one save at once, to be written together.
+    void writeTogether(std::map<std::string, std::string> files);
     // Returns once every text handed over so far is on disk or has failed.
     void flush();
     // Why the latest write of `path` failed ("step: reason"); empty when it reached
@@ -40,6 +46,8 @@ private:
     void run();
     // Notes the outcome of one write; the caller holds the lock.
     void record(const std::string& path, std::string failure);
+    // Writes the files, each folder's together; returns each path's failure.
+    static std::map<std::string, std::string> writeFiles(const std::map<std::string, std::string>& files);
 
     std::mutex mutex_;
     std::condition_variable work_;

@@ -9,7 +9,9 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,10 @@ void StorageManager::load()
     flush();
     report_ = {};
     dirty_ = 0;
+    std::vector<std::string> paths;
+    for (const char* file : kFiles)
+        paths.push_back(pathOf(file));
+    savefile::finishInterruptedSave(paths);
     std::array<savefile::Loaded, 4> loaded;
     for (size_t i = 0; i < kFiles.size(); ++i) {
         // A run killed in the middle of a save leaves its temporary files behind.
@@ -158,15 +164,18 @@ void StorageManager::save()
 {
     if (saveHolds_ > 0) return;
     auto& writer = SaveWriter::shared();
+    std::map<std::string, std::string> files;
     for (size_t i = 0; i < kFiles.size(); ++i) {
         const unsigned map = bitOf(i);
         const std::string path = pathOf(kFiles[i]);
         // A map whose last write failed is written again.
         if (!writer.failureOf(path).empty()) dirty_ |= map;
         if (!(dirty_ & map)) continue;
-        writer.write(path, eng::plist::serialize(fileContents(map)));
+        files.emplace(path, eng::plist::serialize(fileContents(map)));
         dirty_ &= ~map;
     }
+    // The maps of one save are written together: a crash never leaves some of them new.
+    if (!files.empty()) writer.writeTogether(std::move(files));
 }
 
 void StorageManager::saveAndWait()

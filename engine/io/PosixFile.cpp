@@ -219,10 +219,23 @@ bool replaceAtomically(const std::string& path, const std::string& contents)
     return replace(path, contents, nullptr).ok();
 }
 
+WriteOutcome replaceSayingWhy(const std::string& path, const std::string& contents)
+{
+    return replace(path, contents, nullptr);
+}
+
 WriteOutcome replaceKeepingPrevious(const std::string& path, const std::string& contents,
                                     const std::string& previousPath)
 {
     return replace(path, contents, &previousPath);
+}
+
+WriteOutcome moveKeepingPrevious(const std::string& from, const std::string& path, const std::string& previousPath)
+{
+    keepPrevious(path, previousPath);
+    if (::rename(from.c_str(), path.c_str()) != 0) return fail(path, "rename", errno);
+    syncDirectory(directoryOf(path));
+    return {};
 }
 
 int removeAbandonedTemporaries(const std::string& path)

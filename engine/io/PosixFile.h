@@ -31,10 +31,17 @@ struct WriteOutcome {
 // True when `contents` is on the disk under `path`. On failure the old file, if
 // any, is left as it was and no temporary file remains.
 bool replaceAtomically(const std::string& path, const std::string& contents);
+// The same, saying why it failed.
+WriteOutcome replaceSayingWhy(const std::string& path, const std::string& contents);
 // The same, and the file that stood at `path` before (if a regular file) now stands
 // at `previousPath`, put there by a rename too, so both names always hold whole files.
 WriteOutcome replaceKeepingPrevious(const std::string& path, const std::string& contents,
                                     const std::string& previousPath);
+
+// Renames the whole file at `from` over `path`, the file that stood there going to
+// `previousPath` as in `replaceKeepingPrevious`: the last step of a replacement
+// whose new file was written (and flushed) ahead, under another name.
+WriteOutcome moveKeepingPrevious(const std::string& from, const std::string& path, const std::string& previousPath);
 
 // Removes what writes of `path` by processes that no longer run left behind (a
 // crash or a kill between creating the temporary file and renaming it). Files of

@@ -137,12 +137,12 @@ std::string HeadlessHost::saveShot(const std::string& path)
     return {};
 }
 
-std::string HeadlessHost::saveDump(const std::string& path)
+std::string HeadlessHost::saveDump(const std::string& path, const std::vector<std::string>& classesLeftOut)
 {
     const Director* director = Director::getInstance();
     const std::string json =
         sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(), Clock::current().nowMs(),
-                      director->getOverlay(), director->getNotificationNode());
+                      director->getOverlay(), director->getNotificationNode(), classesLeftOut);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << json << '\n';
     out.close();

@@ -36,7 +36,7 @@ public:
     void enterForeground() override;
     void advanceClock(double seconds) override;
     std::string saveShot(const std::string& path) override;
-    std::string saveDump(const std::string& path) override;
+    std::string saveDump(const std::string& path, const std::vector<std::string>& classesLeftOut) override;
     std::string typeText(const std::string& text) override;
     void queueSocialPostAnswer(bool succeeds) override;
     void setAdFailure(const std::string& failure) override;

@@ -73,7 +73,14 @@ void addKindSpecific(Json& json, const Node& node)
     }
 }
 
-Json nodeJson(const Node& node, bool parentShown)
+using ClassNames = std::vector<std::string>;
+
+bool isLeftOut(const Node& node, const ClassNames& leftOut)
+{
+    return !leftOut.empty() && std::find(leftOut.begin(), leftOut.end(), classNameOf(node)) != leftOut.end();
+}
+
+Json nodeJson(const Node& node, bool parentShown, const ClassNames& leftOut)
 {
     const bool shown = parentShown && node.isVisible();
     const Size size = node.getContentSize();
@@ -94,7 +101,7 @@ Json nodeJson(const Node& node, bool parentShown)
     addKindSpecific(json, node);
     Json& children = json["children"] = Json::array();
     for (const Node* child : node.getChildren())
-        children.push_back(nodeJson(*child, shown));
+        if (!isLeftOut(*child, leftOut)) children.push_back(nodeJson(*child, shown, leftOut));
     return json;
 }
 
@@ -110,10 +117,10 @@ std::string classNameOf(const Node& node)
 }
 
 std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs, const Node* overlay,
-                          const Node* notice)
+                          const Node* notice, const ClassNames& classesLeftOut)
 {
     Json dump = Json::object();
-    dump["scene"] = scene ? nodeJson(*scene, true) : Json(nullptr);
+    dump["scene"] = scene ? nodeJson(*scene, true, classesLeftOut) : Json(nullptr);
     Json& stored = dump["store"] = Json::object();
     for (const char* kind : {"int", "double", "bool", "string"}) {
         const auto found = store.find(kind);
@@ -121,8 +128,8 @@ std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t time
         stored[kind] = present ? valueJson(found->second) : Json::object();
     }
     dump["time_ms"] = timeMs;
-    if (overlay) dump["overlay"] = nodeJson(*overlay, true);
-    if (notice) dump["notice"] = nodeJson(*notice, true);
+    if (overlay) dump["overlay"] = nodeJson(*overlay, true, classesLeftOut);
+    if (notice) dump["notice"] = nodeJson(*notice, true, classesLeftOut);
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

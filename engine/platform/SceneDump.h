@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -28,7 +29,8 @@ std::string classNameOf(const Node& node);
 
 // `store` holds the maps under "int", "double", "bool" and "string" (missing ones
 // are written empty); a null scene is written as null; a null overlay or notice is left out.
+// Nodes whose class is in `classesLeftOut` are not written, nor anything below them.
 std::string sceneDumpJson(const Node* scene, const ValueMap& store, int64_t timeMs, const Node* overlay = nullptr,
-                          const Node* notice = nullptr);
+                          const Node* notice = nullptr, const std::vector<std::string>& classesLeftOut = {});
 
 } // namespace eng::platform

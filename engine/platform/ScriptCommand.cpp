@@ -202,6 +202,17 @@ Parsed file(const std::vector<std::string_view>& args, Kind kind, std::string_vi
     return {command, {}};
 }
 
+Parsed dump(const std::vector<std::string_view>& args)
+{
+    if (args.size() <= 2) return file(args, Kind::Dump, ".json");
+    if (args.size() < 4 || args[2] != "without") return refuse("expects one file name, then `without CLASS...`");
+    Parsed parsed = file({args[0], args[1]}, Kind::Dump, ".json");
+    if (parsed.command)
+        for (size_t i = 3; i < args.size(); ++i)
+            parsed.command->classes.emplace_back(args[i]);
+    return parsed;
+}
+
 Parsed hostPost(const std::vector<std::string_view>& args)
 {
     if (args.size() != 2 || (args[1] != "ok" && args[1] != "fail")) return refuse("expects ok or fail");
@@ -250,7 +261,7 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "foreground") return noArguments(args, Kind::Foreground);
     if (name == "advance-clock") return seconds(args, Kind::AdvanceClock, true, kMaxClockJumpSeconds);
     if (name == "shot") return file(args, Kind::Shot, ".png");
-    if (name == "dump") return file(args, Kind::Dump, ".json");
+    if (name == "dump") return dump(args);
     if (name == "host-post") return hostPost(args);
     if (name == "ad-fail") return adFail(args);
     if (name == "quit") return noArguments(args, Kind::Quit);

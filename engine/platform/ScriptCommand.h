@@ -6,12 +6,17 @@
 // `type`, whose text runs to the end of the line as typed. Numbers outside what a
 // run can use (a wait or drag over a day, more frames than that, a clock jump over
 // 10^12 s, a point more than 10^5 points out) are refused with the reason.
+//
+// `dump FILE.json without CLASS…` leaves the nodes of the named classes out of the
+// dump, with everything below them: a script that never reads a field's walkers
+// keeps the dump of a full field small.
 
 #include "engine/base/Geometry.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng::platform {
 
@@ -29,7 +34,7 @@ struct ScriptCommand {
         Foreground,   //
         AdvanceClock, // seconds (negative sets the clock back)
         Shot,         // argument: PNG path
-        Dump,         // argument: JSON path
+        Dump,         // argument: JSON path; classes: node classes left out
         Type,         // argument: the text
         HostPost,     // succeeds
         AdFail,       // argument: none, imobile:REASON or nend:N
@@ -46,6 +51,7 @@ struct ScriptCommand {
     Vec2 from;
     Vec2 to;
     std::string argument;
+    std::vector<std::string> classes;
     bool succeeds = true;
 };
 

@@ -119,7 +119,7 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Foreground: target_.enterForeground(); return {};
     case Kind::AdvanceClock: target_.advanceClock(command.seconds); return {};
     case Kind::Shot: return target_.saveShot(command.argument);
-    case Kind::Dump: return target_.saveDump(command.argument);
+    case Kind::Dump: return target_.saveDump(command.argument, command.classes);
     case Kind::Type: return target_.typeText(command.argument);
     case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
     case Kind::AdFail: target_.setAdFailure(command.argument); return {};

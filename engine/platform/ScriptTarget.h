@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace eng::platform {
 
@@ -28,7 +29,8 @@ public:
     virtual void advanceClock(double seconds) = 0;
 
     virtual std::string saveShot(const std::string& path) = 0;
-    virtual std::string saveDump(const std::string& path) = 0;
+    // The nodes of `classesLeftOut` are left out of the dump with their subtrees.
+    virtual std::string saveDump(const std::string& path, const std::vector<std::string>& classesLeftOut) = 0;
     // Types into the text field being edited, then ends its editing.
     virtual std::string typeText(const std::string& text) = 0;
     // How the host answers the next social post.

@@ -73,20 +73,26 @@ class GameRun(PlayerTest):
 
     def stories_offered(self, player):
         """Opens the story menu and reads its list to the end: story title -> whether
-        its replay button can be pressed."""
+        its replay button can be pressed. An advert shown meanwhile is closed first."""
         from peace_player.controls import bar_button
 
         player.tap(bar_button(2)(player.look()), 1.0)
-        offered = {}
-        for _ in range(6):
+        offered, unchanged = {}, 0
+        for _ in range(16):
             screen = player.look()
+            if player.on_advert(screen):
+                continue
             menu = screen.find(cls="MenuStoryLayer")
             self.assertIsNotNone(menu, "the story button opens the story menu")
             table = menu.find(cls="TableView")
+            before = len(offered)
             for button in table.find_all(cls="Button"):
                 inside = table.contains(*button.center)
                 if inside and button.center[0] < screen.width / 2 and button.label_text():
                     offered[button.label_text()] = button.enabled
+            unchanged = unchanged + 1 if len(offered) == before else 0
+            if unchanged >= 2:
+                break
             x, y = table.center
             player.game.drag(x, y - 200, x, y + 200, 0.5)
             player.game.wait(1.0)

@@ -144,6 +144,54 @@ TEST_F(SaveRecovery, EveryDamagedFileIsRestoredFromItsPreviousGenerationAndTheOt
     }
 }
 
+TEST_F(SaveRecovery, ASaveCutOffPartWayLeavesTheFourFilesAllAsBeforeOrAllNew)
+{
+    // A save whose four new texts were written ahead of their files (as a third
+    // generation), cut off at each step that follows.
+    struct Cut {
+        const char* when;
+        bool journal;
+        int filesMoved;
+        int generation; // what the next start reads from every file
+    };
+    const Cut cuts[] = {{"before the journal", false, 0, 2},
+                        {"after the journal", true, 0, 3},
+                        {"after two files took their place", true, 2, 3},
+                        {"after the last file took its place", true, 4, 3}};
+    for (const Cut& cut : cuts) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeTwoGenerations();
+        const std::string ahead = dir + "ahead/";
+        fs::create_directories(ahead);
+        {
+            StorageManager third(ahead);
+            writeValues(third, 3);
+            third.saveAndWait();
+        }
+        std::string names;
+        int moved = 0;
+        for (const auto& [file, map] : kMapFiles) {
+            const std::string path = dir + file;
+            fs::copy_file(ahead + file, savefile::nextPathFor(path));
+            names += std::string(file) + "\n";
+            if (cut.journal && moved++ < cut.filesMoved)
+                eng::posix_file::moveKeepingPrevious(savefile::nextPathFor(path), path,
+                                                     savefile::previousPathFor(path));
+        }
+        fs::remove_all(ahead);
+        if (cut.journal) writeText(savefile::journalPathFor(dir + StorageManager::kIntFile), names);
+
+        auto store = reopen();
+        expectValues(*store, cut.generation, 0, cut.when);
+        EXPECT_EQ(store->getLoadReport().restored | store->getLoadReport().lost, 0u) << cut.when;
+        for (const auto& [file, map] : kMapFiles)
+            EXPECT_FALSE(fs::exists(savefile::nextPathFor(dir + file))) << cut.when << " " << file;
+        EXPECT_FALSE(fs::exists(savefile::journalPathFor(dir + StorageManager::kIntFile))) << cut.when;
+        expectValues(*reopen(), cut.generation, 0, std::string(cut.when) + ", started again");
+    }
+}
+
 TEST_F(SaveRecovery, WithoutAGenerationOnlyTheDamagedMapIsLostAndTheBrokenFileIsKept)
 {
     for (const auto& [file, map] : kMapFiles) {

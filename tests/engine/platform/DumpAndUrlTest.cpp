@@ -2,6 +2,7 @@
 #include "engine/platform/UrlLauncher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -57,6 +58,19 @@ TEST(SceneDump, NodesCarryTheirKindsFieldsInOrder)
     const std::string mirrored = sceneDumpJson(root, {}, 0);
     EXPECT_NE(mirrored.find(R"("z":3,"scale":[1.0,-1.0],"text":"ぴーす")"), std::string::npos) << mirrored;
     EXPECT_EQ(dump.find("\"scale\""), std::string::npos) << dump;
+}
+
+TEST(SceneDump, LeavesOutTheNamedClassesWithWhatIsBelowThem)
+{
+    auto* root = Node::create();
+    auto* sprite = Sprite::create();
+    sprite->addChild(Node::create(), 0, 5);
+    root->addChild(sprite, 0, 4);
+    root->addChild(Node::create(), 0, 6);
+    const std::string dump = sceneDumpJson(root, {}, 0, nullptr, nullptr, {"Sprite"});
+    EXPECT_EQ(dump.find("\"Sprite\""), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("\"tag\":5"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"tag\":6"), std::string::npos) << dump;
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsWithAHostPass)

@@ -33,7 +33,13 @@ public:
     void enterForeground() override { note("foreground"); }
     void advanceClock(double seconds) override { note("clock " + std::to_string(static_cast<int>(seconds))); }
     std::string saveShot(const std::string& path) override { return note("shot " + path), std::string(); }
-    std::string saveDump(const std::string& path) override { return note("dump " + path), std::string(); }
+    std::string saveDump(const std::string& path, const std::vector<std::string>& classesLeftOut) override
+    {
+        std::string line = "dump " + path;
+        for (const auto& name : classesLeftOut)
+            line += " -" + name;
+        return note(line), std::string();
+    }
     std::string typeText(const std::string& text) override { return note("type [" + text + "]"), typeError; }
     void queueSocialPostAnswer(bool ok) override { note(ok ? "post ok" : "post fail"); }
     std::string quit() override
@@ -105,6 +111,9 @@ TEST(ScriptLine, RefusesMalformedCommands)
         {"key home", "only `key back` is known"},
         {"shot out.jpg", "the file name must end in .png"},
         {"dump", "expects one file name"},
+        {"dump out.json without", "expects one file name, then `without CLASS...`"},
+        {"dump out.json but Sprite", "expects one file name, then `without CLASS...`"},
+        {"dump out.txt without Sprite", "the file name must end in .json"},
         {"host-post maybe", "expects ok or fail"},
         {"ad-fail", "expects none, imobile:REASON or nend:1 to nend:4"},
         {"ad-fail imobile:", "expects none, imobile:REASON or nend:1 to nend:4"},
@@ -155,8 +164,11 @@ TEST(ScriptDriver, AcknowledgesEveryCommandInOrder)
     run.driver.runLine("bogus");
     run.driver.runLine("# nothing");
     run.driver.runLine("dump out.json");
+    run.driver.runLine("dump small.json without PeopleSprite Label");
     EXPECT_EQ(run.acknowledgements(),
-              (std::vector<std::string>{"ok wait 0.5", "error bogus: unknown command", "ok dump out.json"}));
+              (std::vector<std::string>{"ok wait 0.5", "error bogus: unknown command", "ok dump out.json",
+                                        "ok dump small.json without PeopleSprite Label"}));
+    EXPECT_EQ(run.target.calls.back(), "dump small.json -PeopleSprite -Label");
     EXPECT_EQ(run.target.frames, 30);
 }
 

@@ -83,7 +83,10 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < verdicts.size(); ++i)
             if (!others[i].pass) failedSeeds[i] += " " + std::to_string(other) + ": " + others[i].text + ";";
     }
-    std::filesystem::remove_all(saves);
+    // The background writer may still be on the last save: let it finish first.
+    StorageManager::getInstance()->flush();
+    std::error_code ignored;
+    std::filesystem::remove_all(saves, ignored);
 
     printTable(shown);
     bool met = true;

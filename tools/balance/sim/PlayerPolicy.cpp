@@ -13,7 +13,15 @@ using sim::rm;
 namespace {
 
 constexpr int kDay = 24 * 60 * 60;
-constexpr int kTutorialReading = 90; // seconds of talk before the tutorial battle
+// Seconds the tutorials take as a player reads them and does what they ask: the
+// talk and the battle of the first, then the other three (the level-ups, the raid,
+// the guard) before free play begins. Production runs on meanwhile.
+constexpr int kTutorialReading = 60;
+constexpr int kLaterTutorials = 140;
+// A guard charge is bought before leaving when it costs at most this share of the
+// peace in hand, one a visit.
+constexpr double kGuardShare = 0.05;
+constexpr int kMaxGuardCharges = 10;
 constexpr int kLastArea = 12;
 
 struct Session {
@@ -128,6 +136,25 @@ void fightIfReady(Session& s)
     s.areaOnline = 0;
 }
 
+// Seconds in which the player only does what a tutorial asks: production goes on and
+// the princess is cheered between its steps; nothing is bought or fought.
+void playAlong(Session& s, int seconds)
+{
+    for (int second = 0; second < seconds; ++second) {
+        s.clock.advance(1.0);
+        sim::stepGauges(s.clock);
+        addPeace(rm().getCalcSecCount());
+    }
+}
+
+void buyGuardBeforeLeaving()
+{
+    const double price = rm().getItemPrice(1, 1);
+    if (rm().getItemUse(1) >= kMaxGuardCharges || price > kGuardShare * rm().getPeaceCount()) return;
+    rm().setPeaceCount(rm().getPeaceCount() - price);
+    rm().setItemUse(1, rm().getItemUse(1) + 1);
+}
+
 void playOnline(Session& s, int seconds)
 {
     for (int second = 0; second < seconds && s.run.clears.size() < kLastArea; ++second) {
@@ -168,7 +195,10 @@ void playTutorial(Session& s)
             if (sim::scriptHas(name, "[ACT=ITEMADD," + std::to_string(item) + "]"))
                 rm().setItemCount(item, rm().getItemCount(item) + 1);
         if (sim::scriptHas(name, "[ACT=RAREPOP]")) addPeace(rm().getRareAdd(1));
-        if (name == "txt_tutorial_02") levelAreaOneToFive();
+        if (name == "txt_tutorial_02") {
+            levelAreaOneToFive();
+            playAlong(s, kLaterTutorials);
+        }
         if (name == "txt_tutorial_03") // the scripted raid throws one bomb
             rm().setPeaceCount(rm().getPeaceCount() - rm().getPeaceCount() / rm().getEnemyDamageRate());
         if (name == "txt_tutorial_04") { // one guard charge, paid as far as the peace goes
@@ -193,6 +223,7 @@ PlayerRun playDays(eng::VirtualClock& clock, int minutesPerDay, int maxDays)
         const long long dayStart = start + static_cast<long long>(day) * kDay * 1000;
         const int played = static_cast<int>((clock.nowMs() - dayStart) / 1000);
         playOnline(session, std::max(0, minutesPerDay * 60 - played));
+        buyGuardBeforeLeaving();
         if (run.clears.size() < kLastArea)
             sim::settleAway(clock, static_cast<int>((dayStart + kDay * 1000LL - clock.nowMs()) / 1000));
     }

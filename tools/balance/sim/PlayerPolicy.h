@@ -4,8 +4,9 @@
 // clock. Only the player's choices are ours: tap the princess whenever vitality
 // allows, buy the level with the best return while it brings the fort nearer, fight
 // when ten taps bring the fort down, use items as they come, catch every rare
-// character that shows up, chase raiders off at once while playing, and buy no guard
-// charges beyond the tutorial's.
+// character that shows up, chase raiders off at once while playing, and buy one guard
+// charge before leaving while it costs at most a twentieth of the peace in hand. The
+// tutorials take the time a player needs to read them and do what they ask.
 
 #include <vector>
 

@@ -26,6 +26,17 @@ def time_label(battle):
     return None
 
 
+def dark_field(battle):
+    """The darkened field that takes the taps of the final battle, which counts no
+    seconds down: (x, y) of the middle of its part on screen, or None."""
+    for field in battle.find_all(cls="LayerColor"):
+        x, y, w, h = field.rect
+        top, bottom = min(y + h, field.bounds[3]), max(y, 0)
+        if field.opacity > 64 and top > bottom:
+            return (x + w / 2, (top + bottom) / 2)
+    return None
+
+
 class BattleStats:
     """What one battle took: taps made and the peace that went in."""
 
@@ -47,10 +58,11 @@ def fight(player, screen, stats):
             stats.battles += 1
         player.tap(button, 0.3)
         return f"battle: {button.label_text()}"
-    if time_label(battle) is None:
+    field = dark_field(battle) if battle.cls == "BattleEndingLayer" else None
+    if time_label(battle) is None and field is None:
         player.game.wait(0.2)
         return "battle: waited for the countdown"
-    x, y = screen.width / 2, screen.height / 2
+    x, y = field or (screen.width / 2, screen.height / 2)
     for _ in range(10):
         player.game.tap(x, y)
         player.game.send(f"frames {FRAMES_BETWEEN_TAPS}")

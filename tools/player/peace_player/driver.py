@@ -9,6 +9,10 @@ from pathlib import Path
 from .screen import Screen
 
 
+# Nodes the player never reads, left out of every dump.
+UNREAD_CLASSES = ("PeopleSprite",)
+
+
 class GameGone(RuntimeError):
     """The program ended (or was killed) while the player still talked to it."""
 
@@ -55,10 +59,12 @@ class Game:
         return line
 
     def dump(self):
-        """The screen as it is now."""
+        """The screen as it is now. A player sees the walkers on the fields as a crowd
+        and never picks one out: the dump leaves them out, which keeps a screen with
+        full fields quick to write and to read."""
         self.dumps += 1
         path = self.work / f"dump{self.dumps % 2}.json"
-        self.send(f"dump {path}")
+        self.send(f"dump {path} without {' '.join(UNREAD_CLASSES)}")
         return Screen.load(path)
 
     def shot(self, path):

@@ -38,21 +38,56 @@ class AreaBook:
         return None
 
 
-def rows_of(menu):
-    """(area number 1 … 12, level, rate, row button) for each row the menu shows."""
-    rows = []
-    for button in menu.find_all(cls="Button"):
-        title = button.label_text() or ""
-        row = button.parent
-        labels = [n for n in row.find_all(cls="Label") if n.text and n.text != title]
-        level = next((number_in(l.text) for l in labels if l.text.lower().startswith("lv")), None)
-        rate = next((number_in(l.text) for l in labels if "/" in l.text), None)
-        if level is None:
-            continue
-        rows.append({"button": button, "title": title, "level": int(level), "rate": rate, "row": row})
-    # Rows from the top of the list: area 1 first.
-    rows.sort(key=lambda r: -r["button"].center[1])
-    return rows
+class AreaList:
+    """The area menu's list as far as it shows: the rows in view, each with its area
+    (its place in the list, area 1 at the top), and how to scroll to the others."""
+
+    def __init__(self, menu):
+        self.table = menu.find(cls="TableView")
+        rows = []
+        for button in menu.find_all(cls="Button"):
+            title = button.label_text() or ""
+            row = button.parent
+            labels = [n for n in row.find_all(cls="Label") if n.text and n.text != title]
+            level = next((number_in(l.text) for l in labels if l.text.lower().startswith("lv")), None)
+            rate = next((number_in(l.text) for l in labels if "/" in l.text), None)
+            if level is None:
+                continue
+            rows.append({"button": button, "title": title, "level": int(level), "rate": rate, "row": row})
+        rows.sort(key=lambda r: -r["button"].center[1])
+        self.pitch = _pitch(rows)
+        content = max(self.table.children, key=lambda n: n.rect[3], default=None) if self.table else None
+        # Where the list's first row starts: the top of the table's scrolled content.
+        self.top = content.rect[1] + content.rect[3] if content else (rows[0]["row"].rect[1] + self.pitch if rows else 0)
+        self.count = round(content.rect[3] / self.pitch) if content and self.pitch else len(rows)
+        for row in rows:
+            row["area"] = int((self.top - row["button"].center[1]) // self.pitch) + 1 if self.pitch else 1
+        self.rows = rows
+
+    def in_view(self, row):
+        """The row's button is wholly inside the table, where a tap reaches it."""
+        if self.table is None:
+            return True
+        x, y, w, h = row["button"].rect
+        tx, ty, tw, th = self.table.rect
+        return y >= ty and y + h <= ty + th
+
+    def scroll_towards(self, player, area):
+        """Drags the list so that `area`'s row comes into view."""
+        shown = [r["area"] for r in self.rows if self.in_view(r)] or [1]
+        tx, ty, tw, th = self.table.rect
+        rows = min(abs(area - (max(shown) if area > max(shown) else min(shown))) + 1, max(1, int(th // self.pitch) - 1))
+        distance = rows * self.pitch * (1 if area > max(shown) else -1)
+        x = tx + tw * 0.3
+        start = ty + th / 2 - distance / 2
+        player.game.drag(x, start, x, start + distance, 0.4)
+        player.game.wait(0.8)
+
+
+def _pitch(rows):
+    """The distance between two neighbouring rows."""
+    gaps = sorted(a["button"].center[1] - b["button"].center[1] for a, b in zip(rows, rows[1:]))
+    return gaps[len(gaps) // 2] if gaps else 0
 
 
 def worth_buying(peace, fort_left, online_rate, price, gain, seconds_left):

@@ -37,6 +37,9 @@ class Stuck(RuntimeError):
 # Screens that show a result and wait for the player to take it in and go on.
 RESULTS = ("ResultLayer", "PopupClearLayer", "PopupRareFound", "EndingLayer")
 
+# Seconds a screen takes to come into view, where that is longer than most.
+SLOW_TO_SHOW = {"CutinLayer": 1.5, "EndingLayer": 3.0}
+
 # Plain engine nodes are parts of a screen, never a screen of their own.
 ENGINE_PARTS = {"Sprite", "Button", "Label", "Node", "LayerColor", "Scale9Sprite", "ProgressTimer"}
 
@@ -66,6 +69,7 @@ class Player:
         self.finger = FingerWatch()
         self.met = {} if met is None else met  # screen kind -> its shot
         self._held = None  # (text, since, controls tried)
+        self._offers_taken = set()
         self.battle = battle.BattleStats()
         self.adverts_closed = 0
         self.screen = None
@@ -86,8 +90,9 @@ class Player:
         if kind in self.met:
             return
         if self.shots:
-            # Let it fade in and type out before taking its picture.
-            self.game.wait(0.8)
+            # Let it fade in and type out before taking its picture; the cut-in and
+            # the ending's pictures come out of black.
+            self.game.wait(SLOW_TO_SHOW.get(kind.split("/")[-1], 0.8))
         self.met[kind] = self._shoot(kind)
 
     def _shoot(self, kind, path=None):
@@ -142,8 +147,12 @@ class Player:
             self.log(self.step())
 
     def _check_progress(self, screen, done):
-        """A story screen that stays the same for long is a player stopped."""
-        signature = (tuple(screen_kinds(screen)), screen.talk_text(), finger_of(screen) is not None)
+        """A screen that stays the same for long is a player stopped. A menu in which
+        levels are bought or items used is changing (the harness reads that from the
+        store; the player's decisions never do)."""
+        ints = screen.ints()
+        bought = tuple(v for k, v in sorted(ints.items()) if k.startswith(("S6ASER6S_", "SEIWP5QP_", "SESE55QP_")))
+        signature = (tuple(screen_kinds(screen)), screen.talk_text(), finger_of(screen) is not None, bought)
         if signature != self._signature:
             self._signature, self._signature_since = signature, screen.time_ms
             return
@@ -242,9 +251,9 @@ class Player:
             self.game.wait(0.3)
             return "waited for the talk window"
         offered = [b for b in window.find_all(cls="Button") if b.tag != 1004 and b.enabled and b.label_text()]
-        if offered:
-            return self.take_offer(offered)
         next_button = window.find(cls="Button", tag=1004)
+        if offered and not (next_button and self.offers_taken(offered)):
+            return self.take_offer(offered)
         if next_button:
             self._held = None
             self.tap(next_button, 0.3)
@@ -258,11 +267,15 @@ class Player:
             return "read on"
         return self.do_what_the_talk_says(screen, text)
 
+    def offers_taken(self, offered):
+        """Every button the story's window offers has been pressed once."""
+        return all(b.label_text() in self._offers_taken for b in offered)
+
     def take_offer(self, offered):
         """Buttons the story puts into its window (the ending's review and back-to-
-        the-game): each is pressed once, the last one offered last."""
-        pressed = getattr(self, "_offers_taken", set())
-        self._offers_taken = pressed
+        the-game): each is pressed once, the last one offered last; once all were
+        pressed, a page that also offers its next button is read on."""
+        pressed = self._offers_taken
         for button in offered:
             title = button.label_text()
             if title not in pressed:

@@ -13,6 +13,8 @@ LEAVING_S = 40.0
 # tells it to.
 MENU_EVERY = 45.0
 IDLE_WAIT = 5.0
+# Drags a look down the area list may take (the list shows six of its rows at once).
+MAX_MENU_SCROLLS = 4
 
 
 class DailyPlayer:
@@ -21,6 +23,8 @@ class DailyPlayer:
         self.visit_end_ms = None
         self.last_menu_ms = -1e18
         self.menu_done = False
+        self.menu_rows = {}  # area -> its row's button title, as last seen in this look
+        self.menu_scrolls = 0
         self.raiders_chased = 0
         self.rares_caught = 0
         self.levels_bought = 0
@@ -86,6 +90,8 @@ class DailyPlayer:
             if area:
                 self.last_menu_ms = screen.time_ms
                 self.menu_done = False
+                self.menu_rows = {}
+                self.menu_scrolls = 0
                 player.tap(area, 0.6)
                 return "opened the area menu"
         player.game.wait(min(IDLE_WAIT, max(0.5, self.seconds_left(screen))))
@@ -116,29 +122,42 @@ class DailyPlayer:
         popup = screen.find(cls="MenuPopupLvUpLayer")
         if popup:
             return self.in_level_popup(player, screen, popup)
-        rows = levels.rows_of(menu)
-        for index, row in enumerate(rows, start=1):
-            self.book.note_row(index, row["level"], row["rate"])
+        listed = levels.AreaList(menu)
+        for row in listed.rows:
+            self.book.note_row(row["area"], row["level"], row["rate"])
+            self.menu_rows[row["area"]] = row["title"]
         if self.menu_done:
             return self.close_area_menu(player, screen, menu)
-        choice = self.best_row(rows)
-        if choice is None:
+        # The list is longer than the menu: look down it once before choosing.
+        unseen = [a for a in range(1, listed.count + 1) if a not in self.menu_rows]
+        if unseen and self.menu_scrolls < MAX_MENU_SCROLLS:
+            self.menu_scrolls += 1
+            listed.scroll_towards(player, unseen[0])
+            return "scrolled down the area list"
+        area = self.best_area()
+        if area is None:
             return self.close_area_menu(player, screen, menu)
-        area, row = choice
+        row = next((r for r in listed.rows if r["area"] == area and listed.in_view(r)), None)
+        if row is None:
+            if self.menu_scrolls >= 2 * MAX_MENU_SCROLLS:
+                return self.close_area_menu(player, screen, menu)
+            self.menu_scrolls += 1
+            listed.scroll_towards(player, area)
+            return f"scrolled the area list to area {area}"
         self.looking_at = area
         player.tap(row["button"], 0.4)
         return f"opened area {area}'s level-up"
 
-    def best_row(self, rows):
-        best = None
-        for area, row in enumerate(rows, start=1):
-            if row["title"] != levels.ROW_AFFORDABLE:
-                continue
-            price = self.book.known_price(area)
-            value = self.book.expected_gain(area) / price if price else float("inf")
-            if best is None or value > best[0]:
-                best = (value, area, row)
-        return (best[1], best[2]) if best else None
+    def value(self, area):
+        """What a level of the area adds for each peace it costs; an area whose next
+        price is not known yet is worth a look first."""
+        price = self.book.known_price(area)
+        return self.book.expected_gain(area) / price if price else float("inf")
+
+    def best_area(self, besides=None):
+        """The area whose level-up row is affordable and brings the most rate."""
+        affordable = [a for a, title in self.menu_rows.items() if title == levels.ROW_AFFORDABLE and a != besides]
+        return max(affordable, key=self.value, default=None)
 
     def in_level_popup(self, player, screen, popup):
         area = getattr(self, "looking_at", None)
@@ -153,19 +172,26 @@ class DailyPlayer:
         fort = hud.fort or (0, 0)
         buy = window.find(cls="Button", tag=2009)
         gain = self.book.expected_gain(area) if area else 0
-        if buy and buy.enabled and levels.worth_buying(
-            hud.peace or 0, fort[0], hud.rate or 0, price, gain, self.seconds_left(screen)
-        ):
+        affordable = buy is not None and buy.enabled and price is not None and price <= (hud.peace or 0)
+        other = self.best_area(besides=area)
+        if other is not None and self.book.known_price(other) and self.value(other) > self.value(area):
+            pass  # back to the list for the better area
+        elif affordable and levels.worth_buying(hud.peace or 0, fort[0], hud.rate or 0, price, gain, self.seconds_left(screen)):
             player.tap(buy, 0.3)
             self.levels_bought += 1
             return f"bought level {level + 1} of area {area}"
-        self.menu_done = True
+        elif affordable:
+            self.menu_done = True  # the best level is not worth its price now
+        if area is not None:
+            # Seen as it is now; back in the list the row is read again.
+            self.menu_rows[area] = levels.ROW_AFFORDABLE if affordable else "-"
         cross = close_cross(window)
         if cross is None:
             player.game.wait(0.3)
             return "looked for the popup's close button"
         player.tap(cross, 0.4)
-        return "closed the level-up"
+        button = "no button" if buy is None else ("enabled" if buy.enabled else "disabled")
+        return f"closed the level-up (next level {price} against {hud.peace} peace, fort {fort[0]}, button {button})"
 
     def close_area_menu(self, player, screen, menu):
         return close_shutter(player, screen, menu, "area menu")

@@ -24,6 +24,12 @@ def cleared_areas(screen):
     return {a for a in range(0, 14) if bools.get(f"PAI48R6S_{a}")}
 
 
+def in_tutorials(screen):
+    """The harness's view: the four tutorials are not yet through. A player finishes
+    them before putting the game away, however long the first visit was meant to be."""
+    return screen.ints().get("FAS4665P_4") != 1
+
+
 def game_cleared(screen):
     return screen.ints().get("FAS4665P_5") == 1
 
@@ -45,14 +51,17 @@ class DailyRun:
         before_kill=None,
         after_restart=None,
         after_visit=None,
+        size=None,
     ):
         self.after_visit = after_visit or (lambda day, screen: None)
         self.before_kill = before_kill or (lambda screen: None)
         self.after_restart = after_restart or (lambda screen: None)
         self.policy = DailyPlayer()
-        self.session = Session(program, save_dir, resources=resources, seed=seed, policy=self.policy, shots=shots, log=log)
+        self.session = Session(
+            program, save_dir, resources=resources, seed=seed, policy=self.policy, shots=shots, log=log, size=size
+        )
         self.minutes = minutes_per_day
-        self.log = log or (lambda line: None)
+        self.log_line = log or (lambda line: None)
         self.records = {}
         self.cleared = set()
         self.random = random.Random(seed)
@@ -60,6 +69,14 @@ class DailyRun:
         self.kill_times = []
         self.killed = []  # (game time, what was on screen)
         self.last_screen = None
+
+    def log(self, line):
+        """Prints a line of the run after the game time it happened at."""
+        screen = self.session.player.screen if self.session.player else None
+        if screen is not None:
+            seconds = int((screen.time_ms - self.first_start_ms) / 1000)
+            line = f"{seconds // 86400}d {seconds // 3600 % 24:02d}:{seconds // 60 % 60:02d}:{seconds % 60:02d} {line}"
+        self.log_line(line)
 
     @property
     def first_start_ms(self):
@@ -101,7 +118,8 @@ class DailyRun:
             player = self.session.player
             screen = player.look()
             self.note_progress(screen, day, player)
-            if screen.time_ms >= end and (calm(screen) or screen.time_ms >= end + WRAP_UP_S * 1000):
+            over = screen.time_ms >= end and not in_tutorials(screen)
+            if over and (calm(screen) or screen.time_ms >= end + WRAP_UP_S * 1000):
                 self.last_screen = screen
                 return
             if game_cleared(screen) and calm(screen):
@@ -130,7 +148,8 @@ class DailyRun:
 
     def maybe_kill(self, screen, day):
         kinds = screen_kinds(screen)
-        fighting = any(k.endswith(("/BattleLayer", "/ResultLayer")) for k in kinds)
+        # The battles of the areas, not the tutorial's (its restarts have a test of their own).
+        fighting = any(k.endswith(("/BattleLayer", "/ResultLayer")) for k in kinds) and not in_tutorials(screen)
         if fighting and self.kills_in_battle and self.random.random() < 0.3:
             self.kills_in_battle -= 1
             return self.kill(screen, "in a battle")

@@ -4,7 +4,7 @@ HUD puts on screen."""
 import json
 
 
-LEAVES = ("Label", "EventLabel", "PeopleSprite")
+LEAVES = ("Label", "EventLabel")
 
 
 class Node:
@@ -24,9 +24,7 @@ class Node:
         self.enabled = data.get("enabled", True)
         self.scale = tuple(data.get("scale", (1.0, 1.0)))
         self._visible = None
-        # A label's letters and a walker's own pictures are never read on their own:
-        # the label carries its text, the walker is one figure. Leaving them out keeps
-        # a screen with full fields quick to read.
+        # A label's letters are never read on their own: the label carries its text.
         inside = data.get("children", []) if self.cls not in LEAVES else []
         self.children = [Node(child, self, self.bounds) for child in inside]
 

@@ -11,7 +11,7 @@ FIRST_START_MS = 1767225600000
 
 
 class Session:
-    def __init__(self, program, save_dir, resources=None, seed=1, policy=None, shots=None, log=None):
+    def __init__(self, program, save_dir, resources=None, seed=1, policy=None, shots=None, log=None, size=None):
         self.program = program
         self.save_dir = save_dir
         self.resources = resources
@@ -19,6 +19,7 @@ class Session:
         self.policy = policy
         self.shots = shots
         self.log = log or (lambda line: None)
+        self.size = size  # the window, "640x960" for the shorter screen class
         self.clock_ms = FIRST_START_MS
         self.starts = 0
         self.game = None
@@ -36,6 +37,7 @@ class Session:
             resources=self.resources,
             seed=self.seed * 1000 + self.starts,
             start_ms=self.clock_ms,
+            size=self.size,
         )
         self.player = Player(self.game, policy=self.policy, shots=self.shots, log=self.log, met=self.met)
         self.player.battle = self.battle
@@ -66,5 +68,7 @@ class Session:
             while_away()
         self.game.send(f"advance-clock {seconds:g}")
         self.game.send("foreground")
+        # The screen left before the night is not the one of the morning.
+        self.player._signature = None
         self._note_clock()
         self.clock_ms += int(seconds * 1000)
