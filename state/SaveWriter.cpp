@@ -7,6 +7,14 @@
 
 namespace {
 
+// A browser build without threads writes each file at once on the caller's thread
+// (its files are in memory until the host copies them to the browser's storage).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWritesInBackground = false;
+#else
+constexpr bool kWritesInBackground = true;
+#endif
+
 // The failure, or empty when the text is on the disk.
 std::string writeFile(const std::string& path, const std::string& contents)
 {
@@ -31,7 +39,7 @@ SaveWriter::~SaveWriter() { finish(); }
 void SaveWriter::write(std::string path, std::string contents)
 {
     std::unique_lock lock(mutex_);
-    if (finished_) {
+    if (finished_ || !kWritesInBackground) {
         lock.unlock();
         std::string failure = writeFile(path, contents);
         lock.lock();
