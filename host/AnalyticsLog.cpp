@@ -17,15 +17,23 @@ std::string lineOf(const Report& report) { return report.dump(-1, ' ', false, Re
 
 AnalyticsLog::~AnalyticsLog()
 {
-    if (file_) std::fclose(file_);
+    if (file_ && ownsFile_) std::fclose(file_);
 }
 
 bool AnalyticsLog::open(const std::string& path)
 {
-    if (file_) std::fclose(file_);
+    if (file_ && ownsFile_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "a");
+    ownsFile_ = file_ != nullptr;
     if (!file_) eng::logOnce("analytics:" + path, "cannot write analytics to " + path);
     return file_ != nullptr;
+}
+
+void AnalyticsLog::openConsole()
+{
+    if (file_ && ownsFile_) std::fclose(file_);
+    file_ = stdout;
+    ownsFile_ = false;
 }
 
 void AnalyticsLog::screen(const std::string& name)

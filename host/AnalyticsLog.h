@@ -3,6 +3,7 @@
 // file in the writable directory, so a run can be looked at (or checked by a test)
 // afterwards. {"time_ms": N, "screen": NAME} for a screen view and
 // {"time_ms": N, "category": …, "action": …, "label": …, "value": …} for an event.
+// In the browser the lines go to the page's console instead.
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,8 @@ public:
     // Appends to `path` from now on; false when the file cannot be opened (reports are
     // then dropped, and the failure is logged once).
     bool open(const std::string& path);
+    // Writes to standard output from now on (the browser's console in the page).
+    void openConsole();
     [[nodiscard]] bool isOpen() const { return file_ != nullptr; }
 
     void screen(const std::string& name);
@@ -29,4 +32,6 @@ private:
     void append(const std::string& line);
 
     std::FILE* file_ = nullptr;
+    // Standard output is not ours to close.
+    bool ownsFile_ = false;
 };

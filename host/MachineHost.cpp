@@ -72,7 +72,11 @@ float MachineHost::getDeviceDensity() { return eng::platform::displayDensity(); 
 
 void MachineHost::openAnalytics()
 {
+#ifdef __EMSCRIPTEN__
+    analytics_.openConsole();
+#else
     analytics_.open(eng::FileUtils::getInstance().getWritablePath() + AnalyticsLog::kFileName);
+#endif
 }
 
 void MachineHost::initGoogleAnalytics() { openAnalytics(); }

@@ -6,7 +6,8 @@
 // - a social post is offered in a small sharing dialog; where there is no screen
 //   the test script's queued answer decides (no answer: the post is declined). The
 //   result reaches the game on the next frame through NativeLink::nativeSocialFinished;
-// - analytics reports are appended as JSON lines to the writable directory;
+// - analytics reports are appended as JSON lines to the writable directory (in the
+//   browser they go to the page's console);
 // - the density is the window's;
 // - the banner and the wall button are house ads drawn over the game (HouseAdBoard),
 //   the wall button over the button bar's "おすすめ" slot; the wall opens a

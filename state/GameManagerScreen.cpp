@@ -19,6 +19,6 @@ eng::Sprite* GameManager::makeBlackSprite()
     auto* sprite = eng::Sprite::create();
     sprite->setTextureRect(eng::Rect(0, 0, visible.width, visible.height));
     sprite->setPosition(eng::Vec2(visible.width / 2, visible.height / 2));
-    sprite->setColor(eng::Color3B(0, 0, 0));
+    sprite->setColor(eng::Color3B{0, 0, 0});
     return sprite;
 }

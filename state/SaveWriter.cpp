@@ -7,6 +7,18 @@
 #include <filesystem>
 #include <utility>
 
+namespace {
+
+// A browser build without threads writes each save at once on the caller's thread
+// (its files are in memory until the host copies them to the browser's storage).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWritesInBackground = false;
+#else
+constexpr bool kWritesInBackground = true;
+#endif
+
+} // namespace
+
 SaveWriter& SaveWriter::shared()
 {
     // Leaked on purpose: scenes taken down by static destructors still save through it.
@@ -30,7 +42,7 @@ void SaveWriter::write(std::string path, std::string contents)
 void SaveWriter::writeTogether(std::map<std::string, std::string> files)
 {
     std::unique_lock lock(mutex_);
-    if (finished_) {
+    if (finished_ || !kWritesInBackground) {
         lock.unlock();
         auto failures = writeFiles(files);
         lock.lock();

@@ -13,7 +13,8 @@
 // The shared writer is never destroyed. When the program exits it finishes what is
 // pending, and a save made after that (a scene saving as the director takes it
 // down during the exit) is written at once on the calling thread, so no save
-// handed over is ever dropped.
+// handed over is ever dropped. A build without threads (the browser's) always
+// writes at once on the calling thread.
 
 #include <condition_variable>
 #include <map>

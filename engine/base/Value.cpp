@@ -1,6 +1,7 @@
 #include "engine/base/Value.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,25 @@ const ValueVector emptyVector;
 const ValueMap emptyMap;
 
 double textToDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The shortest text that reads back as the same number.
+std::string shortestText(double value)
+{
+    char buffer[32];
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+#else
+    // A standard library without the floating-point to_chars (the browser build's):
+    // the fewest significant digits, from 15 up, that still read back the same.
+    int length = 0;
+    for (int digits = 15; digits <= 17; ++digits) {
+        length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return std::string(buffer, static_cast<size_t>(length));
+#endif
+}
 
 int64_t textToInt64(const std::string& text)
 {
@@ -109,11 +129,7 @@ std::string Value::asString() const
     switch (type_) {
     case Type::BOOLEAN: return boolean_ ? "true" : "false";
     case Type::INTEGER: return std::to_string(integer_);
-    case Type::DOUBLE: {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, double_);
-        return std::string(buffer, result.ptr);
-    }
+    case Type::DOUBLE: return shortestText(double_);
     case Type::STRING: return string_;
     default: return {};
     }

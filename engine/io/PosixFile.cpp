@@ -1,6 +1,7 @@
 #include "engine/io/PosixFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/StorageCommit.h"
 
 #include <atomic>
 #include <cerrno>
@@ -164,6 +165,7 @@ WriteOutcome replace(const std::string& path, const std::string& contents, const
         return fail(path, "rename", renameError);
     }
     syncDirectory(directoryOf(path));
+    storage_commit::fileReplaced();
     return {};
 }
 } // namespace

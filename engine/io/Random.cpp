@@ -5,12 +5,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/random.h>
+#include <unistd.h>
 #include <utility>
 
 namespace eng {
 
 namespace {
 uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// Up to `size` bytes of the system's cryptographic generator; negative on failure.
+ssize_t systemRandomBytes(unsigned char* bytes, size_t size)
+{
+#ifdef __EMSCRIPTEN__
+    // The browser's generator (crypto.getRandomValues), at most 256 bytes a call.
+    const size_t chunk = size < 256 ? size : 256;
+    return getentropy(bytes, chunk) == 0 ? static_cast<ssize_t>(chunk) : -1;
+#else
+    return getrandom(bytes, size, 0);
+#endif
+}
 
 // Spreads one seed over the generator's four words (all-zero state is impossible).
 uint64_t splitMix64(uint64_t& state)
@@ -39,7 +52,7 @@ private:
         auto* bytes = reinterpret_cast<unsigned char*>(words_);
         size_t filled = 0;
         while (filled < sizeof words_) {
-            const ssize_t got = getrandom(bytes + filled, sizeof words_ - filled, 0);
+            const ssize_t got = systemRandomBytes(bytes + filled, sizeof words_ - filled);
             if (got < 0) {
                 if (errno == EINTR) continue;
                 // Without the kernel's generator there is no honest fallback.

@@ -7,6 +7,9 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/HostOptions.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHost.h"
+#endif
 
 #include <exception>
 #include <filesystem>
@@ -58,6 +61,16 @@ void setUpFilesAndRandomness(const HostOptions& options)
     }
 }
 
+// The window on the desktop, the page in a browser.
+int runWithScreen(Application& application, const HostOptions& options)
+{
+#ifdef __EMSCRIPTEN__
+    return WebHost(application, options).run();
+#else
+    return DesktopHost(application, options).run();
+#endif
+}
+
 } // namespace
 
 int runHost(int argc, char** argv, Application& application)
@@ -79,7 +92,7 @@ int runHost(int argc, char** argv, Application& application)
         setUpFilesAndRandomness(parsed.options);
         setUpAdStandIns(parsed.options);
         const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
-                                                   : DesktopHost(application, parsed.options).run();
+                                                   : runWithScreen(application, parsed.options);
         // The scene goes while the game's managers still exist: its nodes hand back
         // what they hold (sheets, listeners) in their destructors.
         Director::getInstance()->reset();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fast_float/fast_float.h>
 #include <vector>
 
 namespace eng::platform {
@@ -49,7 +50,9 @@ std::vector<std::string_view> words(std::string_view text)
 std::optional<double> number(std::string_view word)
 {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    // fast_float reads what std::from_chars reads, also where the standard library
+    // has no floating-point from_chars (the browser build's).
+    const auto [end, error] = fast_float::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,6 +1,9 @@
 #include "engine/platform/SystemDialog.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace eng::platform {
 
@@ -8,12 +11,23 @@ namespace {
 
 bool haveScreen() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
+#ifdef __EMSCRIPTEN__
+// The page's own question (its buttons are the browser's OK and cancel).
+EM_JS(int, askPage, (const char* title, const char* text),
+      { return window.confirm(UTF8ToString(title) + "\n\n" + UTF8ToString(text)) ? 1 : 0; });
+#endif
+
 } // namespace
 
 std::optional<bool> askYesNo(const std::string& title, const std::string& text, const std::string& yes,
                              const std::string& no)
 {
     if (!haveScreen()) return std::nullopt;
+#ifdef __EMSCRIPTEN__
+    (void)yes;
+    (void)no;
+    return askPage(title.c_str(), text.c_str()) != 0;
+#else
     enum Answer { kNo = 0, kYes = 1 };
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, no.c_str()},
@@ -29,6 +43,7 @@ std::optional<bool> askYesNo(const std::string& title, const std::string& text, 
     int pressed = kNo;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
     return pressed == kYes;
+#endif
 }
 
 float displayDensity()

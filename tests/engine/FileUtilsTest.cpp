@@ -2,6 +2,7 @@
 
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
+#include "engine/io/StorageCommit.h"
 
 #include <algorithm>
 #include <csignal>
@@ -178,4 +179,21 @@ TEST_F(FileUtilsTest, TemporariesOfEndedWritersAreSweptOthersStay)
     std::sort(left.begin(), left.end());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(left, kept);
+}
+
+// A host whose files reach durable storage only on request (the browser's) is asked
+// once per file that was replaced, and never for a write that failed.
+TEST_F(FileUtilsTest, EveryReplacedFileAsksTheInstalledCommitter)
+{
+    int commits = 0;
+    eng::storage_commit::install([&commits] { ++commits; });
+    EXPECT_TRUE(eng::posix_file::replaceAtomically(pathOf("a.db"), "one"));
+    EXPECT_TRUE(eng::posix_file::replaceKeepingPrevious(pathOf("a.db"), "two", pathOf("a.db.bak")).ok());
+    EXPECT_FALSE(eng::posix_file::replaceAtomically(pathOf("missing/b.db"), "three"));
+    eng::storage_commit::install({});
+    // Once per replacement: the previous generation is in place before it is asked.
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(files().getStringFromFile(pathOf("a.db.bak")), "one");
+    EXPECT_TRUE(eng::posix_file::replaceAtomically(pathOf("a.db"), "four"));
+    EXPECT_EQ(commits, 2) << "no committer, nothing asked";
 }

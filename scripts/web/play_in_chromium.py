@@ -1,0 +1,267 @@
+#!/usr/bin/python3
+"""Plays the browser build in headless Chromium, as a player would, and measures it.
+
+Serves the build folder on 127.0.0.1 with Python's http.server, drives Debian's
+chromium through chromium-driver and Debian's Selenium (python3-selenium), and
+reads the game through the page's own `peace_dump` (the headless driver's dump).
+
+    play_in_chromium.py BUILD_WEB_DIR
+"""
+
+import gzip
+import http.server
+import json
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+from functools import partial
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.actions import interaction
+
+DESIGN = (640, 1136)
+# Design points (origin bottom-left) of the controls the opening asks for.
+SPLASH = (320, 368)
+BOOK_NEXT = (582, 150)
+BOOK_START = (320, 268)
+TALK_WINDOW = (320, 339)
+# Keys of the save: the opening seen (game flag 0), the save's birthday.
+OPENING_SEEN = "FAS4665P_0"
+BIRTHDAY = "IAPOWI01"
+FRAME_SECONDS = 10
+DOWNLOAD_LIMIT_MB = 30
+
+
+class Failure(Exception):
+    pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".data": "application/octet-stream", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder: Path):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), partial(QuietHandler, directory=str(folder)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def program(setting: str, name: str) -> str:
+    found = os.environ.get(setting) or shutil.which(name)
+    if not found:
+        raise Failure(f"{name} not found (install it, or name it in {setting})")
+    return found
+
+
+def open_browser(profile: str):
+    options = webdriver.ChromeOptions()
+    options.binary_location = program("PEACE_CHROMIUM", "chromium")
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 # WebGL in software, for our own page only.
+                 "--enable-unsafe-swiftshader",
+                 f"--user-data-dir={profile}", "--window-size=600,1000",
+                 # Sound may start without a gesture of a real player.
+                 "--autoplay-policy=no-user-gesture-required"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(executable_path=program("PEACE_CHROMEDRIVER", "chromedriver"))
+    return webdriver.Chrome(service=service, options=options)
+
+
+class Page:
+    def __init__(self, browser, shots: Path):
+        self.browser = browser
+        self.shots = shots
+
+    def wait_for(self, what: str, check, seconds: float = 30):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            result = check()
+            if result:
+                return result
+            time.sleep(0.1)
+        raise Failure(f"waited {seconds} s for {what}; the page's console:\n" + self.console())
+
+    def console(self) -> str:
+        try:
+            return "\n".join(entry["message"] for entry in self.browser.get_log("browser"))
+        except Exception:  # the log is a help, not the test
+            return ""
+
+    def dump(self):
+        text = self.browser.execute_script(
+            "return (typeof Module !== 'undefined' && Module.calledRun && Module._peace_dump)"
+            " ? Module.ccall('peace_dump', 'string', [], []) : null;")
+        return json.loads(text) if text else None
+
+    def scene(self) -> str:
+        """The running screen: the class of the scene's first layer (TopScene, MainGameScene…)."""
+        dump = self.dump()
+        layers = (dump or {}).get("scene", {}) or {}
+        layers = layers.get("children") or []
+        return layers[0]["class"] if layers else ""
+
+    def wait_for_scene(self, name: str, seconds: float = 30):
+        self.wait_for(f"the {name}", lambda: self.scene() == name, seconds)
+
+    def tap(self, point, design=DESIGN):
+        """A mouse click at a design point (origin bottom-left) of the canvas."""
+        rect = self.browser.execute_script(
+            "const r = document.getElementById('canvas').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+        x = rect[0] + point[0] / design[0] * rect[2]
+        y = rect[1] + (design[1] - point[1]) / design[1] * rect[3]
+        mouse = PointerInput(interaction.POINTER_MOUSE, "mouse")
+        actions = ActionBuilder(self.browser, mouse=mouse)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.pointer_action.pointer_down()
+        actions.pointer_action.pause(0.05)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    def shot(self, name: str) -> Path:
+        path = self.shots / name
+        self.browser.save_screenshot(str(path))
+        print(f"test-web: shot {path}")
+        return path
+
+    def stored_file(self, name: str) -> str:
+        """A save file as the browser's storage holds it (IndexedDB, emscripten's layout)."""
+        return self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const open = indexedDB.open('/save');
+            open.onerror = () => done(null);
+            open.onsuccess = () => {
+              const db = open.result;
+              if (!db.objectStoreNames.contains('FILE_DATA')) { done(null); return; }
+              const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/' + arguments[0]);
+              get.onsuccess = () => {
+                const entry = get.result;
+                done(entry && entry.contents ? new TextDecoder().decode(entry.contents) : null);
+              };
+              get.onerror = () => done(null);
+            };""", name)
+
+
+def play_opening(page: Page):
+    page.tap(SPLASH)
+    page.wait_for_scene("OpeningScene")
+    time.sleep(1)
+    # Five pages to turn; the last one shows the start button.
+    for _ in range(5):
+        page.tap(BOOK_NEXT)
+        time.sleep(1)
+    page.tap(BOOK_START)
+    # The cut-in runs before the talk.
+    time.sleep(7.5)
+    for _ in range(22):
+        page.tap(TALK_WINDOW)
+        time.sleep(0.35)
+    page.wait_for_scene("MainGameScene", 10)
+
+
+def measure_frames(page: Page) -> dict:
+    page.browser.execute_script("Module.ccall('peace_frame_times_reset', null, [], []);")
+    time.sleep(FRAME_SECONDS)
+    return json.loads(page.browser.execute_script("return Module.ccall('peace_frame_times', 'string', [], []);"))
+
+
+def download_size(folder: Path):
+    raw = packed = 0
+    for name in ["peace.html", "peace.js", "peace.wasm", "peace.data"]:
+        data = (folder / name).read_bytes()
+        raw += len(data)
+        packed += len(gzip.compress(data, compresslevel=6))
+    return raw / 1e6, packed / 1e6
+
+
+def run(folder: Path) -> int:
+    if not (folder / "peace.html").exists():
+        raise Failure(f"no page in {folder}: build it with scripts/build-web {folder}")
+    shots = folder / "shots"
+    shots.mkdir(exist_ok=True)
+    server = serve(folder)
+    url = f"http://127.0.0.1:{server.server_address[1]}/peace.html"
+    with tempfile.TemporaryDirectory(prefix="peace-chromium-") as profile:
+        browser = open_browser(profile)
+        try:
+            page = Page(browser, shots)
+            browser.get(url)
+            page.wait_for_scene("TopScene", 60)
+            time.sleep(1.5)
+            page.shot("splash.png")
+            play_opening(page)
+            time.sleep(1)
+            page.shot("main.png")
+            first = page.dump()["store"]
+            if first["int"].get(OPENING_SEEN) != 1:
+                raise Failure("the opening ended but the save does not say it was seen")
+            page.wait_for("the save in the browser's storage",
+                          lambda: OPENING_SEEN in (page.stored_file("dataint.db") or ""), 15)
+            frames = measure_frames(page)
+
+            browser.refresh()
+            page.wait_for_scene("TopScene", 60)
+            again = page.dump()["store"]
+            born, reborn = first["int"].get(BIRTHDAY), again["int"].get(BIRTHDAY)
+            if not born or reborn != born or again["int"].get(OPENING_SEEN) != 1:
+                raise Failure(f"after the reload the game has another save: born {reborn} against {born}; "
+                              "the page's console:\n" + page.console())
+            page.tap(SPLASH)
+            page.wait_for_scene("MainGameScene", 15)
+            time.sleep(1)
+            page.shot("main-reloaded.png")
+            print("test-web: the reloaded page went on with the same save, straight to the main screen")
+
+            # The shorter screen class, as a 3:2 phone shows it.
+            browser.get(url + "?size=640x960")
+            page.wait_for_scene("TopScene", 60)
+            time.sleep(1)
+            page.shot("splash-640x960.png")
+            page.tap((SPLASH[0], SPLASH[1] * 960 / 1136), design=(640, 960))
+            page.wait_for_scene("MainGameScene", 15)
+            time.sleep(1)
+            page.shot("main-640x960.png")
+        finally:
+            browser.quit()
+            server.shutdown()
+    raw, packed = download_size(folder)
+    print(f"bench: web_frame_main_screen {frames['frame_median_ms']:.3f} ms (target <= 16.7)")
+    print(f"  (over {FRAME_SECONDS} s: {frames['frames']} frames, mean {frames['frame_mean_ms']:.3f} ms, "
+          f"95th percentile {frames['frame_p95_ms']:.3f} ms; the game's update and scene walk alone "
+          f"{frames['game_median_ms']:.3f} ms, 95th percentile {frames['game_p95_ms']:.3f} ms)")
+    print(f"bench: web_download_size {packed:.1f} MB (target <= {DOWNLOAD_LIMIT_MB})")
+    print(f"  ({raw:.1f} MB before compression; the page, its script, the wasm and the data, gzip -6)")
+    if packed > DOWNLOAD_LIMIT_MB:
+        raise Failure(f"the page's download is {packed:.1f} MB, more than {DOWNLOAD_LIMIT_MB} MB")
+    print("test-web: passed")
+    return 0
+
+
+def main() -> int:
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        return run(Path(sys.argv[1]).resolve())
+    except Failure as failure:
+        print(f"test-web: FAILED: {failure}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
