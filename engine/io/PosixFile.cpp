@@ -122,6 +122,13 @@ void keepPrevious(const std::string& path, const std::string& previousPath)
 {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    // A kill between keeping the previous generation and renaming the new file in
+    // leaves both names on one inode; renaming a link onto its own inode does nothing
+    // and would leave the link behind, and the previous generation is there already.
+    struct stat previous {};
+    if (::lstat(previousPath.c_str(), &previous) == 0 && previous.st_ino == info.st_ino &&
+        previous.st_dev == info.st_dev)
+        return;
     const std::string linkPath = temporaryNameFor(previousPath);
     if (::link(path.c_str(), linkPath.c_str()) == 0) {
         if (::rename(linkPath.c_str(), previousPath.c_str()) == 0) return;
