@@ -108,18 +108,20 @@ def _colle_button(n, descs, caught):
     frame = "#f6c95a" if caught else "#a99f96"
     body = [rect(3, 3, w - 6, h - 6, rx=20, fill=shade(frame, 0.75), **stroke()),
             rect(9, 9, w - 18, h - 22, rx=14, fill="#fff8ea" if caught else "#d9d2cb")]
+    # The character shows inside the button's plate, cut at the plate's edge.
+    window = 'clip-path="url(#plate)"'
     pic = g(face, transform=f"translate({w / 2 - 46},{top:.1f}) scale(0.36)")
     if caught:
-        body.append(pic)
+        body.append(f"<g {window}>{pic}</g>")
         body.append(polygon(star_points(w - 22, 22, 12, 5), fill="#ffe58a", **stroke(2.5)))
     else:
-        body.append(g(pic, opacity=0.0))
-        body.append(g(face, transform=f"translate({w / 2 - 46},{top:.1f}) scale(0.36)", filter="url(#sil)"))
+        body.append(f'<g {window}>{g(face, transform=f"translate({w / 2 - 46},{top:.1f}) scale(0.36)", filter="url(#sil)")}</g>')
         body.append(outlined_text(w / 2, h / 2 + 14, "?", size=40, fill="#ffffff", outline="#6b6460"))
     body.append(text(24, h - 8, f"{n:02d}", size=16, fill=OUTLINE, anchor="middle"))
     sil = ('<filter id="sil"><feColorMatrix type="matrix" values="0 0 0 0 0.36 0 0 0 0 0.33 0 0 0 0 0.31 '
            '0 0 0 1 0"/></filter>')
-    return doc(w, h, *body, defs=sil)
+    plate = '<clipPath id="plate">' + rect(9, 9, w - 18, h - 22, rx=14) + "</clipPath>"
+    return doc(w, h, *body, defs=sil + plate)
 
 
 def _story_button(disabled):
