@@ -145,16 +145,35 @@ void SdlRasterizer::drawQuads(const DrawList& list, const DrawStep& step)
     }
     applyClip(list, step.clip);
     const size_t indexCount = static_cast<size_t>(step.quadCount) * 6;
-    while (indices_.size() < indexCount) {
-        const int base = static_cast<int>(indices_.size() / 6) * 4;
-        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
     const DrawVertex* first = list.vertices().data() + static_cast<size_t>(step.firstQuad) * 4;
+    splitQuads(first, step.quadCount);
     const int stride = static_cast<int>(sizeof(DrawVertex));
     SDL_RenderGeometryRaw(renderer_, texture, &first->x, stride, reinterpret_cast<const SDL_Color*>(&first->color),
                           stride, &first->u, stride, static_cast<int>(step.quadCount * 4), indices_.data(),
                           static_cast<int>(indexCount), static_cast<int>(sizeof(int)));
     ++drawCalls_;
+}
+
+void SdlRasterizer::splitQuads(const DrawVertex* first, uint32_t quadCount)
+{
+    // SDL's software renderer maps one of the two triangles a texel off when the
+    // shared edge runs from the bottom left to the top right, so a one-pixel stroke
+    // of a glyph drawn at its own size is lost. Each quad is cut along its other
+    // diagonal, from the top left to the bottom right (y runs down).
+    indices_.resize(static_cast<size_t>(quadCount) * 6);
+    for (uint32_t q = 0; q < quadCount; ++q) {
+        const DrawVertex* corner = first + static_cast<size_t>(q) * 4;
+        const bool fallingDiagonal = (corner[2].x - corner[0].x) * (corner[2].y - corner[0].y) >= 0.f;
+        const int base = static_cast<int>(q) * 4;
+        const int a = fallingDiagonal ? 0 : 1;
+        int* out = indices_.data() + static_cast<size_t>(q) * 6;
+        out[0] = base + a;
+        out[1] = base + a + 1;
+        out[2] = base + a + 2;
+        out[3] = base + a;
+        out[4] = base + a + 2;
+        out[5] = base + (a + 3) % 4;
+    }
 }
 
 SDL_Texture* SdlRasterizer::currentTarget() const { return SDL_GetRenderTarget(renderer_); }

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureUpload.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -19,6 +20,7 @@ struct SDL_Texture;
 namespace eng {
 
 class DrawList;
+struct DrawVertex;
 struct DrawStep;
 
 class SdlRasterizer final : public TextureUploader {
@@ -46,6 +48,8 @@ public:
 private:
     struct StencilLayer;
     void drawQuads(const DrawList& list, const DrawStep& step);
+    // Fills indices_ with two triangles for each of the quads from `first`.
+    void splitQuads(const DrawVertex* first, uint32_t quadCount);
     void applyClip(const DrawList& list, int clip);
     void beginMask(const DrawList& list, const DrawStep& step, size_t stepIndex);
     void beginContent();

@@ -5,7 +5,9 @@
 
 #include "ContentTables.h"
 #include "Markup.h"
+#include "story/LabelEvents.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -129,9 +131,19 @@ std::string brokenWord(const std::u32string& line, const std::u32string& next)
 
 TEST(Typesetting, NoSpaceFollowsAFullStopOrAComma)
 {
+    // Read with the tags gone: "。[WAI=1.0] わ" shows as "。 わ".
     for (const auto& [where, text] : allStrings())
-        for (const char* mark : {"。 ", "、 ", "。\u3000", "、\u3000"})
-            EXPECT_EQ(text.find(mark), std::string::npos) << where << ": " << text;
+        for (const char32_t* mark : {U"。 ", U"、 ", U"。\u3000", U"、\u3000"})
+            EXPECT_EQ(readable(text).find(mark), std::u32string::npos) << where << ": " << text;
+}
+
+TEST(Typesetting, NoLineOfAStoryTextStartsWithASpace)
+{
+    for (const auto& [where, text] : storyTexts()) {
+        const std::u32string shown = U"\n" + readable(text);
+        EXPECT_EQ(shown.find(U"\n "), std::u32string::npos) << where << ": " << text;
+        EXPECT_EQ(shown.find(U"\n\u3000"), std::u32string::npos) << where << ": " << text;
+    }
 }
 
 TEST(Typesetting, StoryLinesBreakBetweenWords)
@@ -163,6 +175,29 @@ TEST(Typesetting, TheBreakCheckRefusesWhatAReaderStumblesOver)
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             broken = broken || !brokenWord(lines[i], lines[i + 1]).empty();
         EXPECT_EQ(broken, c.broken) << c.text;
+    }
+}
+
+double luminance(const eng::Color3B& c)
+{
+    auto linear = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+TEST(Typesetting, EveryInkOfTheStoryTextsReadsOnThePaper)
+{
+    // The cream of the talk window and of the book's pages; their texts are 24 points
+    // or larger, for which 3:1 reads.
+    const double paper = luminance({255, 248, 234});
+    for (const auto& [where, text] : storyTexts()) {
+        for (const auto& tag : content::scanTags(text)) {
+            if (tag.prefix != "[COL") continue;
+            const double ink = luminance(EventColor::colorNamed(tag.para));
+            EXPECT_GE((paper + 0.05) / (ink + 0.05), 3.0) << where << ": " << tag.text;
+        }
     }
 }
 

@@ -116,6 +116,38 @@ TEST_F(RasterTest, ShowAllViewLetterboxesAndFlipsY)
     EXPECT_TRUE(view.apply({640.f, 1136.f}).equals({320.f, 284.f}));
 }
 
+// Stripes one texel wide show a texel that lands on the wrong pixel: the software
+// renderer must copy an upright picture drawn at its own size texel for texel
+// (a glyph's one-pixel stroke is such a stripe).
+TEST_F(RasterTest, AnUnscaledPictureIsCopiedTexelForTexel)
+{
+    Image image(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = x % 2 ? 255 : 0;
+            p[1] = y % 2 ? 255 : 0;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    Texture* stripes = Texture::createWithImage(std::move(image));
+    list.drawQuad(stripes, square(20, 30, 16), {});
+    list.endFrame();
+    auto canvas = OffscreenCanvas::create(100, 100);
+    ASSERT_TRUE(canvas);
+    canvas->draw(list);
+    const Image shot = canvas->capture();
+    int wrong = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const Pixel p = at(shot, 20 + x, 100 - 30 - 16 + y);
+            wrong += (p.r == 255) != (x % 2 == 1) || (p.g == 255) != (y % 2 == 1);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of 256 pixels";
+}
+
 TEST_F(RasterTest, ClipRectangleCutsPixels)
 {
     list.pushClip({0, 0, 50, 100}); // left half of the screen
