@@ -156,16 +156,19 @@ void SdlRasterizer::drawQuads(const DrawList& list, const DrawStep& step)
 
 void SdlRasterizer::splitQuads(const DrawVertex* first, uint32_t quadCount)
 {
-    // SDL's software renderer maps one of the two triangles a texel off when the
-    // shared edge runs from the bottom left to the top right, so a one-pixel stroke
-    // of a glyph drawn at its own size is lost. Each quad is cut along its other
-    // diagonal, from the top left to the bottom right (y runs down).
+    // SDL's software renderer copies an upright, axis-aligned quad texel for texel
+    // only when its shared edge runs from the top left to the bottom right (y runs
+    // down); cut along the other diagonal, one triangle lands a texel off and a
+    // glyph drawn at its own size loses a one-pixel stroke. Such quads are cut
+    // along that diagonal; turned or rotated ones keep the first.
     indices_.resize(static_cast<size_t>(quadCount) * 6);
     for (uint32_t q = 0; q < quadCount; ++q) {
         const DrawVertex* corner = first + static_cast<size_t>(q) * 4;
-        const bool fallingDiagonal = (corner[2].x - corner[0].x) * (corner[2].y - corner[0].y) >= 0.f;
+        const bool upright = corner[0].y == corner[1].y && corner[1].x == corner[2].x && corner[0].v == corner[1].v &&
+                             corner[1].u == corner[2].u;
+        const bool risingDiagonal = (corner[2].x - corner[0].x) * (corner[2].y - corner[0].y) < 0.f;
         const int base = static_cast<int>(q) * 4;
-        const int a = fallingDiagonal ? 0 : 1;
+        const int a = upright && risingDiagonal ? 1 : 0;
         int* out = indices_.data() + static_cast<size_t>(q) * 6;
         out[0] = base + a;
         out[1] = base + a + 1;
