@@ -88,6 +88,10 @@ inline constexpr const char* kStoryReplay = "87845W94AB";
 // ---- Status menu and items ----
 // int: the status menu's cell to refresh; -1 reloads the whole list.
 inline constexpr const char* kRefreshMenuCell = "CELLGE166A";
+// int: points by which the status menu lifts its list: on a short screen a tutorial
+// step that points at the lower item rows brings them to where they stand on the
+// tall screen, so the finger and the row meet inside the list's window.
+inline constexpr const char* kLiftMenuRows = "LIFTROW16A";
 // Texts of "WSFSS516AA": an item entry, an item's button and its result's close.
 inline constexpr const char* kKeyTutorialItem1 = "KEYUSER21";
 inline constexpr const char* kKeyTutorialItem2 = "KEYUSER22";

@@ -27,7 +27,9 @@ MenuStatusLayer* MenuStatusLayer::create() { return create_func<MenuStatusLayer>
 
 MenuStatusLayer::~MenuStatusLayer()
 {
-    if (refreshListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(refreshListener_);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    if (refreshListener_) dispatcher->removeEventListener(refreshListener_);
+    if (liftListener_) dispatcher->removeEventListener(liftListener_);
     // The frame brings the banner and the wall button back.
     if (!GameManager::isEvent()) AdManager::getInstance()->iconAdHidden(false);
 }
@@ -40,6 +42,14 @@ bool MenuStatusLayer::init()
     AdManager::getInstance()->iconAdHidden(true);
     refreshListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         events::kRefreshMenuCell, [this](eng::EventCustom* event) { onRefreshCell(event->getPayload().getInt()); }, 1);
+    liftListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        events::kLiftMenuRows,
+        [this](eng::EventCustom* event) {
+            eng::ui::TableView* table = getTable();
+            const float lift = static_cast<float>(event->getPayload().getInt());
+            table->setContentOffset(table->getContentOffset() + eng::Vec2(0.f, lift));
+        },
+        1);
     scheduleUpdate();
     return true;
 }

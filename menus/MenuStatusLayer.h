@@ -76,6 +76,7 @@ private:
 
     eng::Node* ourApps_ = nullptr;
     eng::EventListenerCustom* refreshListener_ = nullptr;
+    eng::EventListenerCustom* liftListener_ = nullptr;
 
     // What the cells showed when they were built, to notice changes.
     double peaceTotal_ = 0.0;

@@ -54,6 +54,9 @@ public:
     static int getActionKeyIndex(const std::string& name);
     // Places `finger` where the table points for `name` and turns it as the table says.
     static void setFingerPosition(eng::Sprite* finger, const std::string& name);
+    // Points by which the status menu's list is lifted while a step points at the
+    // named control (the lower item rows on a short screen), else 0.
+    static int itemRowLift(const std::string& name);
     // A finger's name says which way its tip points ("finger_up", "finger_down"):
     // the picture is turned over for controls below it.
     static const char* fingerName(float scaleY) { return scaleY < 0.f ? "finger_down" : "finger_up"; }

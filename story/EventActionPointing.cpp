@@ -4,6 +4,7 @@
 
 #include "app/GameEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -134,6 +135,8 @@ void EventActionLayer::onLevelFiveDone(eng::EventCustom* /*event*/)
 void EventActionLayer::pointAtWaitedControl()
 {
     if (getActionKeyIndex(target_) == kLevelFiveIndex || getActionControlKey(target_).empty()) return;
+    if (const int lift = itemRowLift(target_); lift > 0)
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kLiftMenuRows, lift);
     addFinger(target_);
     finger_->runAction(fadeIn());
     finger_->runAction(flipBook(kTapFrames, 0.5f, 0));

@@ -9,6 +9,7 @@
 #include "state/ResoucesManager.h"
 #include "story/EventActionLayer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,6 +29,8 @@ constexpr int kItem3 = 14;
 // While the game is in review the status menu leaves out the posting row and
 // shortens the bonus row, so the item entries sit this much higher on the screen.
 constexpr float kReviewRowOffset = 210.f;
+// The screen the status menu's rows are placed for.
+constexpr float kTallHeight = 1136.f;
 
 constexpr std::array<ActionTarget, 20> kTargets{{
     {"突撃", R::eMaskAttack, events::kKeyTutorialAttack, 0.5f, -32.f, 1.f, -570.f, 1.f, 1.f},
@@ -67,6 +70,14 @@ int EventActionLayer::getActionKeyIndex(const std::string& name)
     return 0;
 }
 
+int EventActionLayer::itemRowLift(const std::string& name)
+{
+    const int index = getActionKeyIndex(name);
+    if (index <= kItem1 || index > kItem3) return 0;
+    const float visibleHeight = eng::Director::getInstance()->getVisibleSize().height;
+    return static_cast<int>(std::max(0.f, kTallHeight - visibleHeight));
+}
+
 int EventActionLayer::getActionMaskBit(const std::string& name) { return targetNamed(name).maskBit; }
 
 std::string EventActionLayer::getActionControlKey(const std::string& name) { return targetNamed(name).controlKey; }
@@ -79,6 +90,7 @@ void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string&
     const ActionTarget& target = kTargets[index];
     float y = target.yOfHeight * visible.height + target.y;
     if (index >= kItem1 && index <= kItem3 && ResoucesManager::getInstance()->isReview()) y += kReviewRowOffset;
+    y += static_cast<float>(itemRowLift(name));
     finger->setPosition(target.xOfWidth * visible.width + target.x, y);
     finger->setScaleX(target.scaleX);
     finger->setScaleY(target.scaleY);

@@ -2,6 +2,8 @@
 // its cells, the tutorial's hold on it and the way it closes.
 
 #include "MenuFixture.h"
+#include "app/GameEvents.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuPopupItemLayer.h"
@@ -180,6 +182,25 @@ TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getItem(), 1);
     EXPECT_EQ(host->events, std::vector<int>{252});
+}
+
+TEST_F(StatusMenuTest, OnTheShortScreenATutorialLiftsTheLowerItemRowsToWhereTheyStandOnTheTallOne)
+{
+    // A tutorial finger on the lower item rows stands where the rows stand on the tall
+    // screen; on the short one the list is lifted by the difference to meet it.
+    auto middleOf = [&](const char* entry) { return worldMiddleOf(named(entry)).y; };
+    open();
+    const float tall[] = {middleOf("item_entry_2"), middleOf("item_entry_3")};
+    menu->removeFromParent();
+    eng::Director::getInstance()->setDesignResolutionSize(640, 960);
+    layer = nullptr;
+    open();
+    EXPECT_LT(middleOf("item_entry_3"), 16.f) << "below the list's window before the lift";
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kLiftMenuRows, 1136 - 960);
+    frames(1);
+    EXPECT_FLOAT_EQ(middleOf("item_entry_2"), tall[0]);
+    EXPECT_FLOAT_EQ(middleOf("item_entry_3"), tall[1]);
+    eng::Director::getInstance()->setDesignResolutionSize(640, 1136);
 }
 
 TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)

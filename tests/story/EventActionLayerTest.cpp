@@ -147,6 +147,11 @@ TEST_F(EventActionLayerTest, FingerPlacementsFollowTheScreenClassAndTheReviewOff
         // The other items point one and two rows lower in the status menu.
         {1136, "アイテム2", false, {288, 192}, 1, 1},
         {1136, "アイテム3", true, {288, 288}, 1, 1},
+        // On the short screen they point where those rows stand on the tall one: the
+        // step lifts the status menu's list to meet the finger.
+        {960, "アイテム2", false, {288, 192}, 1, 1},
+        {960, "アイテム3", false, {288, 78}, 1, 1},
+        {960, "アイテム1", false, {288, 130}, 1, 1},
         {1136, "アイテム閉じる", false, {584, 821}, -1, -1},
         {960, "アイテム閉じる", false, {584, 733}, -1, -1},
     };
