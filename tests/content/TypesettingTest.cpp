@@ -5,6 +5,8 @@
 
 #include "ContentTables.h"
 #include "Markup.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/scene/TextLayout.h"
 #include "story/LabelEvents.h"
 
 #include <cmath>
@@ -152,6 +154,33 @@ TEST(Typesetting, StoryLinesBreakBetweenWords)
         const auto lines = linesOf(readable(text));
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             EXPECT_EQ(brokenWord(lines[i], lines[i + 1]), "") << where << ": " << text;
+    }
+}
+
+TEST(Typesetting, EveryWrittenLineFitsItsLabel)
+{
+    // A written line wider than its label is broken again where the label decides,
+    // which may part a word: each line must fit on its own, laid out as the label
+    // does. The book's pages are set at 32 points, the talk's at 24, both 520 wide.
+    const char* font = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+    eng::GlyphAtlas* talk = eng::GlyphAtlas::forFont(font, 24);
+    eng::GlyphAtlas* book = eng::GlyphAtlas::forFont(font, 32);
+    ASSERT_TRUE(talk && book);
+    eng::TextLayoutOptions options;
+    options.maxLineWidth = 520.f;
+    for (const auto& [where, text] : storyTexts()) {
+        eng::GlyphAtlas* atlas = where.starts_with("opening page") ? book : talk;
+        const auto advance = [atlas](char32_t c) { return atlas->advance(c); };
+        std::u32string line;
+        for (char32_t c : readable(text) + U"\n") {
+            if (c != U'\n') {
+                line.push_back(c);
+                continue;
+            }
+            EXPECT_LE(eng::layoutText(line, advance, options).lineWidths.size(), 1u)
+                << where << ": " << eng::encodeUtf8(line);
+            line.clear();
+        }
     }
 }
 
