@@ -30,8 +30,9 @@ eng::LayerColor* addBlack(eng::Node& parent)
     return black;
 }
 
-// A full-screen picture from the background folder, transparent, shown whole on any
-// screen (on the short one with black at the sides).
+// A full-screen picture from the background folder, transparent, filling any screen:
+// the pictures are drawn for the tall one and keep what matters clear of the strips
+// that the short one cuts off at the top and the bottom.
 eng::Sprite* addPicture(eng::Node& parent, const std::string& file)
 {
     const eng::Size visible = visibleSize();
@@ -40,7 +41,7 @@ eng::Sprite* addPicture(eng::Node& parent, const std::string& file)
     picture->setPosition(visible.width / 2.f, visible.height / 2.f);
     const eng::Size size = picture->getContentSize();
     if (size.width > 0.f && size.height > 0.f)
-        picture->setScale(std::min({1.f, visible.width / size.width, visible.height / size.height}));
+        picture->setScale(std::max(visible.width / size.width, visible.height / size.height));
     picture->setOpacity(0);
     parent.addChild(picture);
     return picture;

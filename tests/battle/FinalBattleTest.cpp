@@ -5,6 +5,8 @@
 #include "app/GameEvents.h"
 #include "battle/BattleEndingLayer.h"
 #include "battle/EndingLayer.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
 #include "story/StoryEvents.h"
 
 namespace {
@@ -103,6 +105,35 @@ TEST_F(FinalBattleTest, TheEndingScreensRunTheirWholeSequenceThenTellTheTalk)
         heard.clear();
         eng::Director::getInstance()->reset();
     }
+}
+
+TEST_F(FinalBattleTest, TheEndingPicturesFillTheScreenOfEitherClass)
+{
+    // Drawn for the tall screen, they fill the short one too (its top and bottom
+    // strips fall away) instead of standing between black bands.
+    for (const float height : {1136.f, 960.f}) {
+        SCOPED_TRACE(height);
+        eng::Director::getInstance()->setDesignResolutionSize(640, height);
+        writeStartedGame();
+        start();
+        EndingLayer* ending = EndingLayer::create(0);
+        ASSERT_NE(ending, nullptr);
+        scene->addChild(ending);
+        int pictures = 0;
+        for (eng::Node* child : ending->getChildren()) {
+            auto* picture = dynamic_cast<eng::Sprite*>(child);
+            if (!picture || picture->getContentSize().height != 1136.f) continue;
+            ++pictures;
+            const eng::Rect box = picture->getBoundingBox();
+            EXPECT_LE(box.getMinX(), 0.f);
+            EXPECT_GE(box.getMaxX(), 640.f);
+            EXPECT_LE(box.getMinY(), 0.f);
+            EXPECT_GE(box.getMaxY(), height);
+        }
+        EXPECT_EQ(pictures, 3);
+        eng::Director::getInstance()->reset();
+    }
+    eng::Director::getInstance()->setDesignResolutionSize(640, 1136);
 }
 
 } // namespace

@@ -504,16 +504,19 @@ def ani_end(n):
 
 # ---------------------------------------------------------------- ending pictures
 
+# The ending pictures fill the screen: on the short one the top and bottom 88 points
+# fall away, so everything that matters stands between 88 and 1048.
+
 def ed_01():
     w, h = 640, 1136
     defs, land = landscape(w, h, ["#fbd3e0", "#fff6ee"], "#a6dc8e", seed=51, horizon=0.5)
     petals = "".join(ellipse(random.Random(i).randint(0, w), random.Random(i + 99).randint(0, h), 7, 4,
                              fill="#f9b8cf", opacity=0.8) for i in range(60))
     return doc(w, h, land, petals,
-               tree("blossom", 60, 700, 2.4, "#f5a8c6"), tree("blossom", 590, 680, 2.2, "#f5a8c6"),
-               stand(humans.snow("happy", "wave", 3), HUMAN, 250, 1000, 470),
-               stand(humans.prince("cheer", "wave"), HUMAN, 420, 1000, 470),
-               crowd(1120, 20, 620, 130, count=7, seed=21), defs=defs)
+               tree("blossom", 60, 660, 2.4, "#f5a8c6"), tree("blossom", 590, 640, 2.2, "#f5a8c6"),
+               stand(humans.snow("happy", "wave", 3), HUMAN, 250, 920, 450),
+               stand(humans.prince("cheer", "wave"), HUMAN, 420, 920, 450),
+               crowd(1030, 20, 620, 120, count=7, seed=21), defs=defs)
 
 
 def ed_02():
@@ -523,10 +526,10 @@ def ed_02():
                             for a in (i * math.pi / 6 for i in range(12))), circle(cx, cy, 8, fill="#ffffff"))
                         for cx, cy, c in ((140, 220, "#f2709a"), (480, 160, "#ffe58a"), (330, 330, "#9fd3f0")))
     return doc(w, h, night, fireworks, hills(w, 760, "#5a6a8a", 30, 53), hills(w, 880, "#4a5a78", 24, 54),
-               cottage(320, 860, 1.6, "#e5684d"),
-               *(circle(210 + i * 40, 780 + (i % 2) * 10, 6, fill="#ffd45c") for i in range(6)),
-               crowd(1110, 20, 620, 150, count=7, seed=22),
-               stand(humans.witch("giggle", "wave"), HUMAN, 560, 1000, 200), defs=defs)
+               cottage(320, 840, 1.6, "#e5684d"),
+               *(circle(210 + i * 40, 760 + (i % 2) * 10, 6, fill="#ffd45c") for i in range(6)),
+               crowd(1030, 20, 620, 140, count=7, seed=22),
+               stand(humans.witch("giggle", "wave"), HUMAN, 560, 940, 200), defs=defs)
 
 
 def rare_complete(data):
@@ -539,7 +542,7 @@ def rare_complete(data):
         parts.append(stand(critter(desc, 2 if (i + row) % 2 else 1), RARE, x, y, 150))
     parts.append(g(path("M60,110 h520 l40,60 l-40,60 h-520 l-40,-60z", fill="#f2709a", **stroke(5)),
                    outlined_text(320, 196, "コンプリート！", size=66, fill="#ffffff", outline="#b84c74", width=12)))
-    parts.append(outlined_text(320, 1100, "ぜんいん なかま になった！", size=40, fill="#f2a25a", outline="#ffffff",
+    parts.append(outlined_text(320, 1030, "ぜんいん なかま になった！", size=40, fill="#f2a25a", outline="#ffffff",
                                width=10))
     return doc(w, h, *parts)
 
