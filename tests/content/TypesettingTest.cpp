@@ -157,6 +157,32 @@ TEST(Typesetting, StoryLinesBreakBetweenWords)
     }
 }
 
+// The width of each written line of `text` as the label draws it: "[SCA=x]" draws
+// the letters after it x times as wide and pushes the rest of the line along.
+std::vector<float> drawnLineWidths(const std::string& text, eng::GlyphAtlas& atlas)
+{
+    std::vector<float> widths(1, 0.f);
+    float scale = 1.f;
+    auto add = [&](const std::string& plain) {
+        for (char32_t c : eng::decodeUtf8(plain)) {
+            if (c == U'\n')
+                widths.push_back(0.f);
+            else
+                widths.back() += atlas.advance(c) * scale;
+        }
+    };
+    size_t from = 0;
+    for (const auto& tag : content::scanTags(text)) {
+        const size_t at = text.find(tag.text, from);
+        add(text.substr(from, at - from));
+        if (tag.kind == content::Tag::Kind::SUBSTITUTION) add("名前");
+        if (tag.prefix == "[SCA") scale = tag.para == "DEF" ? 1.f : std::stof(tag.para);
+        from = at + tag.text.size();
+    }
+    add(text.substr(std::min(from, text.size())));
+    return widths;
+}
+
 TEST(Typesetting, EveryWrittenLineFitsItsLabel)
 {
     // A written line wider than its label is broken again where the label decides,
@@ -181,6 +207,8 @@ TEST(Typesetting, EveryWrittenLineFitsItsLabel)
                 << where << ": " << eng::encodeUtf8(line);
             line.clear();
         }
+        for (const float width : drawnLineWidths(text, *atlas))
+            EXPECT_LE(width, options.maxLineWidth) << where << ": " << text;
     }
 }
 
