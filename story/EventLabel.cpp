@@ -123,10 +123,12 @@ void EventLabel::execAttr(int index)
 void EventLabel::revealLetter(eng::Sprite* letter)
 {
     letter->setColor(ink_);
-    letter->setScale(letterScale_);
-    // Enlarged letters push the rest of the line right so that they do not overlap.
     const float width = letter->getContentSize().width;
-    const float growth = width * letterScale_ - width;
+    // An enlarged letter is drawn from the font at its size, so it is as sharp as the
+    // rest; scaling its picture up is the fallback.
+    if (letterScale_ == 1.f || !drawLetterEnlarged(cursor_, letterScale_)) letter->setScale(letterScale_);
+    // Enlarged letters push the rest of the line right so that they do not overlap.
+    const float growth = letter->getContentSize().width * letter->getScaleX() - width;
     letter->setPositionX(letter->getPositionX() + growth * 0.5f + lineOffset_);
     lineOffset_ += growth;
     letter->setVisible(true);

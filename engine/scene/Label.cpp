@@ -158,20 +158,40 @@ void Label::clearLetters()
 
 Sprite* Label::makeGlyphSprite(char32_t c, int outline) const
 {
-    const Size cell{atlas_->advance(c), atlas_->getFontHeight()};
-    const GlyphBitmap& glyph = atlas_->glyph(c, outline);
-    Sprite* sprite = nullptr;
-    if (glyph.page) {
-        const Size ink = glyph.rect.size;
-        const Vec2 offset{glyph.inkOffset.x + ink.width * 0.5f - cell.width * 0.5f,
-                          -(glyph.inkOffset.y + ink.height * 0.5f - cell.height * 0.5f)};
-        sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(glyph.page, glyph.rect, false, offset, cell));
-    } else {
+    Sprite* sprite = Sprite::createWithSpriteFrame(glyphFrame(*atlas_, c, outline));
+    if (!sprite) {
         sprite = Sprite::create();
-        sprite->setTextureRect(Rect::ZERO, false, cell);
+        sprite->setTextureRect(Rect::ZERO, false, {atlas_->advance(c), atlas_->getFontHeight()});
     }
     sprite->setCascadeOpacityEnabled(true);
     return sprite;
+}
+
+SpriteFrame* Label::glyphFrame(GlyphAtlas& atlas, char32_t c, int outline)
+{
+    const Size cell{atlas.advance(c), atlas.getFontHeight()};
+    const GlyphBitmap& glyph = atlas.glyph(c, outline);
+    if (!glyph.page) return nullptr;
+    const Size ink = glyph.rect.size;
+    const Vec2 offset{glyph.inkOffset.x + ink.width * 0.5f - cell.width * 0.5f,
+                      -(glyph.inkOffset.y + ink.height * 0.5f - cell.height * 0.5f)};
+    return SpriteFrame::create(glyph.page, glyph.rect, false, offset, cell);
+}
+
+bool Label::drawLetterEnlarged(int index, float scale)
+{
+    Sprite* letter = getLetter(index);
+    if (!letter || config_.outlineSize > 0 || scale <= 0.f) return false;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(config_.fontFilePath);
+    GlyphAtlas* atlas = GlyphAtlas::forFont(path, static_cast<int>(std::lround(config_.fontSize * scale)));
+    if (!atlas) return false;
+    const char32_t c = characters_[static_cast<size_t>(index)];
+    if (SpriteFrame* frame = glyphFrame(*atlas, c, 0))
+        letter->setSpriteFrame(frame);
+    else
+        letter->setTextureRect(Rect::ZERO, false, {atlas->advance(c), atlas->getFontHeight()});
+    letter->setScale(1.f);
+    return true;
 }
 
 void Label::relayout()

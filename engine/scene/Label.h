@@ -23,6 +23,7 @@ namespace eng {
 
 class GlyphAtlas;
 class Sprite;
+class SpriteFrame;
 
 struct TTFConfig {
     std::string fontFilePath; // resolved against the resource root
@@ -81,6 +82,12 @@ public:
     void setLineHeight(float height);
     [[nodiscard]] float getLineHeight() const;
 
+    // Draws the letter at `index` from the font at `scale` times the label's size,
+    // unscaled, so an enlarged letter stays as sharp as the others; its cell grows
+    // about its centre. False, and nothing changed, for a line break, an outlined
+    // label or a size the font cannot give.
+    bool drawLetterEnlarged(int index, float scale);
+
     // Room for this many letters before the letter list grows.
     void reserveLetters(size_t count) { letters_.reserve(count); }
 
@@ -93,6 +100,8 @@ private:
     void relayout();
     void clearLetters();
     Sprite* makeGlyphSprite(char32_t c, int outline) const;
+    // The glyph's picture in its cell; null for a character without ink (a space).
+    static SpriteFrame* glyphFrame(GlyphAtlas& atlas, char32_t c, int outline);
     void syncOutlines();
 
     TTFConfig config_;

@@ -124,13 +124,21 @@ TEST_F(EventLabelTest, ScaledLettersPushTheLineRight)
     const float w = label->getLetter(0)->getContentSize().width;
     const float wb = label->getLetter(1)->getContentSize().width;
     const float wc = label->getLetter(3)->getContentSize().width;
+    const float h = label->getLetter(0)->getContentSize().height;
 
     label->runEventText("[SCA=2]AB\nC", -1.f, true);
-    EXPECT_FLOAT_EQ(label->getLetter(0)->getScale(), 2.f);
-    EXPECT_FLOAT_EQ(label->getLetter(0)->getPositionX(), ax + w / 2.f);
-    EXPECT_FLOAT_EQ(label->getLetter(1)->getPositionX(), bx + w + wb / 2.f);
+    // Drawn from the font at twice the size and not scaled up, so they stay sharp.
+    const eng::Sprite* a = label->getLetter(0);
+    EXPECT_FLOAT_EQ(a->getScale(), 1.f);
+    EXPECT_NEAR(a->getContentSize().width, 2.f * w, 2.f);
+    EXPECT_NEAR(a->getContentSize().height, 2.f * h, 2.f);
+    const float grownA = a->getContentSize().width - w;
+    const float grownB = label->getLetter(1)->getContentSize().width - wb;
+    const float grownC = label->getLetter(3)->getContentSize().width - wc;
+    EXPECT_FLOAT_EQ(a->getPositionX(), ax + grownA / 2.f);
+    EXPECT_FLOAT_EQ(label->getLetter(1)->getPositionX(), bx + grownA + grownB / 2.f);
     // The line break starts the next line afresh.
-    EXPECT_FLOAT_EQ(label->getLetter(3)->getPositionX(), cx + wc / 2.f);
+    EXPECT_FLOAT_EQ(label->getLetter(3)->getPositionX(), cx + grownC / 2.f);
 }
 
 TEST_F(EventLabelTest, TypesOneLetterPerTickAndPausesForWaits)
