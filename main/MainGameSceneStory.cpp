@@ -86,6 +86,12 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
         AdManager::getInstance()->wallAdHidden(true);
     }
     switch (mode) {
+    case 3:
+        // A battle cut off after its fort fell (its last save came before the result
+        // was confirmed): the result it did not get to show, so the area can be left.
+        if (area == 0 || rm.getAreaFortHp() > 0) return false;
+        addBattleResult();
+        return true;
     case 4: addBattleResult(); return true;
     case 6:
         rm.sendGatScnen(6);

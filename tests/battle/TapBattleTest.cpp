@@ -215,6 +215,26 @@ TEST_F(TapBattleTest, AFallenFortNotYetConfirmedIsShownAgainAfterARestart)
     EXPECT_EQ(people, 3);
 }
 
+TEST_F(TapBattleTest, ABattleCutOffAfterItsFortFellShowsItsResultAfterARestart)
+{
+    struct Case {
+        double fortHp;
+        bool resultShown;
+        int modeAfter;
+    };
+    for (Case c : {Case{0.0, true, 4}, Case{100.0, false, 1}}) {
+        SCOPED_TRACE(c.fortHp);
+        writeStartedGame(2);
+        rm->setGameMode(3);
+        rm->setAreaFortHp(c.fortHp);
+        rm->setAttackInPeace(2500.0);
+        rm->setAttackTapCount(9);
+        start();
+        EXPECT_EQ(find<ResultLayer>() != nullptr, c.resultShown);
+        EXPECT_EQ(rm->getGameMode(), c.modeAfter);
+    }
+}
+
 TEST_F(TapBattleTest, ConfirmingAFallenFortClearsTheAreaAndMovesOn)
 {
     struct Case {

@@ -22,6 +22,12 @@ constexpr int kLaterTutorials = 140;
 // peace in hand, one a visit.
 constexpr double kGuardShare = 0.05;
 constexpr int kMaxGuardCharges = 10;
+// The player looks into the area menu at most this often (seconds), and then only
+// when a level it can pay for is there.
+constexpr int kMenuEvery = 40;
+// Seconds from the attack to the next area's field: the countdown and the taps, the
+// result, the clear popup and the next area's story. Production goes on meanwhile.
+constexpr int kBattleToNextArea = 15;
 constexpr int kLastArea = 12;
 
 struct Session {
@@ -29,6 +35,7 @@ struct Session {
     PlayerRun& run;
     int visit = 0;
     double areaOnline = 0;
+    int sinceMenuLook = kMenuEvery; // the first look is at once
 };
 
 // Uses every item in stock: boosts at once, called rare characters caught at once.
@@ -123,19 +130,6 @@ bool buyBestLevel(double secondsLeft)
     return true;
 }
 
-// Ten taps strike for the whole population that went into battle.
-void fightIfReady(Session& s)
-{
-    const int area = rm().getNowAreaNumber();
-    if (area < 1 || area > kLastArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
-    rm().setPeaceCount(0);
-    rm().setAreaClearFlag(area, true);
-    rm().setNowAreaNumber(area + 1);
-    rm().setAreaFortHp(rm().getAreaFortHpMax(area + 1));
-    s.run.clears.push_back({area, static_cast<double>(s.clock.nowMs()) / 1000.0, s.areaOnline, s.visit});
-    s.areaOnline = 0;
-}
-
 // Seconds in which the player only does what a tutorial asks: production goes on and
 // the princess is cheered between its steps; nothing is bought or fought.
 void playAlong(Session& s, int seconds)
@@ -147,6 +141,20 @@ void playAlong(Session& s, int seconds)
     }
 }
 
+// Ten taps strike for the whole population that went into battle.
+void fightIfReady(Session& s)
+{
+    const int area = rm().getNowAreaNumber();
+    if (area < 1 || area > kLastArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
+    rm().setPeaceCount(0);
+    rm().setAreaClearFlag(area, true);
+    rm().setNowAreaNumber(area + 1);
+    rm().setAreaFortHp(rm().getAreaFortHpMax(area + 1));
+    s.run.clears.push_back({area, static_cast<double>(s.clock.nowMs()) / 1000.0, s.areaOnline, s.visit});
+    s.areaOnline = 0;
+    playAlong(s, kBattleToNextArea);
+}
+
 void buyGuardBeforeLeaving()
 {
     const double price = rm().getItemPrice(1, 1);
@@ -155,17 +163,29 @@ void buyGuardBeforeLeaving()
     rm().setItemUse(1, rm().getItemUse(1) + 1);
 }
 
+// Buys levels while they bring the fort nearer, when the menu is due and one is affordable.
+void lookIntoAreaMenu(Session& s, int secondsLeft)
+{
+    if (++s.sinceMenuLook < kMenuEvery) return;
+    const LevelOffer offer = bestReturn();
+    if (offer.area == 0 || offer.price > rm().getPeaceCount()) return;
+    s.sinceMenuLook = 0;
+    while (buyBestLevel(secondsLeft)) {
+    }
+}
+
+// Plays until the visit's end on the clock (a battle's seconds count towards it).
 void playOnline(Session& s, int seconds)
 {
-    for (int second = 0; second < seconds && s.run.clears.size() < kLastArea; ++second) {
+    const int64_t end = s.clock.nowMs() + static_cast<int64_t>(seconds) * 1000;
+    for (int second = 0; s.clock.nowMs() < end && s.run.clears.size() < kLastArea; ++second) {
         useItems();
         s.clock.advance(1.0);
         sim::stepGauges(s.clock);
         addPeace(rm().getCalcSecCount());
         s.areaOnline += 1;
         if (second % 60 == 59) sim::checkRareComing();
-        while (buyBestLevel(seconds - second - 1)) {
-        }
+        lookIntoAreaMenu(s, static_cast<int>(std::max<int64_t>(0, end - s.clock.nowMs()) / 1000));
         fightIfReady(s);
     }
 }

@@ -72,12 +72,12 @@ def took(clears, area):
 
 
 def agrees(real, simulated):
-    """Within a quarter: the same number of days, or minutes within 25 %."""
+    """Within a quarter of the simulator's figure: days, or minutes within 25 %."""
     if real is None or simulated is None:
         return False
     if real[0] or simulated[0]:
-        return abs(real[0] - simulated[0]) <= 0.25 * max(real[0], simulated[0])
-    return abs(real[1] - simulated[1]) <= 0.25 * max(real[1], simulated[1])
+        return abs(real[0] - simulated[0]) <= 0.25 * max(1, simulated[0])
+    return abs(real[1] - simulated[1]) <= 0.25 * simulated[1]
 
 
 def _took_text(value):

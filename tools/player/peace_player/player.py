@@ -37,8 +37,10 @@ class Stuck(RuntimeError):
 # Screens that show a result and wait for the player to take it in and go on.
 RESULTS = ("ResultLayer", "PopupClearLayer", "PopupRareFound", "EndingLayer")
 
-# Seconds a screen takes to come into view, where that is longer than most.
-SLOW_TO_SHOW = {"CutinLayer": 1.5, "EndingLayer": 3.0}
+# Seconds a screen takes to come into view, where that is longer than most (the
+# cut-in's third picture slides in after three seconds; the ending darkens for three
+# seconds and holds three before its first picture fades in).
+SLOW_TO_SHOW = {"CutinLayer": 4.0, "EndingLayer": 9.5}
 
 # Plain engine nodes are parts of a screen, never a screen of their own.
 ENGINE_PARTS = {"Sprite", "Button", "Label", "Node", "LayerColor", "Scale9Sprite", "ProgressTimer"}

@@ -11,7 +11,7 @@ LEAVING_S = 40.0
 
 # How often (game seconds) the player looks into the area menu when nothing else
 # tells it to.
-MENU_EVERY = 45.0
+MENU_EVERY = 40.0
 IDLE_WAIT = 5.0
 # Drags a look down the area list may take (the list shows six of its rows at once).
 MAX_MENU_SCROLLS = 4
