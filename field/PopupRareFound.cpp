@@ -49,12 +49,26 @@ std::string rareFrame(int rare, int picture)
 
 PopupRareFound* PopupRareFound::create(int rare) { return create_func<PopupRareFound>::create(rare); }
 
-PopupRareFound::~PopupRareFound() { AdManager::getInstance()->iconAdHidden(false); }
+PopupRareFound::~PopupRareFound()
+{
+    AdManager* ads = AdManager::getInstance();
+    ads->iconAdHidden(false);
+    // As the menus do: in free play the banner and the wall come back with the field.
+    if (!GameManager::isEvent()) {
+        ads->bannerAdHidden(false);
+        ads->wallAdHidden(false);
+    }
+}
 
 bool PopupRareFound::init(int rare)
 {
     if (!Layer::init()) return false;
-    AdManager::getInstance()->iconAdHidden(true);
+    // The banner and the wall button lie over the window's close button and corner on
+    // the short screen, so they step aside while the popup is open.
+    AdManager* ads = AdManager::getInstance();
+    ads->iconAdHidden(true);
+    ads->bannerAdHidden(true);
+    ads->wallAdHidden(true);
     rare_ = rare;
     setCascadeOpacityEnabled(true);
     if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {

@@ -102,4 +102,22 @@ TEST_F(RareRewardTest, ThePostButtonSharesTheCatchAndClosesThePopup)
     EXPECT_TRUE(host->events.empty()) << "only rare 1's popup reports its closing";
 }
 
+TEST_F(RareRewardTest, TheBannerAndTheWallStepAsideWhileThePopupIsOpenAndComeBackInFreePlay)
+{
+    const std::pair<int, bool> cases[] = {{1, true}, {8, false}}; // free play, the raid tutorial
+    for (auto [mode, back] : cases) {
+        SCOPED_TRACE(mode);
+        rm->setGameMode(mode);
+        host->adCalls.clear();
+        PopupRareFound* found = PopupRareFound::create(4);
+        layer->addChild(found);
+        EXPECT_EQ(host->adCalls, (std::vector<std::string>{"banner hidden", "wall hidden"}));
+        found->close();
+        frames(25);
+        ASSERT_EQ(findPopup(), nullptr);
+        const std::vector<std::string> closed{"banner hidden", "wall hidden", "banner shown", "wall shown"};
+        EXPECT_EQ(host->adCalls == closed, back);
+    }
+}
+
 } // namespace
