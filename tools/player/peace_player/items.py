@@ -7,6 +7,8 @@ from .hud import number_in
 # One guard charge a visit, when it costs at most this share of the peace held: the
 # prince blocks a raid of the night, which is worth little more than that.
 GUARD_SHARE = 0.05
+# Drags of the item list one trip may take to bring a row into view.
+MAX_SCROLLS = 4
 
 
 class ItemErrand:
@@ -19,6 +21,7 @@ class ItemErrand:
         self.open_item = None
         self.done = False
         self.bought = False
+        self.scrolls = 0
 
     def step(self, player, screen, menu, close_menu):
         result = screen.find(cls="MenuPopupItemUseLayer")
@@ -31,9 +34,17 @@ class ItemErrand:
         if self.todo:
             item = self.todo[0]
             entry = menu.find(cls="Button", name=f"item_entry_{item}")
-            if entry is None:
+            if entry is None or self.scrolls > MAX_SCROLLS:
                 self.todo.pop(0)
                 return _wait(player, f"found no entry for item {item}")
+            table = menu.find(cls="TableView")
+            if table is not None and not table.contains(*entry.center):
+                # Below the list's edge (the short screen shows fewer rows): bring it up.
+                self.scrolls += 1
+                x, y = table.center
+                player.game.drag(x, y - 150, x, y + 150, 0.5)
+                player.game.wait(0.8)
+                return f"scrolled the item list to item {item}"
             self.open_item = item
             return _tap(player, entry, f"opened item {item}")
         self.done = True
