@@ -9,6 +9,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlayerSettings.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/TextInput.h"
 #include "engine/platform/UrlLauncher.h"
 #include "engine/render/DrawList.h"
@@ -22,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace eng::platform {
 
@@ -32,7 +32,6 @@ constexpr float SCREEN_MARGIN = 0.92f;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 // How long a minimised window sleeps between looks at its events.
 constexpr int BACKGROUND_WAIT_MILLISECONDS = 250;
-constexpr int MOUSE_FINGER = 0;
 
 // The window in pixels, as the director and the draw list see it.
 struct WindowMapping {
@@ -140,52 +139,17 @@ private:
         SDL_RenderPresent(mapping_.renderer);
     }
 
-    void touch(TouchPhase phase, int finger, Vec2 point)
-    {
-        Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, finger, point);
-    }
-
-    int fingerFor(SDL_FingerID id)
-    {
-        const auto found = fingers_.find(id);
-        if (found != fingers_.end()) return found->second;
-        int next = MOUSE_FINGER + 1;
-        for (const auto& [sdlId, finger] : fingers_)
-            next = std::max(next, finger + 1);
-        fingers_[id] = next;
-        return next;
-    }
-
-    void handleFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase)
-    {
-        const Size output = mapping_.outputPixels();
-        const Vec2 point =
-            Director::getInstance()->convertToDesign({finger.x * output.width, finger.y * output.height});
-        const int id = fingerFor(finger.fingerId);
-        touch(phase, id, point);
-        if (phase == TouchPhase::Ended) fingers_.erase(finger.fingerId);
-    }
-
     void handleKey(const SDL_KeyboardEvent& key)
     {
-        TextInputReceiver* field = TextInput::receiver();
+        editTextField(key);
         const SDL_Keycode code = key.keysym.sym;
-        if (key.type == SDL_KEYDOWN && field && !field->isComposing()) {
-            if (code == SDLK_BACKSPACE) field->deleteBackward();
-            if (code == SDLK_RETURN || code == SDLK_KP_ENTER) field->pressReturn();
-        }
+        const bool typing = TextInput::receiver() != nullptr;
         if (key.type == SDL_KEYDOWN && !key.repeat) {
             if (code == SDLK_F11) toggleFullscreen();
             // While typing, M is a letter.
-            if (code == SDLK_m && !field && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) toggleMute();
+            if (code == SDLK_m && !typing && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) toggleMute();
         }
-        if (key.type != SDL_KEYUP || (code != SDLK_ESCAPE && code != SDLK_AC_BACK)) return;
-        // While typing, Escape only puts the keyboard away.
-        if (field) {
-            field->closeKeyboard();
-            return;
-        }
-        Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+        if (key.type == SDL_KEYUP && (code == SDLK_ESCAPE || code == SDLK_AC_BACK)) pressBack();
     }
 
     void toggleFullscreen()
@@ -234,19 +198,12 @@ private:
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-            touch(mouseDown_ ? TouchPhase::Began : TouchPhase::Ended, MOUSE_FINGER,
-                  mapping_.designFromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-            break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            touch(TouchPhase::Moved, MOUSE_FINGER,
-                  mapping_.designFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            pointer_.mouse(event, [this](float x, float y) { return mapping_.designFromWindow(x, y); });
             break;
-        case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::Began); break;
-        case SDL_FINGERMOTION: handleFinger(event.tfinger, TouchPhase::Moved); break;
-        case SDL_FINGERUP: handleFinger(event.tfinger, TouchPhase::Ended); break;
+        case SDL_FINGERDOWN: pointer_.finger(event.tfinger, TouchPhase::Began, mapping_.outputPixels()); break;
+        case SDL_FINGERMOTION: pointer_.finger(event.tfinger, TouchPhase::Moved, mapping_.outputPixels()); break;
+        case SDL_FINGERUP: pointer_.finger(event.tfinger, TouchPhase::Ended, mapping_.outputPixels()); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT:
@@ -269,8 +226,7 @@ private:
     FramePacer pacer_;
     PlayerSettings settings_;
     DrawList drawList_;
-    std::unordered_map<SDL_FingerID, int> fingers_;
-    bool mouseDown_ = false;
+    SdlPointer pointer_;
     bool inBackground_ = false;
     bool quitting_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/SceneDump.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/TextInput.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/BrowserUrlLauncher.h"
@@ -24,14 +25,12 @@
 #include <emscripten/html5.h>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace eng::platform {
 
 namespace {
 
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
-constexpr int MOUSE_FINGER = 0;
 constexpr const char* SAVE_DIRECTORY = "/save";
 constexpr const char* RESOURCE_DIRECTORY = "/resources/";
 
@@ -181,62 +180,10 @@ private:
         return Director::getInstance()->convertToDesign({x * scaleX, y * scaleY});
     }
 
-    static void touch(TouchPhase phase, int finger, Vec2 point)
-    {
-        Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, finger, point);
-    }
-
-    int fingerFor(SDL_FingerID id)
-    {
-        const auto found = fingers_.find(id);
-        if (found != fingers_.end()) return found->second;
-        int next = MOUSE_FINGER + 1;
-        for (const auto& [sdlId, finger] : fingers_)
-            next = std::max(next, finger + 1);
-        fingers_[id] = next;
-        return next;
-    }
-
-    void handleFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase)
-    {
-        const Size output = outputPixels();
-        touch(phase, fingerFor(finger.fingerId),
-              Director::getInstance()->convertToDesign({finger.x * output.width, finger.y * output.height}));
-        if (phase == TouchPhase::Ended) fingers_.erase(finger.fingerId);
-    }
-
-    void handleMouse(const SDL_Event& event)
-    {
-        if (event.type == SDL_MOUSEMOTION) {
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-            touch(TouchPhase::Moved, MOUSE_FINGER,
-                  designFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            return;
-        }
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        // A release outside the canvas after a press in it still ends the touch.
-        if (down == mouseDown_) return;
-        mouseDown_ = down;
-        touch(down ? TouchPhase::Began : TouchPhase::Ended, MOUSE_FINGER,
-              designFromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-    }
-
     static void handleKey(const SDL_KeyboardEvent& key)
     {
-        TextInputReceiver* field = TextInput::receiver();
-        const SDL_Keycode code = key.keysym.sym;
-        if (key.type == SDL_KEYDOWN && field && !field->isComposing()) {
-            if (code == SDLK_BACKSPACE) field->deleteBackward();
-            if (code == SDLK_RETURN || code == SDLK_KP_ENTER) field->pressReturn();
-        }
-        if (key.type != SDL_KEYUP || code != SDLK_ESCAPE) return;
-        // While typing, Escape only puts the keyboard away.
-        if (field) {
-            field->closeKeyboard();
-            return;
-        }
-        Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+        editTextField(key);
+        if (key.type == SDL_KEYUP && key.keysym.sym == SDLK_ESCAPE) pressBack();
     }
 
     void handle(const SDL_Event& event)
@@ -244,10 +191,10 @@ private:
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: handleMouse(event); break;
-        case SDL_FINGERDOWN: handleFinger(event.tfinger, TouchPhase::Began); break;
-        case SDL_FINGERMOTION: handleFinger(event.tfinger, TouchPhase::Moved); break;
-        case SDL_FINGERUP: handleFinger(event.tfinger, TouchPhase::Ended); break;
+        case SDL_MOUSEMOTION: pointer_.mouse(event, [this](float x, float y) { return designFromWindow(x, y); }); break;
+        case SDL_FINGERDOWN: pointer_.finger(event.tfinger, TouchPhase::Began, outputPixels()); break;
+        case SDL_FINGERMOTION: pointer_.finger(event.tfinger, TouchPhase::Moved, outputPixels()); break;
+        case SDL_FINGERUP: pointer_.finger(event.tfinger, TouchPhase::Ended, outputPixels()); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT:
@@ -264,10 +211,9 @@ private:
     Size shape_;
     DrawList drawList_;
     FrameTimes frameTimes_;
-    std::unordered_map<SDL_FingerID, int> fingers_;
+    SdlPointer pointer_;
     Uint64 last_ = 0;
     bool launched_ = false;
-    bool mouseDown_ = false;
     bool inBackground_ = false;
 };
 
