@@ -125,10 +125,15 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
 
 } // namespace
 
-void GameManager::initGame()
+void GameManager::loadCommonSheets()
 {
     for (const char* sheet : kCommonSheets)
         TextuerManager::getInstance()->addTexuer(sheet);
+}
+
+void GameManager::initGame()
+{
+    loadCommonSheets();
 
     auto* store = StorageManager::getInstance();
     const auto& found = store->getLoadReport();

@@ -1,14 +1,14 @@
 // The most memory a headless run takes on the main screen at its busiest: twelve
-// areas open with their fields full, the seven common sheets and every other sheet
+// areas open with their fields full, the common sheets and every other sheet
 // the main screen loads in memory and uploaded for a picture of the frame (as a
 // `shot` does), after a few seconds of play. Figure:
 //   peak_memory_main_screen   the process's peak resident size
 // with the resident size after each step printed beside it.
 
-#include "app/TextuerManager.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
+#include "state/GameManager.h"
 #include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
@@ -20,16 +20,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-constexpr const char* kCommonSheets[] = {
-    "Images/tex_ui_main.plist",
-    "Images/tex_ui_other.plist",
-    "Images/character/tex_enemy_01.plist",
-    "Images/character/tex_guard_01.plist",
-    "Images/character/tex_chara_peace.plist",
-    "Images/character/tex_chara_peace_s.plist",
-    "Images/character/tex_chara_collect.plist",
-};
 
 double residentMb()
 {
@@ -55,8 +45,7 @@ int main()
     step("before the game");
     const auto game = bench::StartedGame::create(12);
     step("data tables and save read");
-    for (const char* sheet : kCommonSheets)
-        TextuerManager::getInstance()->addTexuer(sheet);
+    GameManager::loadCommonSheets();
     bench::loadFieldSheets();
     bench::openEveryArea();
     const bench::FullFieldScene field(game);

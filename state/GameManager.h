@@ -65,6 +65,8 @@ public:
     // Loads the shared sprite sheets; on the very first start writes the whole new
     // game. Runs once, while the splash is built.
     static void initGame();
+    // The sprite sheets the whole run keeps loaded (initGame loads them).
+    static void loadCommonSheets();
     // The start of play after the opening: fresh time bases, gauges, raid counters
     // and the initial peace; everything else of the new game stays.
     static void resetGame();
