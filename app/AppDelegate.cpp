@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr int kAdKindLaunch = 1;
 // A run that ended in the background (or this one coming back) is reported once.
 void reportReturnFromBackground()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     if (!res->isWillEnterBackground()) return;
     res->sendGatEvent(kGatBackFromBackground);
     res->offWillEnterBackground();
@@ -50,7 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     SoundManager::getInstance()->preload();
 
     reportReturnFromBackground();
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     // The main scene credits the time away on its first frame.
     res->onWillEnterForeground();
     res->reqAdInter(kAdKindLaunch);
@@ -61,7 +61,7 @@ void AppDelegate::applicationDidEnterBackground()
 {
     eng::Director::getInstance()->pause();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
-    ResoucesManager::getInstance()->onWillEnterBackground();
+    ResourcesManager::getInstance()->onWillEnterBackground();
     // A program in the background may be stopped without another word.
     StorageManager::getInstance()->saveAndWait();
 }
@@ -70,7 +70,7 @@ void AppDelegate::applicationWillEnterForeground()
 {
     eng::Director::getInstance()->resume();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     res->reqAdInter(kAdKindLaunch);
     reportReturnFromBackground();
     res->onWillEnterForeground();

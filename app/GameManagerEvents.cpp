@@ -1,7 +1,7 @@
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "state/GameManager.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -22,30 +22,33 @@ void GameManager::finishArea() { broadcast(ev::kFinishArea); }
 void GameManager::updateFortBg() { broadcast(ev::kUpdateFortBg); }
 void GameManager::resetButton() { broadcast(ev::kResetButton); }
 
-void GameManager::updateEnemyGage(double hp, double hpMax)
+void GameManager::updateEnemyGauge(double hp, double hpMax)
 {
     broadcast(ev::kFortGauge, ValueMap{{ev::kKeyFortHp, Value(hp)}, {ev::kKeyFortHpMax, Value(hpMax)}});
 }
 
-void GameManager::updateMotivateionGage(int motivation)
+void GameManager::updateMotivationGauge(int motivation)
 {
     broadcast(ev::kMotivationGauge, ValueMap{{ev::kKeyMotivation, Value(motivation)}});
 }
 
-void GameManager::updateVitalityGage(int vitality, int vitalityMax)
+void GameManager::updateVitalityGauge(int vitality, int vitalityMax)
 {
     broadcast(ev::kVitalityGauge,
               ValueMap{{ev::kKeyVitality, Value(vitality)}, {ev::kKeyVitalityMax, Value(vitalityMax)}});
 }
 
-void GameManager::updateRecoveryGage(int seconds)
+void GameManager::updateRecoveryGauge(int seconds)
 {
     broadcast(ev::kRecoveryGauge, ValueMap{{ev::kKeyRecovery, Value(seconds)}});
 }
 
-void GameManager::updatePeaceGage(double peace) { broadcast(ev::kPeaceGauge, ValueMap{{ev::kKeyPeace, Value(peace)}}); }
+void GameManager::updatePeaceGauge(double peace)
+{
+    broadcast(ev::kPeaceGauge, ValueMap{{ev::kKeyPeace, Value(peace)}});
+}
 
-void GameManager::updatePeaceGageSec(double rate, double bonus)
+void GameManager::updatePeaceGaugeSec(double rate, double bonus)
 {
     broadcast(ev::kPeaceRate, ValueMap{{ev::kKeyPeaceRate, Value(rate)}, {ev::kKeyPeaceBonus, Value(bonus)}});
 }

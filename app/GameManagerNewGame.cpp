@@ -3,12 +3,12 @@
 // not be read from a save that can, and the reset of the time bases when play begins
 // after the opening.
 
-#include "app/TextuerManager.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
+#include "widgets/TextureManager.h"
 
 namespace {
 
@@ -33,18 +33,18 @@ constexpr int kItemCount = 3;
 constexpr int kGameFlagCount = 16;
 constexpr int kSeededHistoryEntries = 6;
 
-void writeProgressCounters(ResoucesManager& res, long long now)
+void writeProgressCounters(ResourcesManager& res, long long now)
 {
     res.setVitalityTime(now);
-    res.setVitalityGage(res.getVitalityGageMax());
+    res.setVitalityGauge(res.getVitalityGaugeMax());
     res.setMotivationTime(now);
-    res.setMotivationGage(0);
+    res.setMotivationGauge(0);
     res.setPeaceTime(now);
     res.setPeaceCount(res.getInitPeaceCount());
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, res.getInitPeaceCount());
 }
 
-void writeCollectionAndAreas(ResoucesManager& res)
+void writeCollectionAndAreas(ResourcesManager& res)
 {
     res.initSaveRare();
     res.initTwitterTime();
@@ -61,7 +61,7 @@ void writeCollectionAndAreas(ResoucesManager& res)
         res.setItemUse(item, 0);
 }
 
-void writeEnemyAndStatistics(ResoucesManager& res, long long now)
+void writeEnemyAndStatistics(ResourcesManager& res, long long now)
 {
     res.setEnemyTime(now);
     res.setEnemyStatus(0);
@@ -87,7 +87,7 @@ void writeEnemyAndStatistics(ResoucesManager& res, long long now)
 // The very first start, written in a fixed order (one time base for everything).
 void writeNewGameValues()
 {
-    auto& res = *ResoucesManager::getInstance();
+    auto& res = *ResourcesManager::getInstance();
     auto* store = StorageManager::getInstance();
     const long long now = GameManager::getTime();
 
@@ -107,7 +107,7 @@ void writeNewGameValues()
 void writeNewGame()
 {
     writeNewGameValues();
-    ResoucesManager::getInstance()->sendGatEvent(kGatNewSave);
+    ResourcesManager::getInstance()->sendGatEvent(kGatNewSave);
 }
 
 // Maps of a started save that could not be read get their new-game values; the
@@ -119,7 +119,7 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
         writeNewGameValues();
         if (!(lost & StorageManager::kIntMap)) return;
         GameManager::setNextScene(GameManager::kSceneMainGame);
-        ResoucesManager::getInstance()->setGameFlag(0, 1);
+        ResourcesManager::getInstance()->setGameFlag(0, 1);
     });
 }
 
@@ -128,7 +128,7 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
 void GameManager::loadCommonSheets()
 {
     for (const char* sheet : kCommonSheets)
-        TextuerManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexuer(sheet);
 }
 
 void GameManager::initGame()
@@ -143,19 +143,19 @@ void GameManager::initGame()
         writeNewGame();
     } else {
         if (found.lost) rebuildLostMaps(*store, found.lost);
-        ResoucesManager::getInstance()->sendGatEvent(kGatSaveFound);
+        ResourcesManager::getInstance()->sendGatEvent(kGatSaveFound);
     }
     AdManager::getInstance()->initAd();
 }
 
 void GameManager::resetGame()
 {
-    auto& res = *ResoucesManager::getInstance();
+    auto& res = *ResourcesManager::getInstance();
     const long long now = getTime();
     res.setVitalityTime(now);
-    res.setVitalityGage(res.getVitalityGageMax());
+    res.setVitalityGauge(res.getVitalityGaugeMax());
     res.setMotivationTime(now);
-    res.setMotivationGage(0);
+    res.setMotivationGauge(0);
     res.setPeaceTime(now);
     res.setEnemyTime(now);
     res.setEnemyStatus(0);

@@ -1,15 +1,15 @@
 #include "app/OpeningScene.h"
 
-#include "app/CutinLayer.h"
-#include "app/OpeningLayer.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
-#include "story/StoryEvents.h"
+#include "state/ResourcesManager.h"
+#include "story/CutinLayer.h"
+#include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool OpeningScene::init()
 {
     if (!Layer::init()) return false;
     if (auto* book = OpeningLayer::create()) addChild(book);
-    ResoucesManager::getInstance()->sendGatScnen(kOpeningScreen);
+    ResourcesManager::getInstance()->sendGatScnen(kOpeningScreen);
     listener_ = getEventDispatcher()->addCustomEventListener(
         story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
     AdManager::getInstance()->setKeyReleased(this);
@@ -56,7 +56,7 @@ void OpeningScene::onStageFinished(eng::EventCustom* event)
     } else if (stage == kOpeningTalk) {
         AdManager::getInstance()->removeKeyReleased();
         GameManager::resetGame();
-        ResoucesManager::getInstance()->setGameFlag(0, 1);
+        ResourcesManager::getInstance()->setGameFlag(0, 1);
         GameManager::setNextScene(GameManager::kSceneMainGame);
         GameManager::nextScene(GameManager::kTransitionNone);
     }

@@ -5,9 +5,9 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/SoundManager.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 #include <utility>
 

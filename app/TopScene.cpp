@@ -12,7 +12,7 @@
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <cmath>
@@ -76,7 +76,7 @@ void TopScene::addStartButton()
     startButton_->setTitleFontName(GameManager::fontName());
     startButton_->setTitleFontSize(kStartFontSize);
     startButton_->setTitleColor(eng::Color3B::WHITE);
-    startButton_->setTitleText(ResoucesManager::getInstance()->getTextStartButton());
+    startButton_->setTitleText(ResourcesManager::getInstance()->getTextStartButton());
     if (auto* title = startButton_->getTitleLabel()) title->enableOutline(eng::Color4B(0, 0, 0, 255), kStartOutline);
     startButton_->setMinimumSize({kStartTouchWidth, kStartTouchHeight});
     startButton_->setSwallowTouches(true);
@@ -98,7 +98,7 @@ void TopScene::addRestingTitle(const eng::Vec2& position)
 {
     eng::Label* title =
         eng::Label::createWithTTF(GameManager::getFontConfig(kStartFontSize),
-                                  ResoucesManager::getInstance()->getTextStartButton(), eng::TextHAlignment::CENTER);
+                                  ResourcesManager::getInstance()->getTextStartButton(), eng::TextHAlignment::CENTER);
     if (!title) return;
     title->setTextColor(eng::Color4B(kRestingTitle, 255));
     title->enableOutline(kRestingOutline, kStartOutline);

@@ -1,6 +1,5 @@
 #include "battle/BattleEndingLayer.h"
 
-#include "app/GameEvents.h"
 #include "battle/TapEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
@@ -9,10 +8,11 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "menus/ModalLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/ModalLayer.h"
 
 #include <cstdio>
 #include <vector>
@@ -105,7 +105,7 @@ void BattleEndingLayer::startTapping()
     runAction(eng::FadeIn::create(0.3f));
     timeLeft_ = kTappingSeconds;
     taps_ = 0;
-    ResoucesManager::getInstance()->setAttackTapCount(0);
+    ResourcesManager::getInstance()->setAttackTapCount(0);
     schedule(&BattleEndingLayer::timeAction, kStep);
     tapping_ = true;
 }
@@ -125,10 +125,10 @@ void BattleEndingLayer::tapAction(const eng::Vec2& point)
     ++taps_;
     TapEffects::strike(*effects_, *effects_, point);
     // The last fort breaks at the first blow; the peace count is not touched.
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     rm->setAreaFortHp(0.0);
     GameManager::updateFortBg();
-    GameManager::updateEnemyGage(0.0, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameManager::updateEnemyGauge(0.0, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
 }
 
 void BattleEndingLayer::timeAction(float dt)

@@ -1,6 +1,5 @@
 #include "battle/BattleLayer.h"
 
-#include "app/GameEvents.h"
 #include "battle/ResultLayer.h"
 #include "battle/TapEffects.h"
 #include "engine/action/Actions.h"
@@ -12,12 +11,13 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/ModalLayer.h"
-#include "menus/NumberSprite.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/ModalLayer.h"
+#include "widgets/NumberSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +84,7 @@ bool BattleLayer::init()
     AdManager::getInstance()->bannerAdHidden(true);
     AdManager::getInstance()->wallAdHidden(true);
     setCascadeOpacityEnabled(true);
-    fortHp_ = fortHpShown_ = ResoucesManager::getInstance()->getAreaFortHp();
+    fortHp_ = fortHpShown_ = ResourcesManager::getInstance()->getAreaFortHp();
 
     if (ModalLayer* cover = ModalLayer::create({0.f, -kFieldTopMargin}, 128)) {
         addChild(cover);
@@ -94,7 +94,7 @@ bool BattleLayer::init()
     popupLayer_->setCascadeOpacityEnabled(true);
     addChild(popupLayer_);
 
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     addPopup(
         rm->getTextPopBattleStart(), rm->getTextPopBattleStartButton(),
         [this](eng::Sprite* popup, eng::ui::Button*) { onStartPressed(popup); }, true);
@@ -156,7 +156,7 @@ void BattleLayer::onClosePressed()
     AdManager::getInstance()->bannerAdHidden(false);
     AdManager::getInstance()->wallAdHidden(false);
     close();
-    ResoucesManager::getInstance()->reqAdInter(kAdBattleDeclined);
+    ResourcesManager::getInstance()->reqAdInter(kAdBattleDeclined);
 }
 
 void BattleLayer::close() { runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create())); }
@@ -168,7 +168,7 @@ void BattleLayer::onStartPressed(eng::Sprite* popup)
     if (auto* button = popup->getChildByName<eng::ui::Button*>("button")) button->setEnabled(false);
     if (auto* closeButton = popup->getChildByName<eng::ui::Button*>("close")) closeButton->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->getGameMode() == kFreePlay) rm->setGameMode(kBattle);
     rm->incAttackCount();
     popup->runAction(eng::FadeOut::create(0.1f));
@@ -202,7 +202,7 @@ void BattleLayer::cutinAction()
 void BattleLayer::prepareCountdown()
 {
     addOverlay();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     addPopup(
         rm->getTextPopBattleBefor(), rm->getTextPopBattleBeforButton(),
         [this](eng::Sprite* popup, eng::ui::Button* button) {
@@ -256,7 +256,7 @@ void BattleLayer::startCountdown(eng::Sprite* popup)
     SoundManager::getInstance()->playOpen();
     popup->setOpacity(0);
     popup->removeFromParent();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     timeLeft_ = kCountdownSeconds;
     taps_ = 0;
     peaceInBattle_ = rm->getPeaceCount();
@@ -295,13 +295,13 @@ void BattleLayer::tapAction(const eng::Vec2& point)
     eng::Node& effects = battleContainer_ ? *battleContainer_ : static_cast<eng::Node&>(*popupLayer_);
     const eng::Vec2 centre = TapEffects::strike(*popupLayer_, effects, point);
 
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const double damage = peaceInBattle_ * kTapShare;
     fortHpShown_ -= damage;
     fortHp_ = std::max(0.0, fortHp_ - damage);
     rm->setAreaFortHp(fortHp_);
     GameManager::updateFortBg();
-    GameManager::updateEnemyGage(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameManager::updateEnemyGauge(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     showDamage(centre, damage);
 }
 
@@ -331,12 +331,12 @@ void BattleLayer::timeUp()
 {
     unschedule(&BattleLayer::timeAction);
     tapping_ = false;
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const bool cleared = rm->getGameFlag(kEndingSeenFlag) == 1 && !GameManager::isUserEvent();
     SoundManager::getInstance()->changeBGM(rm->getAreaBgm(cleared ? 0 : rm->getNowAreaNumber()), 0.5f);
     popupLayer_->runAction(eng::FadeOut::create(0.2f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([this] {
-                                        auto* res = ResoucesManager::getInstance();
+                                        auto* res = ResourcesManager::getInstance();
                                         if (!GameManager::isUserEvent())
                                             res->setPeaceCount(std::max(0.0, res->getPeaceCount() - peaceInBattle_));
                                         res->setAttackTapCount(taps_);

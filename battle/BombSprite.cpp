@@ -1,14 +1,14 @@
 #include "battle/BombSprite.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "field/DepthActions.h"
-#include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/AreaEventName.h"
+#include "widgets/DepthActions.h"
+#include "widgets/GameEvents.h"
 
 BombSprite* BombSprite::create() { return create_func<BombSprite>::create(); }
 
@@ -33,9 +33,9 @@ void BombSprite::runBomb(const eng::Vec3& start)
                                         SoundManager::getInstance()->playSE("se_enemy_hit.mp3");
                                         // The bomb lands on the page the player is looking at, whatever the current
                                         // area.
-                                        const int page = ResoucesManager::getInstance()->getNowPage() + 1;
+                                        const int page = ResourcesManager::getInstance()->getNowPage() + 1;
                                         getEventDispatcher()->dispatchCustomEvent(
-                                            PeoplesLayer::areaEventName(events::kBombLanded, page),
+                                            events::areaEventName(events::kBombLanded, page),
                                             eng::ValueMap{{events::kKeyPosX, eng::Value(static_cast<int>(target.x))},
                                                           {events::kKeyPosY, eng::Value(static_cast<int>(target.y))},
                                                           {events::kKeyPosZ, eng::Value(static_cast<int>(target.z))}});

@@ -3,7 +3,7 @@
 // the people's area and, on landing, tells the field of the page being shown
 // ("WSMO58ER7K_nn"), which blows people away and takes the pending damage.
 
-#include "field/DepthBaseSprite.h"
+#include "widgets/DepthBaseSprite.h"
 
 class BombSprite : public DepthBaseSprite {
 public:

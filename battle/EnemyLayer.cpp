@@ -1,14 +1,14 @@
 #include "battle/EnemyLayer.h"
 
-#include "app/GameEvents.h"
 #include "battle/EnemySprite.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
-#include "story/TalkLayer.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void changeMusic(const std::string& track) { SoundManager::getInstance()->change
 
 std::string areaMusic()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     return rm->getAreaBgm(rm->getNowAreaNumber());
 }
 
@@ -69,7 +69,7 @@ void EnemyLayer::showEnemy(bool shown)
 
 void EnemyLayer::update(float /*dt*/)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     // The time away is settled first (the main scene's next status calculation).
     if (rm.isWillEnterForeground() || !getEnemy()) return;
     const long long now = GameManager::getTime();
@@ -118,7 +118,7 @@ void EnemyLayer::update(float /*dt*/)
 
 void EnemyLayer::comeIn(long long now)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     rm.incEnemyIn();
     changeMusic(kRaidMusic);
     if (EnemySprite* enemy = getEnemy()) enemy->appearanceAction();
@@ -129,7 +129,7 @@ void EnemyLayer::comeIn(long long now)
 
 void EnemyLayer::leave(long long now, bool changeMusicBack)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (changeMusicBack) changeMusic(areaMusic());
     if (EnemySprite* enemy = getEnemy()) enemy->runawayAction();
     rm.setEnemyTime(now + kLeavingMs);
@@ -139,7 +139,7 @@ void EnemyLayer::leave(long long now, bool changeMusicBack)
 
 void EnemyLayer::resetEnemy()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     stopAllActions();
     rm.setEnemyTime(GameManager::getTime() + rm.getEnemyUpperTime(0));
     rm.setEnemyStatus(eAbsent);
@@ -149,7 +149,7 @@ void EnemyLayer::endAttack(bool chasedOff) { endAttack(chasedOff, GameManager::n
 
 void EnemyLayer::endAttack(bool chasedOff, int timeSec)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     rm.addEnemyHistory(timeSec, chasedOff ? kHistoryChasedOff : kHistoryOnItsOwn, rm.getEnemyAttackCountTotal());
     rm.setEnemyAttackCountTotal(0.0);
     rm.incEnemyAttack();
@@ -158,7 +158,7 @@ void EnemyLayer::endAttack(bool chasedOff, int timeSec)
 
 void EnemyLayer::calcDamage()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const double rate = rm.getEnemyDamageRate();
     // The data gives a positive divisor; without one a bomb takes nothing.
     const double share = rate > 0.0 ? rm.getPeaceCount() / rate : 0.0;
@@ -168,7 +168,7 @@ void EnemyLayer::calcDamage()
 
 void EnemyLayer::onChasedOff()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (rm.getNowAreaNumber() == 0) return;
     changeMusic(rm.getGameMode() == kBattle ? kBattleMusic : areaMusic());
     EnemySprite* enemy = getEnemy();
@@ -182,23 +182,23 @@ void EnemyLayer::onChasedOff()
 void EnemyLayer::updateEnemy()
 {
     if (EnemySprite* enemy = getEnemy())
-        enemy->updateEnemy(ResoucesManager::getInstance()->getNowAreaNumber() == kEnemyAreaOfType1 ? 1 : 0);
+        enemy->updateEnemy(ResourcesManager::getInstance()->getNowAreaNumber() == kEnemyAreaOfType1 ? 1 : 0);
 }
 
 void EnemyLayer::eventStart()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     rm.setGameMode(rm.getGameMode() == kReplay ? kReplayedRaid : kTutorialRaid);
     changeMusic(kRaidMusic);
     EnemySprite* enemy = getEnemy();
     if (enemy) enemy->setVisible(true);
-    rm.onButtonMask(ResoucesManager::eMaskAll);
+    rm.onButtonMask(ResourcesManager::eMaskAll);
     if (enemy) enemy->appearanceAction();
     rm.setEnemyStatus(ePresent);
     rm.incEnemyIn();
 
     auto throwOnce = [this] {
-        auto& res = *ResoucesManager::getInstance();
+        auto& res = *ResourcesManager::getInstance();
         calcDamage();
         if (EnemySprite* thrower = getEnemy()) thrower->throwAction();
         if (GameManager::isUserEvent()) return;
@@ -213,11 +213,7 @@ void EnemyLayer::eventStart()
 
 void EnemyLayer::startTutorialTalk()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     rm.setGameMode(GameManager::isUserEvent() ? kReplayedRaid : kTutorialRaidTalk);
-    eng::Node* scene = getParent();
-    auto* talk = create_func<TalkLayer>::create(std::string("txt_tutorial_04"));
-    if (!scene || !talk) return;
-    scene->addChild(talk);
-    talk->startEvent(true);
+    getEventDispatcher()->dispatchCustomEvent(story::kTalkRequest, std::string("txt_tutorial_04"));
 }

@@ -1,16 +1,16 @@
 #include "battle/EnemySprite.h"
 
-#include "app/GameEvents.h"
-#include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "field/DepthActions.h"
-#include "field/SpriteHit.h"
-#include "field/TwoFrameAnimation.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/DepthActions.h"
+#include "widgets/GameEvents.h"
+#include "widgets/SpriteHit.h"
+#include "widgets/TextureManager.h"
+#include "widgets/TwoFrameAnimation.h"
 
 #include <cstdio>
 
@@ -33,7 +33,7 @@ EnemySprite* EnemySprite::create() { return create_func<EnemySprite>::create(); 
 bool EnemySprite::init()
 {
     for (const char* sheet : kSheets)
-        TextuerManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexuer(sheet);
     type_ = 0;
     if (!initWithSpriteFrameName(getPattName(1)) && !Sprite::init()) return false;
     setBaseScale(kBaseScale);
@@ -53,7 +53,7 @@ bool EnemySprite::init()
 EnemySprite::~EnemySprite()
 {
     for (const char* sheet : kSheets)
-        TextuerManager::getInstance()->removeTexuer(sheet);
+        TextureManager::getInstance()->removeTexuer(sheet);
 }
 
 std::string EnemySprite::getPattName(int n) const
@@ -128,7 +128,7 @@ void EnemySprite::runawayAction()
         JumpByDepth::create(2.f, {getDirection() * -1000.f, 0.f, 0.f}, 50.f, 3), eng::CallFunc::create([this] {
             status_ = eHidden;
             setVisible(false);
-            auto* rm = ResoucesManager::getInstance();
+            auto* rm = ResourcesManager::getInstance();
             rm->setEnemyTime(GameManager::getTime() + rm->getEnemyUpperTime(0));
             rm->setEnemyStatus(0);
         })));
@@ -140,7 +140,7 @@ void EnemySprite::update(float dt)
         setVisible(false);
         return;
     }
-    if (status_ == eStand && ResoucesManager::getInstance()->getGameMode() == kFreePlay) stroll(dt);
+    if (status_ == eStand && ResourcesManager::getInstance()->getGameMode() == kFreePlay) stroll(dt);
 }
 
 void EnemySprite::stroll(float dt)
@@ -158,8 +158,8 @@ void EnemySprite::stroll(float dt)
 
 bool EnemySprite::onTouchBegan(eng::Touch* touch)
 {
-    auto* rm = ResoucesManager::getInstance();
-    if (rm->isButtonMask(ResoucesManager::eMaskEnemy) || !touchHitsNode(*this, *touch)) return false;
+    auto* rm = ResourcesManager::getInstance();
+    if (rm->isButtonMask(ResourcesManager::eMaskEnemy) || !touchHitsNode(*this, *touch)) return false;
     if (status_ != eStand && status_ != eWalk && status_ != eThrow) return false;
     rm->sendGatEvent(kGatEnemyTapped + type_);
     if (raidModes(rm->getGameMode())) {

@@ -4,7 +4,7 @@
 // what a tap does; the raid itself (when it comes and goes) is EnemyLayer's, on the
 // stored raid state. Holds both enemy sheets while it exists.
 
-#include "field/DepthBaseSprite.h"
+#include "widgets/DepthBaseSprite.h"
 
 #include <string>
 

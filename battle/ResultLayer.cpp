@@ -1,6 +1,5 @@
 #include "battle/ResultLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -8,14 +7,15 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "field/MainCharaSprite.h"
-#include "field/PeopleSprite.h"
-#include "menus/ModalLayer.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MainCharaSprite.h"
+#include "widgets/ModalLayer.h"
+#include "widgets/PeopleSprite.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ eng::Label* addText(eng::Node& parent, const std::string& text, int size, const 
 
 std::string wholeWithCommas(double value) { return GameManager::insComma(static_cast<long long>(value)); }
 
-bool fortFallen() { return ResoucesManager::getInstance()->getAreaFortHp() <= 0.0; }
+bool fortFallen() { return ResourcesManager::getInstance()->getAreaFortHp() <= 0.0; }
 
 } // namespace
 
@@ -64,7 +64,7 @@ bool ResultLayer::init()
 {
     if (!Layer::init()) return false;
     setCascadeOpacityEnabled(true);
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const bool fallen = fortFallen();
     const int area = rm->getNowAreaNumber();
     const int mode = rm->getGameMode();
@@ -99,7 +99,7 @@ bool ResultLayer::init()
 ResultLayer::~ResultLayer()
 {
     if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
-    if (ResoucesManager::getInstance()->getGameMode() == kFreePlay) {
+    if (ResourcesManager::getInstance()->getGameMode() == kFreePlay) {
         AdManager::getInstance()->bannerAdHidden(false);
         AdManager::getInstance()->wallAdHidden(false);
     }
@@ -117,7 +117,7 @@ void ResultLayer::addPopup(bool leadsOn)
     layer->addChild(popup_, 0, kPopupTag);
     const eng::Size size = popup_->getContentSize();
 
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     auto* button = eng::ui::Button::create("btn_m_on.png", "btn_m_off.png", "", eng::ui::TextureResType::PLIST);
     button->setCascadeOpacityEnabled(true);
     button->setTitleFontName(GameManager::fontName());
@@ -134,7 +134,7 @@ void ResultLayer::addPopup(bool leadsOn)
 
 void ResultLayer::addTexts(eng::Sprite& popup)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const double peace = rm->getAttackInPeace();
     const int taps = rm->getAttackTapCount();
     const eng::Size size = popup.getContentSize();
@@ -174,7 +174,7 @@ void ResultLayer::celebrate(int area)
         addChild(person);
     }
     if (area == kAreaWithoutPrincess) return;
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (MainCharaSprite* princess = MainCharaSprite::create(rm->getAreaCostume(area), true)) {
         princess->setPosition(origin + eng::Vec2(0.f, 30.f));
         princess->setDefaultPatt(3);
@@ -191,7 +191,7 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
     if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
     closeListener_ = nullptr;
 
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const double fortHp = rm->getAreaFortHp();
     const int area = rm->getNowAreaNumber();
     const int outcome = rm->getAttackTapCount() == 0 ? 2 : (fortHp > 0.0 ? 1 : 0);

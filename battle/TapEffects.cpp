@@ -4,9 +4,9 @@
 #include "engine/action/Actions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "field/SmokeSprite.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "widgets/SmokeSprite.h"
 
 #include <cstdio>
 

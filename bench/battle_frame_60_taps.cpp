@@ -8,7 +8,6 @@
 //   battle_raster_vs_raw_sdl  the software rasteriser drawing such a frame at
 //                             640 x 1136, against SDL_RenderGeometry called directly
 //                             with the same quads
-#include "app/TextuerManager.h"
 #include "battle/BattleLayer.h"
 #include "battle/ResultLayer.h"
 #include "engine/event/EventDispatcher.h"
@@ -20,11 +19,12 @@
 #include "engine/ui/Button.h"
 #include "main/MainGameScene.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "support/FullFields.h"
 #include "support/RawSdlBatches.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
+#include "widgets/TextureManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,7 +80,7 @@ void tapPopupButton(BattleLayer& battle)
 // An enemy in the field that throws whenever its throw time has passed.
 void raidUnderWay()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     rm->setEnemyStatus(1);
     rm->setEnemyTime(GameManager::getTime() + 3600000);
 }
@@ -88,7 +88,7 @@ void raidUnderWay()
 // A fresh battle through both popups and the cut-in, or null.
 BattleLayer* openCountdown(const Game& game)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     rm->setGameMode(1);
     rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     rm->setPeaceCount(123456789.0);
@@ -118,7 +118,7 @@ int main()
     bench::loadFieldSheets();
     bench::openEveryArea();
     // The people thrown off at each tap (start-up loads this sheet in the game).
-    TextuerManager::getInstance()->addTexuer("Images/character/tex_chara_peace.plist");
+    TextureManager::getInstance()->addTexuer("Images/character/tex_chara_peace.plist");
 
     auto* director = eng::Director::getInstance();
     const eng::Size size = director->getVisibleSize();
@@ -143,7 +143,7 @@ int main()
         if (!battle) return 1;
         for (int frame = 0; frame <= kLastMeasured && battle->isTapping(); ++frame) {
             // A throw a second; a tap a frame anywhere on the dark field.
-            if (frame % 60 == 0) ResoucesManager::getInstance()->setEnemyTime2(GameManager::getTime() - 1);
+            if (frame % 60 == 0) ResourcesManager::getInstance()->setEnemyTime2(GameManager::getTime() - 1);
             const eng::Vec2 at(static_cast<float>(random.range(20, 620)), static_cast<float>(random.range(20, 700)));
             const auto begin = std::chrono::steady_clock::now();
             tap(at);

@@ -4,7 +4,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
 #include "support/Report.h"
@@ -22,7 +22,7 @@ int main()
     eng::Clock::install(clock);
     bench::writeMidGameSave(saves);
 
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     double sink = 0.0;
     const auto frames = [&](bool changeLevels) {
         for (int call = 0; call < 10000; ++call) {
@@ -32,7 +32,7 @@ int main()
                 rm->setPeaceTime(clock->nowMs());
             }
             // The gauges move now and then; the worst case moves one every frame.
-            if (changeLevels) rm->setMotivationGage(call % 500);
+            if (changeLevels) rm->setMotivationGauge(call % 500);
             sink += rm->getCalcSecCount();
         }
     };

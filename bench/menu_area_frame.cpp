@@ -2,7 +2,6 @@
 // full 300 people each behind the menu, the menu's table of twelve rows checking
 // every open area's price and level each frame. Figure:
 //   menu_area_frame   one frame of update + draw-list build (median)
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/platform/Director.h"
@@ -14,6 +13,7 @@
 #include "support/FullFields.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
+#include "widgets/GameEvents.h"
 
 #include <cstdio>
 

@@ -3,7 +3,6 @@
 // total rises every tick, the posting countdown every second), above twelve full
 // fields, the HUD, the fort and the buttons. Figure:
 //   menu_status_frame   one frame of update + draw-list build (median)
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/platform/Director.h"
@@ -11,11 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuStatusLayer.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
+#include "widgets/GameEvents.h"
 
 #include <cstdio>
 
@@ -24,7 +24,7 @@ int main()
     const auto game = bench::StartedGame::create(6);
     bench::loadFieldSheets();
     bench::openEveryArea();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     // The countdown of the posting bonus runs, so cell 0 is rebuilt every second.
     rm->resetTwitterBonnus();
 

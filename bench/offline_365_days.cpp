@@ -6,7 +6,7 @@
 //                             early raids are settled in closed form
 #include "engine/io/Clock.h"
 #include "main/OfflineProgress.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
@@ -15,7 +15,7 @@
 int main()
 {
     const auto game = bench::StartedGame::create(5);
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const long long start = game.clock->nowMs();
     const long long yearLater = start + 365LL * 24 * 3600 * 1000;
     const int shortest = rm->getEnemyBackGroundTime(2);

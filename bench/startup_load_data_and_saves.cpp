@@ -2,7 +2,7 @@
 // show; together they should take at most 30 ms.
 
 #include "engine/io/FileUtils.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
 #include "support/Report.h"
@@ -15,7 +15,7 @@ int main()
     eng::FileUtils::getInstance().setWritablePath(saves);
     bench::writeMidGameSave(saves);
 
-    auto* resources = ResoucesManager::getInstance();
+    auto* resources = ResourcesManager::getInstance();
     auto* store = StorageManager::getInstance();
     const double ms = bench::medianMs(
         [&] {

@@ -7,7 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "support/FullFieldScene.h"
@@ -33,7 +33,7 @@ int main()
     const auto game = bench::StartedGame::create(1);
     bench::loadFieldSheets();
     bench::openEveryArea();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     rm->setGameFlag(2, 0);
     rm->setGameMode(7); // the second tutorial was running: the scene starts it again
 

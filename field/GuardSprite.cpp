@@ -1,12 +1,12 @@
 #include "field/GuardSprite.h"
 
-#include "app/TextuerManager.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
-#include "field/SpriteHit.h"
-#include "field/TwoFrameAnimation.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/SpriteHit.h"
+#include "widgets/TextureManager.h"
+#include "widgets/TwoFrameAnimation.h"
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@ GuardSprite* GuardSprite::create() { return create_func<GuardSprite>::create(); 
 
 bool GuardSprite::init()
 {
-    TextuerManager::getInstance()->addTexuer(kSheet);
+    TextureManager::getInstance()->addTexuer(kSheet);
     if (!initWithSpriteFrameName("guard_01_01.png") && !Sprite::init()) return false;
     state_ = 1;
     setScale(0.46f);
@@ -31,7 +31,7 @@ bool GuardSprite::init()
     return true;
 }
 
-GuardSprite::~GuardSprite() { TextuerManager::getInstance()->removeTexuer(kSheet); }
+GuardSprite::~GuardSprite() { TextureManager::getInstance()->removeTexuer(kSheet); }
 
 void GuardSprite::setPattType(int pattern)
 {
@@ -54,5 +54,6 @@ void GuardSprite::update(float /*dt*/) {}
 bool GuardSprite::onTouchBegan(eng::Touch* touch)
 {
     // Claimed so that nothing below the prince reacts; the tap does nothing else.
-    return !ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskPrince) && touchHitsNode(*this, *touch);
+    return !ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskPrince) &&
+           touchHitsNode(*this, *touch);
 }

@@ -7,11 +7,11 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "field/CustomPageView.h"
 #include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/CustomPageView.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ constexpr int kZEventArea = 1;
 constexpr int kZArrows = 2;
 constexpr int kZSwipe = 3;
 
-bool endingSeen() { return ResoucesManager::getInstance()->getGameFlag(kEndingSeenFlag) == 1; }
+bool endingSeen() { return ResourcesManager::getInstance()->getGameFlag(kEndingSeenFlag) == 1; }
 
 // The forest of the first tutorial and the witch's castle have no page of their
 // own: whatever page shows, their fort is the one ahead, so their battles (the
@@ -52,7 +52,7 @@ bool PeoplePageLayer::init(int area)
     pageView_->changeToPage(area - 1);
     listenForSwipes();
     homeListener_ = getEventDispatcher()->addCustomEventListener(kGoHomeEvent, [this](eng::EventCustom* event) {
-        const std::ptrdiff_t page = ResoucesManager::getInstance()->getNowAreaNumber() - 1;
+        const std::ptrdiff_t page = ResourcesManager::getInstance()->getNowAreaNumber() - 1;
         if (event->getPayload().getBool()) {
             pageView_->changeToPage(page);
         } else {
@@ -69,7 +69,7 @@ PeoplePageLayer::~PeoplePageLayer()
 
 void PeoplePageLayer::addPages(int area)
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     pageView_ = CustomPageView::create();
     pageView_->setContentSize({visible.width, visible.height - 320.f});
@@ -112,7 +112,7 @@ eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int s
     arrow->setOpacity(shown ? 255 : 0);
     arrow->addClickEventListener([this, arrow, step](eng::Ref*) {
         // Faded out, the arrow is still there but does nothing.
-        if (arrow->getOpacity() == 0 || ResoucesManager::getInstance()->getGameMode() != kFreePlay) return;
+        if (arrow->getOpacity() == 0 || ResourcesManager::getInstance()->getGameMode() != kFreePlay) return;
         SoundManager::getInstance()->playOpen();
         const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
         if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
@@ -138,8 +138,8 @@ void PeoplePageLayer::listenForSwipes()
 
 void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
 {
-    auto* res = ResoucesManager::getInstance();
-    if (res->isButtonMask(ResoucesManager::eMaskAttack)) return;
+    auto* res = ResourcesManager::getInstance();
+    if (res->isButtonMask(ResourcesManager::eMaskAttack)) return;
     const eng::Vec2 end = touch->getLocationInView();
     const float rise = touchStart_.y - end.y; // view y grows downwards
     if (static_cast<int>(std::fabs(rise)) <= static_cast<int>(kSwipeDistance) || rise <= 0.f) return;
@@ -162,7 +162,7 @@ void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
 
 void PeoplePageLayer::onPageTurned()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const auto page = static_cast<int>(pageView_->getCurrentPageIndex());
     res->setNowPage(page);
     GameManager::resetButton();

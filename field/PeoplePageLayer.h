@@ -7,9 +7,9 @@
 //
 // Tags: page, clipping node and field of area n are 1000 + n; the event field 2000.
 
-#include "app/GameEvents.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "widgets/GameEvents.h"
 
 namespace eng {
 class EventListenerCustom;

@@ -7,13 +7,13 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "field/PeopleSprite.h"
 #include "field/RareSprite.h"
-#include "field/SmokeSprite.h"
-#include "main/MainGameScene.h"
-#include "menus/NumberSprite.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/AreaEventName.h"
+#include "widgets/NumberSprite.h"
+#include "widgets/PeopleSprite.h"
+#include "widgets/SmokeSprite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,13 +40,6 @@ bool drawsInDepthOrder(const std::string& name)
 } // namespace
 
 PeoplesLayer* PeoplesLayer::create(int area, bool active) { return create_func<PeoplesLayer>::create(area, active); }
-
-std::string PeoplesLayer::areaEventName(const char* name, int area)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%s_%02d", name, area);
-    return text;
-}
 
 PeoplesLayer* PeoplesLayer::fieldOf(eng::Node* node)
 {
@@ -90,7 +83,7 @@ void PeoplesLayer::addBackdrop()
 {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Sprite* backdrop =
-        eng::Sprite::create("Images/background/" + ResoucesManager::getInstance()->getAreaBg(area_));
+        eng::Sprite::create("Images/background/" + ResourcesManager::getInstance()->getAreaBg(area_));
     if (!backdrop) return;
     backdrop->setAnchorPoint({0.5f, 1.f});
     backdrop->setPosition(visible.width / 2.f, visible.height - 320.f);
@@ -109,7 +102,7 @@ void PeoplesLayer::addBackdrop()
 std::string PeoplesLayer::lockedLandFile() const
 {
     // The backdrop's own name with "_locked" before its extension.
-    std::string name = ResoucesManager::getInstance()->getAreaBg(area_);
+    std::string name = ResourcesManager::getInstance()->getAreaBg(area_);
     const auto dot = name.rfind('.');
     name.insert(dot == std::string::npos ? name.size() : dot, "_locked");
     if (dot == std::string::npos) name += ".png";
@@ -134,7 +127,7 @@ void PeoplesLayer::addNoticeView(eng::Sprite& notice)
         view->setOpacity(230);
         notice.addChild(view);
     }
-    const std::string name = ResoucesManager::getInstance()->getAreaName(area_);
+    const std::string name = ResourcesManager::getInstance()->getAreaName(area_);
     if (name.empty()) return;
     if (eng::Label* title =
             eng::Label::createWithTTF(GameManager::getFontConfig(30), name, eng::TextHAlignment::CENTER)) {
@@ -159,7 +152,7 @@ void PeoplesLayer::addNotice()
 
     const eng::Size size = notice->getContentSize();
     eng::Label* text = eng::Label::createWithTTF(GameManager::getFontConfig(32),
-                                                 ResoucesManager::getInstance()->getTextAreaNotActive(),
+                                                 ResourcesManager::getInstance()->getTextAreaNotActive(),
                                                  eng::TextHAlignment::CENTER, static_cast<int>(size.width) - 80);
     if (!text) return;
     text->setTextColor(kTextBrown);
@@ -178,21 +171,22 @@ void PeoplesLayer::fillPool()
 void PeoplesLayer::listen()
 {
     eng::EventDispatcher* events = getEventDispatcher();
-    listeners_[0] = events->addCustomEventListener(areaEventName(kBombEvent, area_), [this](eng::EventCustom* event) {
-        onBombImpact(event->getPayload().getValueMap());
-    });
+    listeners_[0] =
+        events->addCustomEventListener(events::areaEventName(kBombEvent, area_), [this](eng::EventCustom* event) {
+            onBombImpact(event->getPayload().getValueMap());
+        });
     listeners_[1] =
-        events->addCustomEventListener(areaEventName(kItemRareEvent, area_),
+        events->addCustomEventListener(events::areaEventName(kItemRareEvent, area_),
                                        [this](eng::EventCustom* event) { itemRarePop(event->getPayload().getInt()); });
     listeners_[2] =
-        events->addCustomEventListener(areaEventName(kCallRareEvent, area_), [this](eng::EventCustom* event) {
+        events->addCustomEventListener(events::areaEventName(kCallRareEvent, area_), [this](eng::EventCustom* event) {
             normalRarePop(event->getPayload().getInt());
         });
 }
 
 void PeoplesLayer::updateArea()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     if (area_ != res->getNowAreaNumber() && !res->isAreaClear(area_)) return;
     if (eng::Node* notice = getChildByTag(kTagNotice)) notice->setVisible(false);
     if (eng::Node* backdrop = getChildByTag(kTagBackground)) backdrop->setVisible(true);
@@ -204,7 +198,7 @@ void PeoplesLayer::decPeopleCount() { peopleCount_ = std::max(peopleCount_ - 1, 
 
 void PeoplesLayer::checkPeople(float /*dt*/)
 {
-    if (active_ && peopleCount_ < ResoucesManager::getInstance()->getAreaActivePeaceMax(area_)) entryRequest_ = true;
+    if (active_ && peopleCount_ < ResourcesManager::getInstance()->getAreaActivePeaceMax(area_)) entryRequest_ = true;
 }
 
 void PeoplesLayer::update(float /*dt*/)
@@ -236,7 +230,7 @@ void PeoplesLayer::walkPeople()
             longestStanding = person->getStandingFrames();
         }
     }
-    if (leaver && ResoucesManager::getInstance()->getAreaActivePeaceMax(area_) < peopleCount_) {
+    if (leaver && ResourcesManager::getInstance()->getAreaActivePeaceMax(area_) < peopleCount_) {
         leaver->frameOut();
         decPeopleCount();
     }
@@ -266,7 +260,7 @@ void PeoplesLayer::onBombImpact(const eng::ValueMap& where)
         decPeopleCount();
     }
 
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const double damage = res->getEnemyAttackCount();
     const double peace = res->getPeaceCount();
     showDamage(damage);
@@ -281,10 +275,12 @@ void PeoplesLayer::showDamage(double damage)
     NumberSprite* number = NumberSprite::create({visible.width / 2.f + 200.f, visible.height - 320.f - 60.f},
                                                 static_cast<long long>(damage), 1);
     if (!number) return;
-    // Above the pages: on the main game layer (or the scene when the field stands alone).
-    eng::Node* host = nullptr;
-    for (eng::Node* at = getParent(); at && !host; at = at->getParent())
-        if (dynamic_cast<MainGameScene*>(at)) host = at;
+    // Above the pages: on the scene's outermost layer that holds the field (the main
+    // game layer), or on the scene itself when the field stands alone in it.
+    eng::Node* outermost = this;
+    while (outermost->getParent() && outermost->getParent()->getParent())
+        outermost = outermost->getParent();
+    eng::Node* host = outermost != this ? outermost : getParent();
     if (!host) host = eng::Director::getInstance()->getRunningScene();
     if (host) host->addChild(number);
 }
@@ -293,7 +289,7 @@ void PeoplesLayer::showDamage(double damage)
 
 void PeoplesLayer::findRareSlots()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     rareSlots_ = {0, 0};
     std::size_t filled = 0;
     for (int rare = 1; rare <= kRareCount && filled < rareSlots_.size(); ++rare)
@@ -302,7 +298,7 @@ void PeoplesLayer::findRareSlots()
 
 void PeoplesLayer::restoreRares()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     for (int rare : rareSlots_)
         if (rare != 0)
             for (int i = res->getSaveRare(rare); i > 0; --i)
@@ -350,7 +346,7 @@ void PeoplesLayer::deleteRare(int rare)
 void PeoplesLayer::checkRarePeople(float /*dt*/)
 {
     if (!active_ || rareShown_[0] || rareShown_[1]) return;
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const int level = res->getAreaLevel(area_);
     for (int rare : rareSlots_) {
         if (rare == 0 || level < res->getRareStageLv(rare)) continue;

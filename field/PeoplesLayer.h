@@ -10,9 +10,9 @@
 // impacts and rare summons ("WSMO58ER7K", "KEYUSER31", "KEYUSER32" with the area
 // suffix) and removes those listeners when it goes.
 
-#include "app/GameEvents.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
+#include "widgets/GameEvents.h"
 
 #include <array>
 #include <string>
@@ -62,8 +62,6 @@ public:
 
     // The field a node of it belongs to, or null.
     static PeoplesLayer* fieldOf(eng::Node* node);
-    // "NAME_NN": a per-area event name.
-    static std::string areaEventName(const char* name, int area);
 
     [[nodiscard]] int getArea() const { return area_; }
     [[nodiscard]] bool isActive() const { return active_; }

@@ -6,13 +6,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "field/TwoFrameAnimation.h"
-#include "menus/ModalLayer.h"
 #include "services/AdManager.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/ModalLayer.h"
+#include "widgets/TwoFrameAnimation.h"
 
 #include <cstdio>
 
@@ -103,7 +103,7 @@ void PopupRareFound::addWindow()
 
 void PopupRareFound::addTexts(eng::Node& window)
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const eng::Size size = window.getContentSize();
     const float cx = size.width / 2.f;
     const float cy = size.height / 2.f;
@@ -165,6 +165,6 @@ void PopupRareFound::close()
 {
     if (closing_) return;
     closing_ = true;
-    if (rare_ == 1) ResoucesManager::getInstance()->sendGatEvent(kGatFirstRareClosed);
+    if (rare_ == 1) ResourcesManager::getInstance()->sendGatEvent(kGatFirstRareClosed);
     runAction(eng::Sequence::create(eng::FadeOut::create(0.3f), eng::RemoveSelf::create()));
 }

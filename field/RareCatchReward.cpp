@@ -2,14 +2,14 @@
 
 #include "engine/platform/Director.h"
 #include "field/PopupRareFound.h"
-#include "menus/NumberSprite.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/NumberSprite.h"
 
 #include <algorithm>
 
 void RareCatchReward::grant(int rare, eng::Node& sceneLayer)
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     const int caught = res->getRareFind(rare);
     if (caught == 0) {
         if (rare == 1) res->sendGatEvent(kGatFirstRareOne);
@@ -24,5 +24,5 @@ void RareCatchReward::grant(int rare, eng::Node& sceneLayer)
     if (NumberSprite* number =
             NumberSprite::create({visible.width * 0.5f + 200.f, visible.height - 380.f}, std::max(bonus, 0), 0))
         (sceneLayer.getParent() ? *sceneLayer.getParent() : sceneLayer).addChild(number);
-    res->setPeaceCount(std::min(res->getPeaceCount() + bonus, ResoucesManager::kPeaceCap));
+    res->setPeaceCount(std::min(res->getPeaceCount() + bonus, ResourcesManager::kPeaceCap));
 }

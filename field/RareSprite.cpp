@@ -4,14 +4,14 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
-#include "field/DepthActions.h"
-#include "field/FieldWalk.h"
 #include "field/PeoplesLayer.h"
-#include "field/SpriteHit.h"
-#include "field/TwoFrameAnimation.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/DepthActions.h"
+#include "widgets/FieldWalk.h"
+#include "widgets/SpriteHit.h"
+#include "widgets/TwoFrameAnimation.h"
 
 #include <cstdio>
 
@@ -96,7 +96,7 @@ void RareSprite::update(float /*dt*/)
 
 bool RareSprite::onTouchBegan(eng::Touch* touch)
 {
-    if (caught_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskRare)) return false;
+    if (caught_ || ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskRare)) return false;
     if (!touchHitsNode(*this, *touch)) return false;
     if (status_ != eStand && status_ != eWalk) return false;
     catchIt();
@@ -105,7 +105,7 @@ bool RareSprite::onTouchBegan(eng::Touch* touch)
 
 void RareSprite::catchIt()
 {
-    auto* res = ResoucesManager::getInstance();
+    auto* res = ResourcesManager::getInstance();
     SoundManager::getInstance()->playSE(res->getRareFind(rare_) == 0 ? "se_rare_get.mp3" : "se_rare_tap.mp3");
     caught_ = true;
     res->sendGatEvent(rare_ + kGatRareCaughtBase);

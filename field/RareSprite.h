@@ -7,8 +7,8 @@
 // Node names: "RARESP" for one that came by itself (or was called by the tutorial),
 // "RARESPITEM" for one summoned by an item.
 
-#include "app/GameEvents.h"
-#include "field/DepthBaseSprite.h"
+#include "widgets/DepthBaseSprite.h"
+#include "widgets/GameEvents.h"
 
 namespace eng {
 class Touch;

@@ -3,7 +3,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 FortLayer* FortLayer::create(int area) { return create_func<FortLayer>::create(area); }
 
@@ -22,7 +22,7 @@ bool FortLayer::init(int area)
     balcony_ = eng::Sprite::create();
     balcony_->setAnchorPoint({0.5f, 0.f});
     balcony_->setPosition(visible.width / 2, 0.f);
-    balcony_->setTexture(imagePath(ResoucesManager::getInstance()->getAreaBalcony(area)));
+    balcony_->setTexture(imagePath(ResourcesManager::getInstance()->getAreaBalcony(area)));
     addChild(balcony_, 0, kBalconyTag);
     return true;
 }
@@ -31,7 +31,7 @@ std::string FortLayer::imagePath(const std::string& name) { return "Images/backg
 
 void FortLayer::updateImage()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = rm->getNowAreaNumber();
     const double hpMax = rm->getAreaFortHpMax(area);
     // Truncated toward zero, so 0.4 % left already shows the fallen fort.
@@ -42,6 +42,6 @@ void FortLayer::updateImage()
 
 void FortLayer::updateBalcony()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     balcony_->setTexture(imagePath(rm->getAreaBalcony(rm->getNowAreaNumber())));
 }

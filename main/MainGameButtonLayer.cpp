@@ -1,15 +1,15 @@
 #include "main/MainGameButtonLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "main/HudParts.h"
 #include "services/SoundManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/HudParts.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ struct MenuButtonInfo {
 };
 
 constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
-    {"home", "menu_home.png", ResoucesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
-    {"area_menu", "menu_area.png", ResoucesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
-    {"story_menu", "menu_story.png", ResoucesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
-    {"status_menu", "menu_menu.png", ResoucesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus,
+    {"home", "menu_home.png", ResourcesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
+    {"area_menu", "menu_area.png", ResourcesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
+    {"story_menu", "menu_story.png", ResourcesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
+    {"status_menu", "menu_menu.png", ResourcesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus,
      169},
-    {"wall", "menu_wall.png", ResoucesManager::eMaskFifth, events::kOpenWall, "", 0},
+    {"wall", "menu_wall.png", ResourcesManager::eMaskFifth, events::kOpenWall, "", 0},
 };
 
 constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
@@ -95,7 +95,7 @@ void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
     attack_->setPosition(visible.width / 2, visible.height - 320 - 100 - 30);
     attack_->setName("attack");
     const eng::Size size = attack_->getContentSize();
-    if (eng::Label* title = hud::makeLabel(ResoucesManager::getInstance()->getTextAttackButton(), 24,
+    if (eng::Label* title = hud::makeLabel(ResourcesManager::getInstance()->getTextAttackButton(), 24,
                                            eng::Color3B::WHITE, eng::TextHAlignment::CENTER)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(size.width / 2, size.height / 2 - 8);
@@ -112,7 +112,7 @@ void MainGameButtonLayer::onMenuButton(int index)
 {
     if (index < 0 || index >= kMenuButtonCount) return;
     const MenuButtonInfo& info = kMenuButtons[index];
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->isButtonMask(info.maskBit)) return;
     SoundManager::getInstance()->playOpen();
     if (info.analyticsEvent != 0) rm->sendGatEvent(info.analyticsEvent);
@@ -122,7 +122,7 @@ void MainGameButtonLayer::onMenuButton(int index)
 
 void MainGameButtonLayer::onAttackButton()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->getGameMode() == 1) {
         if (rm->getGameFlag(5) == 1) return;
         broadcast(events::kStartBattle);
@@ -130,7 +130,7 @@ void MainGameButtonLayer::onAttackButton()
         SoundManager::getInstance()->playOpen();
         return;
     }
-    if (rm->isButtonMask(ResoucesManager::eMaskAttack)) return;
+    if (rm->isButtonMask(ResourcesManager::eMaskAttack)) return;
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialAttack));
     if (rm->getGameMode() == 6) rm->sendGatEvent(10);
     SoundManager::getInstance()->playOpen();

@@ -1,6 +1,5 @@
 #include "main/MainGameScene.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -13,9 +12,10 @@
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
-#include "story/StoryEvents.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 eng::Scene* MainGameScene::createScene()
 {
@@ -40,17 +40,17 @@ bool MainGameScene::init()
     if (!Layer::init()) return false;
     AdManager::getInstance()->fieldAdsHidden(true);
     setCascadeOpacityEnabled(true);
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
 
     addChildren(rm->getNowAreaNumber());
     registerListeners();
 
     calcStatus();
-    GameManager::updateVitalityGage(rm->getVitalityGage(), rm->getVitalityGageMax());
-    GameManager::updateMotivateionGage(rm->getMotivationGage());
+    GameManager::updateVitalityGauge(rm->getVitalityGauge(), rm->getVitalityGaugeMax());
+    GameManager::updateMotivationGauge(rm->getMotivationGauge());
     // Peace is broadcast only once a tick has passed; show the stored count at once.
-    GameManager::updatePeaceGage(rm->getPeaceCount());
-    GameManager::updatePeaceGageSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
+    GameManager::updatePeaceGauge(rm->getPeaceCount());
+    GameManager::updatePeaceGaugeSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
 
     startAreaEvent(true);
 
@@ -106,12 +106,13 @@ void MainGameScene::registerListeners()
     listen(events::kBombThrown, &MainGameScene::onBombThrown);
     listen(events::kStartBattle, &MainGameScene::onBattleRequested);
     listen(story::kActionRequest, &MainGameScene::onActionRequest);
+    listen(story::kTalkRequest, &MainGameScene::onTalkRequest);
 }
 
 void MainGameScene::onEnter()
 {
     Layer::onEnter();
-    if (!GameManager::isEvent()) ResoucesManager::getInstance()->sendGatScnen(1);
+    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(1);
 }
 
 void MainGameScene::onExit()
@@ -125,7 +126,7 @@ void MainGameScene::update(float /*dt*/)
     calcStatus();
     checkTutorial();
     // Interstitials wait for free play, one request a frame.
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->getGameMode() != 1) return;
     if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
 }
@@ -138,7 +139,7 @@ FortLayer* MainGameScene::getFortLayer() const { return getChildByTag<FortLayer*
 
 bool MainGameScene::isEnemyCheck() const
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = rm->getNowAreaNumber();
     if (rm->getGameFlag(4) == 0 || rm->getGameFlag(5) == 1) return false;
     return area != 0 && area != 13;
@@ -146,7 +147,7 @@ bool MainGameScene::isEnemyCheck() const
 
 void MainGameScene::changeArea(bool keepFortHp)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     GameManager::goHomeArea(true);
     if (!keepFortHp) rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     if (FortLayer* fort = getFortLayer()) {
@@ -158,7 +159,7 @@ void MainGameScene::changeArea(bool keepFortHp)
 
 void MainGameScene::setAreaBgm(int area)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const bool cleared = rm->getGameFlag(5) == 1 && !GameManager::isUserEvent();
     SoundManager::getInstance()->changeBGM(rm->getAreaBgm(cleared ? 0 : area), 0.5f);
 }

@@ -70,7 +70,8 @@ public:
     // Lets or stops the player paging between areas.
     void setPageEnable(bool enable);
     // Opens the clear popup of `clearFlag` (1 stage, 2 tutorial, 3 game) on top.
-    void opneCLearPopup(int clearFlag);
+    // Spelled opneCLearPopup before.
+    void openClearPopup(int clearFlag);
     // Whether the enemy raids in the current area.
     [[nodiscard]] bool isEnemyCheck() const;
     void saveData(float dt);
@@ -109,6 +110,7 @@ private:
     void startDueStory(int area, bool eventSeen);
     // Plays a talk script on top of the scene.
     void startTalk(const std::string& script, int argument = 0);
+    void onTalkRequest(eng::EventCustom* event);
     // What follows the end of a talk, an opening stage or a replay.
     void onTalkFinished(eng::EventCustom* event);
     void onStoryReplay(eng::EventCustom* event);

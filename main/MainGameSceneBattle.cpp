@@ -2,7 +2,6 @@
 // container, battles are laid over the whole scene while the battle container
 // (which receives their short-lived effects) exists.
 
-#include "app/GameEvents.h"
 #include "battle/BattleEndingLayer.h"
 #include "battle/BattleLayer.h"
 #include "battle/BombSprite.h"
@@ -12,7 +11,8 @@
 #include "engine/event/Event.h"
 #include "main/MainGameScene.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void MainGameScene::onBattleRequested(eng::EventCustom* event)
 
 void MainGameScene::endRaidLeftRunning(long long now)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     auto* raid = dynamic_cast<EnemyLayer*>(getChildByTag(kRaidTag));
     if (raid) raid->stopAllActions();
     // Nor does its figure finish a throw begun before the player left.

@@ -1,23 +1,23 @@
 // What the main scene does when the game's custom events reach it.
 
-#include "app/GameEvents.h"
 #include "engine/event/Event.h"
 #include "main/FortLayer.h"
 #include "main/MainGameScene.h"
 #include "services/SnsManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
 
 void MainGameScene::onPrincessTapped(eng::EventCustom* /*event*/)
 {
-    auto& rm = *ResoucesManager::getInstance();
-    const int vitality = rm.getVitalityGage();
+    auto& rm = *ResourcesManager::getInstance();
+    const int vitality = rm.getVitalityGauge();
     if (vitality <= 0) return;
-    rm.setVitalityGage(vitality - 1);
-    GameManager::updateVitalityGage(vitality - 1, rm.getVitalityGageMax());
-    const int motivation = GameManager::maxCheck(rm.getMotivateionUp() + rm.getMotivationGage(), kMotivationMax);
-    rm.setMotivationGage(motivation);
-    GameManager::updateMotivateionGage(motivation);
+    rm.setVitalityGauge(vitality - 1);
+    GameManager::updateVitalityGauge(vitality - 1, rm.getVitalityGaugeMax());
+    const int motivation = GameManager::maxCheck(rm.getMotivationUp() + rm.getMotivationGauge(), kMotivationMax);
+    rm.setMotivationGauge(motivation);
+    GameManager::updateMotivationGauge(motivation);
     // Both periods start again at the tap.
     const long long now = GameManager::getTime();
     rm.setMotivationTime(now);

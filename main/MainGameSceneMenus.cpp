@@ -1,12 +1,12 @@
 // The main scene's menus and popups: the area, story and status menus that the button bar
 // asks for go into the menu container, the clear popup above everything.
 
-#include "app/GameEvents.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuStatusLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
+#include "widgets/GameEvents.h"
 
 void MainGameScene::addMenu(eng::Node* menu)
 {
@@ -20,7 +20,7 @@ void MainGameScene::onOpenStoryMenu(eng::EventCustom* /*event*/) { addMenu(MenuS
 
 void MainGameScene::onOpenStatusMenu(eng::EventCustom* /*event*/) { addMenu(MenuStatusLayer::create()); }
 
-void MainGameScene::opneCLearPopup(int clearFlag)
+void MainGameScene::openClearPopup(int clearFlag)
 {
     if (PopupClearLayer* popup = PopupClearLayer::create(clearFlag)) addChild(popup);
 }

@@ -1,12 +1,12 @@
 // The per-frame status calculation and the credit for time spent away.
 
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "main/MainGameScene.h"
 #include "main/OfflineProgress.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +15,7 @@ namespace {
 
 // Peace for the time since the peace time, in steps of more than `tickMs`. The
 // whole step is credited at the playing rate.
-void creditPeace(ResoucesManager& rm, long long now, long long tickMs)
+void creditPeace(ResourcesManager& rm, long long now, long long tickMs)
 {
     const long long elapsed = now - rm.getPeaceTime();
     if (elapsed <= tickMs) return;
@@ -24,45 +24,45 @@ void creditPeace(ResoucesManager& rm, long long now, long long tickMs)
     const double gain = static_cast<double>(elapsed) / 1000.0 * rate;
     const double peace = rm.getPeaceCount() + gain;
     rm.setPeaceCount(peace);
-    GameManager::updatePeaceGage(peace);
-    GameManager::updatePeaceGageSec(rate, rm.getCalcSecCount2());
+    GameManager::updatePeaceGauge(peace);
+    GameManager::updatePeaceGaugeSec(rate, rm.getCalcSecCount2());
     rm.addPeaceTotal(gain);
 }
 
 // One vitality point per period; the part of a period already run counts toward
 // the next point, also while the gauge is full.
-void refillVitality(ResoucesManager& rm, long long now)
+void refillVitality(ResourcesManager& rm, long long now)
 {
     const long long period = static_cast<long long>(rm.getVitalitySec()) * 1000;
     if (period <= 0) return;
     const long long elapsed = now - rm.getVitalityTime();
     if (elapsed <= period) return;
     const long long points = elapsed / period;
-    const int maximum = rm.getVitalityGageMax();
-    const int raised = static_cast<int>(std::min<long long>(rm.getVitalityGage() + points, INT_MAX));
-    rm.setVitalityGage(GameManager::maxCheck(raised, maximum));
+    const int maximum = rm.getVitalityGaugeMax();
+    const int raised = static_cast<int>(std::min<long long>(rm.getVitalityGauge() + points, INT_MAX));
+    rm.setVitalityGauge(GameManager::maxCheck(raised, maximum));
     rm.setVitalityTime(now - elapsed % period);
-    GameManager::updateVitalityGage(raised, maximum);
+    GameManager::updateVitalityGauge(raised, maximum);
 }
 
 // One motivation point lost per period of the current band, never below 0.
-void decayMotivation(ResoucesManager& rm, long long now)
+void decayMotivation(ResourcesManager& rm, long long now)
 {
     const long long period = rm.getMotivationDownSec();
     if (period <= 0) return;
     const long long elapsed = now - rm.getMotivationTime();
     if (elapsed <= period) return;
-    const int motivation = static_cast<int>(std::max<long long>(rm.getMotivationGage() - elapsed / period, 0));
-    rm.setMotivationGage(motivation);
+    const int motivation = static_cast<int>(std::max<long long>(rm.getMotivationGauge() - elapsed / period, 0));
+    rm.setMotivationGauge(motivation);
     rm.setMotivationTime(now - elapsed % period);
-    GameManager::updateMotivateionGage(motivation);
+    GameManager::updateMotivationGauge(motivation);
 }
 
 // Seconds until the vitality gauge is full. Time before the vitality time (a clock
 // set back) counts as none, so the countdown never exceeds a full refill.
-int recoverySeconds(const ResoucesManager& rm, long long now)
+int recoverySeconds(const ResourcesManager& rm, long long now)
 {
-    const long long missing = rm.getVitalityGageMax() - rm.getVitalityGage();
+    const long long missing = rm.getVitalityGaugeMax() - rm.getVitalityGauge();
     const long long elapsedSec = std::max(0LL, now - rm.getVitalityTime()) / 1000;
     const long long seconds = static_cast<long long>(rm.getVitalitySec()) * missing - elapsedSec;
     return static_cast<int>(std::clamp<long long>(seconds, 0, INT_MAX));
@@ -72,7 +72,7 @@ int recoverySeconds(const ResoucesManager& rm, long long now)
 
 void MainGameScene::calcStatus()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const long long now = GameManager::getTime();
     if (lastStatusMs_ != 0) {
         if (now - lastStatusMs_ > kFrameGapMs) rm.onWillEnterForeground();
@@ -85,13 +85,13 @@ void MainGameScene::calcStatus()
     creditPeace(rm, now, kPeaceTickMs);
     refillVitality(rm, now);
     decayMotivation(rm, now);
-    GameManager::updateRecoveryGage(recoverySeconds(rm, now));
-    GameManager::updateEnemyGage(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
+    GameManager::updateRecoveryGauge(recoverySeconds(rm, now));
+    GameManager::updateEnemyGauge(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
 }
 
 void MainGameScene::calcBackGround()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (!rm.isWillEnterForeground()) return;
     rm.offWillEnterForeground();
 

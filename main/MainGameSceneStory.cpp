@@ -1,13 +1,13 @@
 // Which story or tutorial step the main scene starts, and when.
 
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
 
 #include <cstdio>
 
@@ -26,7 +26,7 @@ void closeAllPopups() { eng::Director::getInstance()->getEventDispatcher()->disp
 
 void MainGameScene::checkTutorial()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (rm.getGameMode() != 1 || !rm.getAreaEventFlag(rm.getNowAreaNumber())) return;
     if (rm.getGameFlag(2) == 0 && rm.getPeaceCount() >= rm.getAreaLevelUpCountNextLv(1)) {
         rm.sendGatScnen(6);
@@ -50,10 +50,10 @@ void MainGameScene::checkTutorial()
 
 void MainGameScene::startAreaEvent(bool resume)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     StatusLayer* status = getStatusLayer();
     if (GameManager::isUserEvent()) {
-        rm.resoreScene();
+        rm.restoreScene();
         changeArea(true);
     }
     if (status) status->updateArea();
@@ -62,7 +62,7 @@ void MainGameScene::startAreaEvent(bool resume)
     const bool eventSeen = rm.getAreaEventFlag(area);
     if (mode == 12) rm.setGameMode(1);
 
-    rm.offButtonMask(ResoucesManager::eMaskAll);
+    rm.offButtonMask(ResourcesManager::eMaskAll);
     setAreaBgm(area);
     setPageEnable(eventSeen);
     if (status) status->updateArea();
@@ -78,7 +78,7 @@ void MainGameScene::startAreaEvent(bool resume)
 
 bool MainGameScene::resumeStoredMode(int mode, int area)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
     // What comes back covers the field; only the tutorial raid leaves the ads up.
     if (mode == 2 || mode == 4 || (mode >= 6 && mode <= 9) || mode == 11) {
@@ -127,7 +127,7 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
 
 void MainGameScene::startDueStory(int area, bool eventSeen)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (eventSeen) {
         if (area == 13) {
             rm.sendGatScnen(7);

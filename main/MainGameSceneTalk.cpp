@@ -1,8 +1,6 @@
 // The main scene's side of the talks: starting one, replaying a story from the
 // story menu, and what follows when a talk (or an opening stage) ends.
 
-#include "app/CutinLayer.h"
-#include "app/OpeningLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Event.h"
@@ -10,11 +8,13 @@
 #include "main/MainGameScene.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "story/CutinLayer.h"
 #include "story/EventAction.h"
 #include "story/EventActionLayer.h"
-#include "story/StoryEvents.h"
+#include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
+#include "widgets/StoryEvents.h"
 
 #include <cstdio>
 
@@ -43,6 +43,11 @@ void MainGameScene::startTalk(const std::string& script, int argument)
     talk->startEvent(true);
 }
 
+void MainGameScene::onTalkRequest(eng::EventCustom* event)
+{
+    startTalk(event->getPayload().getString(), TalkLayer::kStoryFrame);
+}
+
 void MainGameScene::onActionRequest(eng::EventCustom* event)
 {
     auto* action = event->getPayload().getPointer<EventAction>();
@@ -57,7 +62,7 @@ void MainGameScene::onStoryReplay(eng::EventCustom* event) { startUserEvent(even
 
 void MainGameScene::startUserEvent(int which)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     AdManager::getInstance()->fieldAdsHidden(true);
     rm.backupScene();
     rm.sendGatScnen(6);
@@ -110,7 +115,7 @@ void MainGameScene::onTalkFinished(eng::EventCustom* event)
 
 void MainGameScene::continueReplay(const std::string& finished)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (finished == story::kOpeningLayerDone) {
         if (auto* cutin = CutinLayer::create("Opening")) addChild(cutin);
     } else if (finished == story::kCutinLayerDone || finished == "txt_opening") {
@@ -132,11 +137,11 @@ void MainGameScene::continueReplay(const std::string& finished)
 
 void MainGameScene::endReplay(const std::string& finished)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (finished == "txt_tutorial_04") enemyResetEnemy();
     eng::Sprite* black = GameManager::makeBlackSprite();
     addChild(black);
-    rm.resoreScene();
+    rm.restoreScene();
     setPageEnable(true);
     setAreaBgm(rm.getNowAreaNumber());
     changeArea(true);
@@ -151,7 +156,7 @@ void MainGameScene::endReplay(const std::string& finished)
 
 void MainGameScene::continueStory(const std::string& finished)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const int area = rm.getNowAreaNumber();
     if (finished == "txt_tutorial_01") {
         rm.setGameFlag(1, 1);
@@ -178,7 +183,7 @@ void MainGameScene::continueStory(const std::string& finished)
         rm.setGameFlag(5, 1);
         rm.setGameMode(1);
         startAreaEvent(false);
-        opneCLearPopup(3);
+        openClearPopup(3);
         GameManager::updateAttackButton(false);
     } else {
         // The stage stories; the first area's has no clear popup of its own.
@@ -192,14 +197,14 @@ void MainGameScene::finishStory(int clearFlag)
 {
     enemyResetEnemy();
     setPageEnable(true);
-    ResoucesManager::getInstance()->sendGatScnen(1);
+    ResourcesManager::getInstance()->sendGatScnen(1);
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, clearFlag] {
-                                        auto& rm = *ResoucesManager::getInstance();
+                                        auto& rm = *ResourcesManager::getInstance();
                                         if (clearFlag == 0) {
                                             rm.setGameMode(1);
                                             return;
                                         }
                                         rm.setGameMode(12);
-                                        opneCLearPopup(clearFlag);
+                                        openClearPopup(clearFlag);
                                     })));
 }

@@ -1,7 +1,7 @@
 #include "main/OfflineProgress.h"
 
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +15,7 @@ constexpr long long kMinuteMs = 60000;
 int historySeconds(long long raidMs) { return static_cast<int>(std::clamp<long long>(raidMs / 1000, 0, INT_MAX)); }
 
 // One raid at `raidMs` that the guard stops, if a charge is left.
-bool guardRaid(ResoucesManager& rm, long long raidMs)
+bool guardRaid(ResourcesManager& rm, long long raidMs)
 {
     const int charges = rm.getItemUse(1);
     if (charges <= 0) return false;
@@ -27,7 +27,7 @@ bool guardRaid(ResoucesManager& rm, long long raidMs)
 }
 
 // One raid at `raidMs` that costs peace.
-void sufferRaid(ResoucesManager& rm, long long raidMs, double& peace)
+void sufferRaid(ResourcesManager& rm, long long raidMs, double& peace)
 {
     const long long throws = rm.getEnemyDisappearTime(0) / (rm.getEnemyAttackTime(0) + 1000);
     const double lost = OfflineProgress::raidLoss(peace, throws, rm.getEnemyDamageRate());
@@ -36,7 +36,7 @@ void sufferRaid(ResoucesManager& rm, long long raidMs, double& peace)
 }
 
 // What is left of the peace after one unguarded raid of middling length.
-double keptShare(const ResoucesManager& rm)
+double keptShare(const ResourcesManager& rm)
 {
     const long long throws = rm.getEnemyDisappearTime(1) / (rm.getEnemyAttackTime(1) + 1000);
     double peace = 1.0;
@@ -49,7 +49,7 @@ double keptShare(const ResoucesManager& rm)
 // first, then every raid keeping the same share of what is left, so the peace
 // follows a geometric series. Moves `t` to the end of the raids settled and
 // returns how many there were.
-long long settleEarlyRaids(ResoucesManager& rm, long long& t, double& peace, long long nowMs, int lower, int upper)
+long long settleEarlyRaids(ResourcesManager& rm, long long& t, double& peace, long long nowMs, int lower, int upper)
 {
     const long long meanMs = std::llround((lower + upper) / 2.0 * kMinuteMs);
     const long long tailMs = OfflineProgress::kWalkedTailRaids * lower * kMinuteMs;
@@ -84,7 +84,7 @@ long long settleEarlyRaids(ResoucesManager& rm, long long& t, double& peace, lon
 
 void OfflineProgress::creditWithoutRaids(long long nowMs)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const long long away = std::max(0LL, nowMs - rm.getPeaceTime());
     rm.setPeaceCount(rm.getPeaceCount() + static_cast<double>(away) / 1000.0 * rm.getCalcSecCountBack());
     rm.setPeaceTime(nowMs);
@@ -92,7 +92,7 @@ void OfflineProgress::creditWithoutRaids(long long nowMs)
 
 long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes)
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const double rate = rm.getCalcSecCountBack();
     // A zero interval would never move on; the shortest gap between raids is a minute.
     lowerMinutes = std::max(lowerMinutes, 1);
@@ -110,7 +110,7 @@ long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, in
         const int minutes = GameManager::getRand(lowerMinutes, upperMinutes);
         const long long next = t + minutes * kMinuteMs;
         if (next >= nowMs) {
-            peace = std::min(peace + static_cast<double>(nowMs - t) / 1000.0 * rate, ResoucesManager::kPeaceCap);
+            peace = std::min(peace + static_cast<double>(nowMs - t) / 1000.0 * rate, ResourcesManager::kPeaceCap);
             break;
         }
         peace += static_cast<double>(minutes * kMinuteMs) / 1000.0 * rate;

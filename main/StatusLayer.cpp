@@ -1,6 +1,5 @@
 #include "main/StatusLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -9,10 +8,11 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "field/GuardSprite.h"
-#include "field/MainCharaSprite.h"
-#include "main/HudParts.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/HudParts.h"
+#include "widgets/MainCharaSprite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,9 +79,9 @@ bool StatusLayer::init()
     listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); }, 1));
 
-    updateMotivateionGage();
-    updateVitalityGage();
-    updateRecoveryGage();
+    updateMotivationGauge();
+    updateVitalityGauge();
+    updateRecoveryGauge();
     updatePeace();
     updatePeaceSec();
     updateEnemyBar();
@@ -186,7 +186,7 @@ void StatusLayer::listen(const char* eventName, void (StatusLayer::*handler)(con
 void StatusLayer::onMotivation(const eng::ValueMap& values)
 {
     if (const auto* value = find(values, events::kKeyMotivation)) motivation_ = value->asInt();
-    updateMotivateionGage();
+    updateMotivationGauge();
 }
 
 void StatusLayer::onVitality(const eng::ValueMap& values)
@@ -198,13 +198,13 @@ void StatusLayer::onVitality(const eng::ValueMap& values)
     if (maximum) vitalityMax_ = maximum->asInt();
     // The refill broadcasts the raw sum, which may pass the maximum.
     vitality_ = std::min(vitality_, vitalityMax_);
-    updateVitalityGage();
+    updateVitalityGauge();
 }
 
 void StatusLayer::onRecovery(const eng::ValueMap& values)
 {
     if (const auto* value = find(values, events::kKeyRecovery)) recovery_ = value->asInt();
-    updateRecoveryGage();
+    updateRecoveryGauge();
 }
 
 void StatusLayer::onPeace(const eng::ValueMap& values)
@@ -236,7 +236,7 @@ void StatusLayer::onFort(const eng::ValueMap& values)
 
 // ---- Displays ---------------------------------------------------------------
 
-void StatusLayer::updateMotivateionGage()
+void StatusLayer::updateMotivationGauge()
 {
     if (motivation_ == drawnMotivation_) return;
     const int value = std::clamp(motivation_, 0, kMotivationMax);
@@ -251,11 +251,11 @@ void StatusLayer::updateMotivateionGage()
     drawnMotivation_ = value;
 }
 
-void StatusLayer::updateVitalityGage()
+void StatusLayer::updateVitalityGauge()
 {
     if (vitality_ == drawnVitality_ && vitalityMax_ == drawnVitalityMax_) return;
-    auto* rm = ResoucesManager::getInstance();
-    vitalityLabel_->setString(format("%s %s/%s", rm->getTextVitalityGauget(), GameManager::insComma(vitality_),
+    auto* rm = ResourcesManager::getInstance();
+    vitalityLabel_->setString(format("%s %s/%s", rm->getTextVitalityGauge(), GameManager::insComma(vitality_),
                                      GameManager::insComma(vitalityMax_)));
     drawnVitality_ = vitality_;
     drawnVitalityMax_ = vitalityMax_;
@@ -271,12 +271,12 @@ int StatusLayer::idlePatternFor(int vitality)
     return 2;
 }
 
-void StatusLayer::updateRecoveryGage()
+void StatusLayer::updateRecoveryGauge()
 {
     if (recovery_ == drawnRecovery_) return;
     char time[32];
     std::snprintf(time, sizeof time, "%d:%02d", recovery_ / 60, recovery_ % 60);
-    recoveryLabel_->setString(ResoucesManager::getInstance()->getTextRecoveryGauge() + " " + time);
+    recoveryLabel_->setString(ResourcesManager::getInstance()->getTextRecoveryGauge() + " " + time);
     drawnRecovery_ = recovery_;
 }
 
@@ -292,7 +292,7 @@ void StatusLayer::updatePeaceSec()
     if (rate_ == drawnRate_ && bonus_ == drawnBonus_) return;
     rateLabel_->setString(GameManager::insCommaDouble(rate_) + "/秒 " +
                           GameManager::insComma(static_cast<long long>(bonus_ + 100)) + "%");
-    const bool amplified = ResoucesManager::getInstance()->isTwitterAmp();
+    const bool amplified = ResourcesManager::getInstance()->isTwitterAmp();
     rateLabel_->setTextColor(amplified ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(hud::kTextBrown, 255));
     drawnRate_ = rate_;
     drawnBonus_ = bonus_;
@@ -300,7 +300,7 @@ void StatusLayer::updatePeaceSec()
 
 void StatusLayer::updateEnemyBar()
 {
-    fortLabel_->setString(format("%s %s/%s", ResoucesManager::getInstance()->getTextEnemyGaugetRest(),
+    fortLabel_->setString(format("%s %s/%s", ResourcesManager::getInstance()->getTextEnemyGaugeRest(),
                                  GameManager::insComma(static_cast<long long>(fortHp_)),
                                  GameManager::insComma(static_cast<long long>(fortHpMax_))));
     const double percent = fortHpMax_ != 0.0 ? 100.0 / fortHpMax_ * fortHp_ : 0.0;
@@ -311,7 +311,7 @@ void StatusLayer::updateEnemyBar()
 
 void StatusLayer::updateGuard()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = rm->getNowAreaNumber();
     if (area == 0) {
         guardShown_ = false;
@@ -330,7 +330,7 @@ void StatusLayer::updateGuard()
 
 void StatusLayer::updateArea()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = rm->getNowAreaNumber();
     if (eng::Node* previous = getChildByTag(kMainCharaTag)) removeChild(previous);
     mainChara_ = createMainChara(rm->getAreaCostume(area));

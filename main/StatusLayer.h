@@ -2,7 +2,7 @@
 // The HUD of the main screen: peace and its rate, the fort's strength, the
 // motivation gauge, vitality with its recovery countdown, the area's main character
 // and the guard while the guard item is active. It never polls the store for these
-// numbers: it hears them as broadcasts (GameManager::update…Gage) and redraws a
+// numbers: it hears them as broadcasts (GameManager::update…Gauge) and redraws a
 // display only when its value changed.
 
 #include "engine/base/Value.h"
@@ -35,9 +35,9 @@ public:
     void updateGuard();
 
     // Redraws of the single displays from the last values heard.
-    void updateMotivateionGage();
-    void updateVitalityGage();
-    void updateRecoveryGage();
+    void updateMotivationGauge();
+    void updateVitalityGauge();
+    void updateRecoveryGauge();
     void updatePeace();
     void updatePeaceSec();
     void updateEnemyBar();

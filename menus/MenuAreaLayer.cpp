@@ -1,18 +1,18 @@
 #include "menus/MenuAreaLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "main/HudParts.h"
-#include "menus/MenuParts.h"
 #include "menus/MenuPopupLvUpLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/HudParts.h"
+#include "widgets/MenuParts.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool MenuAreaLayer::init()
 {
     affordable_.fill(false);
     shownLevel_.fill(0);
-    if (!initShutter("header_area.png", ResoucesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
+    if (!initShutter("header_area.png", ResourcesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
         return false;
     scheduleUpdate();
     return true;
@@ -40,22 +40,22 @@ bool MenuAreaLayer::init()
 
 bool MenuAreaLayer::isAreaOpen(int area)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     return rm->isAreaClear(area) || area == rm->getNowAreaNumber();
 }
 
 bool MenuAreaLayer::isCloseAreaBlocked() const
 {
-    return ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskClose);
+    return ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskClose);
 }
 
-void MenuAreaLayer::onCloseAreaTouched() { ResoucesManager::getInstance()->sendGatEvent(kGatMenuClosed); }
+void MenuAreaLayer::onCloseAreaTouched() { ResourcesManager::getInstance()->sendGatEvent(kGatMenuClosed); }
 
 std::ptrdiff_t MenuAreaLayer::numberOfCellsInTableView(eng::ui::TableView* /*table*/) { return kAreaCount; }
 
 eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = areaOfRow(index);
     const bool open = isAreaOpen(area);
     const eng::Size visible = visibleSize();
@@ -90,7 +90,7 @@ eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*ta
 
 void MenuAreaLayer::showRowState(eng::Node& background, int index) const
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int area = areaOfRow(index);
     const bool open = isAreaOpen(area);
     if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
@@ -108,10 +108,10 @@ void MenuAreaLayer::showRowState(eng::Node& background, int index) const
 
 void MenuAreaLayer::onRowButton(int area)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (isClosing()) return;
     if (area == 1 && (GameManager::isUserEvent() || GameManager::isEvent())) {
-        if (rm->isButtonMask(ResoucesManager::eMaskLevelUp)) return;
+        if (rm->isButtonMask(ResourcesManager::eMaskLevelUp)) return;
         getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
                                                   std::string(events::kKeyTutorialLevelUp));
     }
@@ -128,7 +128,7 @@ void MenuAreaLayer::update(float /*dt*/)
 
 void MenuAreaLayer::refreshRows()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const double peace = rm->getPeaceCount();
     for (int i = 0; i < kAreaCount; ++i) {
         const int area = areaOfRow(i);

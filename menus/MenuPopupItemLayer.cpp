@@ -1,22 +1,21 @@
 #include "menus/MenuPopupItemLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
 #include "menus/MenuPopupItemUseLayer.h"
-#include "menus/ModalLayer.h"
 #include "menus/RareCall.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventLabel.h"
-
-#include <cstdio>
+#include "widgets/AreaEventName.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -30,14 +29,7 @@ void broadcast(const char* name, eng::EventPayload payload = {})
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
 }
 
-std::string areaEventName(const char* name, int area)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s_%02d", name, area);
-    return buffer;
-}
-
-ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 } // namespace
 
@@ -194,7 +186,7 @@ void MenuPopupItemLayer::update(float /*dt*/)
 void MenuPopupItemLayer::onExchange()
 {
     auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskItemUse)) return;
+    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
     const double price = rm.getItemPrice(1, 1);
     const double peace = rm.getPeaceCount();
     if (rm.getGameMode() == 1) {
@@ -204,7 +196,7 @@ void MenuPopupItemLayer::onExchange()
     }
     refreshGuardTexts();
     broadcast(events::kGuardChanged);
-    broadcast(events::kRefreshMenuCell, 1);
+    broadcast(events::kStatusRowChanged, 1);
 }
 
 void MenuPopupItemLayer::exchangeInFreePlay(double peace, double price)
@@ -238,7 +230,7 @@ void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
 void MenuPopupItemLayer::onUse()
 {
     auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskItemUse)) return;
+    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
     menu::setButtonActive(*use_, false);
     SoundManager::getInstance()->playOpen();
     if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
@@ -260,7 +252,7 @@ void MenuPopupItemLayer::useBoost()
     rm.setItemCount(2, rm.getItemCount(2) - 1);
     rm.setItemUse(2, rm.getItemUse(2) + 1);
     showResult();
-    broadcast(events::kRefreshMenuCell, 1);
+    broadcast(events::kStatusRowChanged, 1);
     rm.sendGatEvent(kGatBoostUsed);
 }
 
@@ -271,11 +263,11 @@ void MenuPopupItemLayer::callRare()
     const int stage = rm.getRareStage(rare);
     rm.incSaveRare(rare);
     rm.setItemCount(3, rm.getItemCount(3) - 1);
-    broadcast(areaEventName(events::kItemRare, stage).c_str(), rare);
+    broadcast(events::areaEventName(events::kItemRare, stage).c_str(), rare);
     rm.setMessRareArea(stage);
     rm.setMessRareNumber(rare);
     showResult();
-    broadcast(events::kRefreshMenuCell, 1);
+    broadcast(events::kStatusRowChanged, 1);
     rm.sendGatEvent(kGatRareCalled);
 }
 
@@ -291,7 +283,7 @@ void MenuPopupItemLayer::showResult()
 void MenuPopupItemLayer::onClose()
 {
     auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResoucesManager::eMaskClose)) return;
+    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskClose)) return;
     SoundManager::getInstance()->playClose();
     rm.sendGatEvent(kGatClosed[item_ - 1]);
     close();

@@ -1,17 +1,17 @@
 #include "menus/MenuPopupItemUseLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventLabel.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool MenuPopupItemUseLayer::init(int item)
         addChild(cover);
         cover->fadeIn(0.3f);
     }
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
     const eng::Size size = panel->getContentSize();
@@ -59,7 +59,7 @@ bool MenuPopupItemUseLayer::init(int item)
     button->setTag(kCloseTag);
     button->setName("item_result_close");
     button->addClickEventListener([this, button](eng::Ref*) {
-        if (closing_ || ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskItemClose)) return;
+        if (closing_ || ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskItemClose)) return;
         menu::setButtonActive(*button, false);
         onClose();
     });
@@ -74,7 +74,7 @@ bool MenuPopupItemUseLayer::init(int item)
 void MenuPopupItemUseLayer::onClose()
 {
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (ResoucesManager::getInstance()->getGameMode() != 1)
+    if (ResourcesManager::getInstance()->getGameMode() != 1)
         dispatcher->dispatchCustomEvent(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemClose));
     SoundManager::getInstance()->playClose();
     dispatcher->dispatchCustomEvent(events::kGuardChanged);

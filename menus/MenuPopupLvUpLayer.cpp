@@ -1,6 +1,5 @@
 #include "menus/MenuPopupLvUpLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -8,12 +7,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool MenuPopupLvUpLayer::init(int area)
 void MenuPopupLvUpLayer::addFort()
 {
     const std::string file =
-        "Images/background/" + ResoucesManager::getInstance()->getAreaFortBg(area_, 100.f) + ".png";
+        "Images/background/" + ResourcesManager::getInstance()->getAreaFortBg(area_, 100.f) + ".png";
     eng::Sprite* fort = eng::Sprite::create(file);
     if (!fort) return;
     const eng::Size w = window_->getContentSize();
@@ -92,7 +92,7 @@ void MenuPopupLvUpLayer::addFort()
 
 void MenuPopupLvUpLayer::addLabels()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const eng::Size w = window_->getContentSize();
     const float left = w.width / 2 + kCaptionX;
     const float right = w.width / 2 + kValueX;
@@ -135,7 +135,7 @@ void MenuPopupLvUpLayer::addButtons()
     // looks spent.
     levelUp_ = menu::sheetButton("btn_m_on.png", "btn_m_off.png", "btn_m_off.png");
     levelUp_->setPosition(w.width / 2, w.height / 2 - 260);
-    menu::setButtonTitle(*levelUp_, ResoucesManager::getInstance()->getTextMenuPopButtonLvup(), kButtonTitleSize);
+    menu::setButtonTitle(*levelUp_, ResourcesManager::getInstance()->getTextMenuPopButtonLvup(), kButtonTitleSize);
     levelUp_->addClickEventListener([this](eng::Ref*) { onLevelUp(); });
     window_->addChild(levelUp_, 0, kLevelUpButtonTag);
     updateButton(false);
@@ -148,7 +148,7 @@ void MenuPopupLvUpLayer::update(float /*dt*/) { updateButton(true); }
 
 void MenuPopupLvUpLayer::updateDisp()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("LV%3d", rm->getAreaLevel(area_)));
     if (eng::Label* rare = labelOf(kRareTag)) rare->setString(rm->getAreaIncidence(area_));
     if (eng::Label* rate = labelOf(kRateTag)) rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area_)));
@@ -157,7 +157,7 @@ void MenuPopupLvUpLayer::updateDisp()
 
 std::string MenuPopupLvUpLayer::priceText() const
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->getAreaLevel(area_) >= kMaxLevel) return "0";
     return GameManager::insComma(static_cast<long long>(rm->getAreaLevelUpCountNextLv(area_)));
 }
@@ -165,7 +165,7 @@ std::string MenuPopupLvUpLayer::priceText() const
 void MenuPopupLvUpLayer::updateButton(bool track)
 {
     if (GameManager::isUserEvent()) return;
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const bool can =
         rm->getPeaceCount() >= rm->getAreaLevelUpCountNextLv(area_) && rm->getAreaLevel(area_) != kMaxLevel;
     if (track && can == buttonState_) return;
@@ -176,8 +176,8 @@ void MenuPopupLvUpLayer::updateButton(bool track)
 
 void MenuPopupLvUpLayer::onLevelUp()
 {
-    auto* rm = ResoucesManager::getInstance();
-    if (closing_ || rm->isButtonMask(ResoucesManager::eMaskLevelUpButton)) return;
+    auto* rm = ResourcesManager::getInstance();
+    if (closing_ || rm->isButtonMask(ResourcesManager::eMaskLevelUpButton)) return;
     const int level = rm->getAreaLevel(area_);
     if (level >= kMaxLevel) return;
     rm->sendGatEvent((area_ - 1) * 3 + kGatLevelUpBase);
@@ -205,8 +205,8 @@ void MenuPopupLvUpLayer::onLevelUp()
 
 void MenuPopupLvUpLayer::onClose()
 {
-    auto* rm = ResoucesManager::getInstance();
-    if (closing_ || rm->isButtonMask(ResoucesManager::eMaskClose)) return;
+    auto* rm = ResourcesManager::getInstance();
+    if (closing_ || rm->isButtonMask(ResourcesManager::eMaskClose)) return;
     SoundManager::getInstance()->playClose();
     rm->reqAdInter(kInterstitialOnClose);
     rm->sendGatEvent((area_ - 1) * 3 + kGatClosedBase);

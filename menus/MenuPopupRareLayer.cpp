@@ -1,6 +1,5 @@
 #include "menus/MenuPopupRareLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -9,13 +8,14 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "field/TwoFrameAnimation.h"
-#include "main/HudParts.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/HudParts.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
+#include "widgets/TwoFrameAnimation.h"
 
 #include <string>
 
@@ -52,7 +52,7 @@ constexpr CardText kTexts[MenuPopupRareLayer::kTextCount] = {
 
 std::string textOfRow(int row, int rare)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     switch (row) {
     case 0: return rm->getRareyName(rare);
     case 1: return rm->getTextMenuStoryPopRare();
@@ -61,12 +61,12 @@ std::string textOfRow(int row, int rare)
     case 4: return rm->getRareAddStr(rare);
     case 5: return rm->getTextMenuStoryPopFind();
     case 6: return rm->getRareFindStr(rare);
-    case 7: return rm->getRareNessage11(rare);
-    case 8: return rm->getRareNessage12(rare);
-    case 9: return rm->getRareNessage21(rare);
-    case 10: return rm->getRareNessage22(rare);
-    case 11: return rm->getRareNessage31(rare);
-    default: return rm->getRareNessage32(rare);
+    case 7: return rm->getRareMessage11(rare);
+    case 8: return rm->getRareMessage12(rare);
+    case 9: return rm->getRareMessage21(rare);
+    case 10: return rm->getRareMessage22(rare);
+    case 11: return rm->getRareMessage31(rare);
+    default: return rm->getRareMessage32(rare);
     }
 }
 
@@ -89,7 +89,7 @@ bool MenuPopupRareLayer::init(int rare)
 {
     if (!Layer::init()) return false;
     rare_ = rare;
-    caught_ = ResoucesManager::getInstance()->getRareFind(rare) != 0;
+    caught_ = ResourcesManager::getInstance()->getRareFind(rare) != 0;
     AdManager::getInstance()->iconAdHidden(true);
     setCascadeOpacityEnabled(true);
     if (ModalLayer* dim = ModalLayer::create(eng::Vec2::ZERO, 128)) {
@@ -105,7 +105,7 @@ bool MenuPopupRareLayer::init(int rare)
 
     addDecorations();
     addTexts();
-    if (!ResoucesManager::getInstance()->isReview()) addWallCaption();
+    if (!ResourcesManager::getInstance()->isReview()) addWallCaption();
     addPicture();
     addCloseButton();
 
@@ -161,7 +161,7 @@ void MenuPopupRareLayer::addWallCaption()
     plate->setScaleY(1.2f);
     plate->setPosition(centre + eng::Vec2(0, -389));
     card_->addChild(plate);
-    menu::addLabel(*card_, ResoucesManager::getInstance()->getTextMenuStoryPopWall(), kTextSize, menu::kBrown,
+    menu::addLabel(*card_, ResourcesManager::getInstance()->getTextMenuStoryPopWall(), kTextSize, menu::kBrown,
                    centre + eng::Vec2(-250, -390));
 }
 
@@ -202,7 +202,7 @@ void MenuPopupRareLayer::addCloseButton()
         picture_->stopAllActions();
         button->setEnabled(false);
         SoundManager::getInstance()->playClose();
-        ResoucesManager::getInstance()->reqAdInter(kInterstitialOnClose);
+        ResourcesManager::getInstance()->reqAdInter(kInterstitialOnClose);
         close();
     });
 }

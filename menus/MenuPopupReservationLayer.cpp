@@ -1,6 +1,5 @@
 #include "menus/MenuPopupReservationLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -8,12 +7,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void MenuPopupReservationLayer::onEnter()
 
 void MenuPopupReservationLayer::addInputPanel()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
     const eng::Size size = panel->getContentSize();
     const float middle = size.height / 2.f;
@@ -137,14 +137,14 @@ void MenuPopupReservationLayer::onOk()
         return;
     }
     openResult();
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (rm->getGameFlag(7) == 0) {
         rm->sendGatEvent(kGatRewardGiven);
         rm->setGameFlag(7, 1);
         // Saves the store, the flag with it.
         rm->setItemCount(2, rm->getItemCount(2) + kRewardBoosts);
     }
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kRefreshMenuCell, -1);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, -1);
 }
 
 void MenuPopupReservationLayer::openResult()
@@ -156,13 +156,13 @@ void MenuPopupReservationLayer::openResult()
     }
     eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
     const eng::Size size = panel->getContentSize();
-    if (eng::Label* text = menu::addLabel(*panel, ResoucesManager::getInstance()->getTextMenuReservationResult(), 30,
+    if (eng::Label* text = menu::addLabel(*panel, ResourcesManager::getInstance()->getTextMenuReservationResult(), 30,
                                           menu::kBrown, {60.f, size.height / 2.f - 30.f}, menu::Align::LEFT)) {
         text->setMaxLineWidth(size.width - 120.f);
         text->setAnchorPoint({0.f, 0.f});
     }
     // The three golden apples of the reward, under the text.
-    const std::string apple = ResoucesManager::getInstance()->getItemFileName(2);
+    const std::string apple = ResourcesManager::getInstance()->getItemFileName(2);
     for (int i = 0; i < kRewardBoosts; ++i) {
         eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(apple);
         if (!picture) break;

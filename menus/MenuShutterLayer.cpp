@@ -1,19 +1,19 @@
 #include "menus/MenuShutterLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "main/HudParts.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/HudParts.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ bool MenuShutterLayer::closeAreaTouchBegan(const eng::Vec2& worldPoint)
     SoundManager::getInstance()->playClose();
     onCloseAreaTouched();
     close();
-    ResoucesManager::getInstance()->reqAdInter(kInterstitialOnClose);
+    ResourcesManager::getInstance()->reqAdInter(kInterstitialOnClose);
     return true;
 }
 
@@ -144,12 +144,12 @@ void MenuShutterLayer::close()
 void MenuShutterLayer::onEnter()
 {
     Layer::onEnter();
-    if (!GameManager::isEvent()) ResoucesManager::getInstance()->sendGatScnen(analyticsScreen_);
+    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(analyticsScreen_);
 }
 
 void MenuShutterLayer::onExit()
 {
-    if (!GameManager::isEvent()) ResoucesManager::getInstance()->sendGatScnen(1);
+    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(1);
     Layer::onExit();
 }
 

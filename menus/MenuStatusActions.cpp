@@ -2,23 +2,23 @@
 // review answer only in free play, so a tutorial that holds the menu keeps them
 // still; the item entries follow the button mask instead and tell the tutorial.
 
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
-#include "menus/MenuParts.h"
 #include "menus/MenuPopupItemLayer.h"
 #include "menus/MenuPopupReservationLayer.h"
 #include "menus/MenuStatusLayer.h"
-#include "menus/ModalLayer.h"
 #include "services/AdManager.h"
 #include "services/NativeLink.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
 #include "state/GameSettings.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ struct ItemEntry {
     const char* tutorialKey;
 };
 constexpr ItemEntry kItemEntries[] = {
-    {ResoucesManager::eMaskItem1, 252, events::kKeyTutorialItem1},
-    {ResoucesManager::eMaskItem2, 264, events::kKeyTutorialItem2},
-    {ResoucesManager::eMaskItem3, 273, events::kKeyTutorialItem3},
+    {ResourcesManager::eMaskItem1, 252, events::kKeyTutorialItem1},
+    {ResourcesManager::eMaskItem2, 264, events::kKeyTutorialItem2},
+    {ResourcesManager::eMaskItem3, 273, events::kKeyTutorialItem3},
 };
 
-ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 // The buttons beside the items answer only in free play, with the open sound.
 bool startFreePlayButton()
@@ -135,7 +135,7 @@ void MenuStatusLayer::onReview()
     if (rm.getGameFlag(6) == 0) {
         rm.setGameFlag(6, 1);
         rm.setItemCount(2, rm.getItemCount(2) + kReviewGift);
-        broadcast(events::kRefreshMenuCell, 1);
+        broadcast(events::kStatusRowChanged, 1);
     }
     rm.sendGatEvent(251);
     NativeLink::launchUrl(rm.getReviewUrl());

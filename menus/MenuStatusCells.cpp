@@ -4,11 +4,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
 #include "menus/MenuStatusLayer.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventLabel.h"
+#include "widgets/MenuParts.h"
 
 #include <cstdio>
 
@@ -20,7 +20,7 @@ constexpr eng::Color4B kTitleOutline{87, 62, 28, 200};
 constexpr int kStatisticSize = 28;
 constexpr int kHistorySize = 20;
 
-ResoucesManager& res() { return *ResoucesManager::getInstance(); }
+ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 eng::Node* makeContent(float width, float height)
 {
@@ -50,20 +50,20 @@ void addDecoration(eng::Node& button, const std::string& frame, eng::Vec2 positi
 }
 
 struct Statistic {
-    std::string (ResoucesManager::*caption)() const;
-    std::string (ResoucesManager::*value)() const;
+    std::string (ResourcesManager::*caption)() const;
+    std::string (ResourcesManager::*value)() const;
 };
 
 constexpr Statistic kStatistics[] = {
-    {&ResoucesManager::getTextMenuStatusTotal, &ResoucesManager::getMenuPeaceCount},
-    {&ResoucesManager::getTextMenuStatusBirthday, &ResoucesManager::getMenuPeaceBirthday},
-    {&ResoucesManager::getTextMenuStatusComp, &ResoucesManager::getMenuPeaceComp},
-    {&ResoucesManager::getTextMenuStatusEnemy, &ResoucesManager::getMenuEnemyCount},
-    {&ResoucesManager::getTextMenuStatusEnemyAtk, &ResoucesManager::getMenuEnemyPeaceCount},
-    {&ResoucesManager::getTextMenuStatusEnemyDown, &ResoucesManager::getMenuEnemyAttckCount},
-    {&ResoucesManager::getTextMenuStatusProtect, &ResoucesManager::getMenuPrinceCount},
-    {&ResoucesManager::getTextMenuStatusAtk, &ResoucesManager::getMenuFortCount},
-    {&ResoucesManager::getTextMenuStatusSns, &ResoucesManager::getMenuSndCount},
+    {&ResourcesManager::getTextMenuStatusTotal, &ResourcesManager::getMenuPeaceCount},
+    {&ResourcesManager::getTextMenuStatusBirthday, &ResourcesManager::getMenuPeaceBirthday},
+    {&ResourcesManager::getTextMenuStatusComp, &ResourcesManager::getMenuPeaceComp},
+    {&ResourcesManager::getTextMenuStatusEnemy, &ResourcesManager::getMenuEnemyCount},
+    {&ResourcesManager::getTextMenuStatusEnemyAtk, &ResourcesManager::getMenuEnemyPeaceCount},
+    {&ResourcesManager::getTextMenuStatusEnemyDown, &ResourcesManager::getMenuEnemyAttckCount},
+    {&ResourcesManager::getTextMenuStatusProtect, &ResourcesManager::getMenuPrinceCount},
+    {&ResourcesManager::getTextMenuStatusAtk, &ResourcesManager::getMenuFortCount},
+    {&ResourcesManager::getTextMenuStatusSns, &ResourcesManager::getMenuSndCount},
 };
 
 } // namespace

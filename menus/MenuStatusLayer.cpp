@@ -1,13 +1,13 @@
 #include "menus/MenuStatusLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ MenuStatusLayer::~MenuStatusLayer()
 
 bool MenuStatusLayer::init()
 {
-    bonusSeconds_ = ResoucesManager::getInstance()->getTwitterRestTime();
+    bonusSeconds_ = ResourcesManager::getInstance()->getTwitterRestTime();
     if (!initShutter(kGatMenuScreen)) return false;
     // The icons too: nothing of the advertising stands over this menu's buttons.
     AdManager::getInstance()->iconAdHidden(true);
     refreshListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kRefreshMenuCell, [this](eng::EventCustom* event) { onRefreshCell(event->getPayload().getInt()); }, 1);
+        events::kStatusRowChanged, [this](eng::EventCustom* event) { onRefreshCell(event->getPayload().getInt()); }, 1);
     liftListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         events::kLiftMenuRows,
         [this](eng::EventCustom* event) {
@@ -56,12 +56,12 @@ bool MenuStatusLayer::init()
 
 bool MenuStatusLayer::isCloseAreaBlocked() const
 {
-    return ResoucesManager::getInstance()->isButtonMask(ResoucesManager::eMaskClose);
+    return ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskClose);
 }
 
 float MenuStatusLayer::cellHeight(int index)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const bool review = rm->isReview();
     switch (index) {
     case kBonusCell: return review ? 80.f : 150.f;
@@ -91,7 +91,7 @@ void MenuStatusLayer::onRefreshCell(int index)
 void MenuStatusLayer::update(float /*dt*/)
 {
     if (isClosing()) return;
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     if (const double total = rm->getPeaceTotal(); total != peaceTotal_) {
         peaceTotal_ = total;
         refreshCell(kTotalPeaceCell);

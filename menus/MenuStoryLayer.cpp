@@ -1,14 +1,14 @@
 #include "menus/MenuStoryLayer.h"
 
-#include "app/GameEvents.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "menus/MenuParts.h"
 #include "menus/MenuPopupRareLayer.h"
 #include "services/SoundManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ MenuStoryLayer* MenuStoryLayer::create() { return create_func<MenuStoryLayer>::c
 
 bool MenuStoryLayer::init()
 {
-    return initShutter("header_story.png", ResoucesManager::getInstance()->getTextMenuStoryTitle(), kAnalyticsScreen);
+    return initShutter("header_story.png", ResourcesManager::getInstance()->getTextMenuStoryTitle(), kAnalyticsScreen);
 }
 
 bool MenuStoryLayer::isEveryRareCaught()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     for (int rare = 1; rare <= kRareCount; ++rare)
         if (rm->getRareFind(rare) == 0) return false;
     return true;
@@ -45,7 +45,7 @@ std::ptrdiff_t MenuStoryLayer::numberOfCellsInTableView(eng::ui::TableView* /*ta
 
 eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int story = static_cast<int>(index);
     const float width = visibleSize().width;
     auto* cell = eng::ui::TableViewCell::create();
@@ -57,7 +57,7 @@ eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*t
     storyButton->setEnabled(available);
     storyButton->addClickEventListener([this, story](eng::Ref*) {
         SoundManager::getInstance()->playOpen();
-        ResoucesManager::getInstance()->sendGatEvent(story == 0 ? kGatOpening : kGatStoryBase + story);
+        ResourcesManager::getInstance()->sendGatEvent(story == 0 ? kGatOpening : kGatStoryBase + story);
         startUserEvent(story);
     });
 
@@ -66,7 +66,7 @@ eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*t
             addReplayButton(*cell, rm->getTextMenuStoryTutorialButton(), {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
         tutorial->addClickEventListener([this](eng::Ref*) {
             SoundManager::getInstance()->playOpen();
-            ResoucesManager::getInstance()->sendGatEvent(kGatTutorial);
+            ResourcesManager::getInstance()->sendGatEvent(kGatTutorial);
             startUserEvent(kReplayTutorial);
         });
     } else if (story == kLastStory) {
@@ -77,7 +77,7 @@ eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*t
         rares->setEnabled(allCaught);
         rares->addClickEventListener([this](eng::Ref*) {
             SoundManager::getInstance()->playOpen();
-            ResoucesManager::getInstance()->sendGatEvent(kGatRareScript);
+            ResourcesManager::getInstance()->sendGatEvent(kGatRareScript);
             startUserEvent(kReplayRares);
         });
     } else {
@@ -108,7 +108,7 @@ eng::ui::Button* MenuStoryLayer::addReplayButton(eng::Node& cell, const std::str
 
 void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int tag)
 {
-    const bool caught = ResoucesManager::getInstance()->getRareFind(rare) != 0;
+    const bool caught = ResourcesManager::getInstance()->getRareFind(rare) != 0;
     const std::string picture = menu::formatInt(caught ? "btn_colle_on_%02d.png" : "btn_colle_off_%02d.png", rare);
     eng::ui::Button* button = menu::sheetButton(picture, "", picture);
     button->setSwallowTouches(false);
@@ -121,7 +121,7 @@ void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int 
         // The right-hand button sounds at the end of every touch, a drag of the list included.
         if (acts || (rightHand && type == Type::CANCELED)) SoundManager::getInstance()->playOpen();
         if (!acts) return;
-        ResoucesManager::getInstance()->sendGatEvent(kGatRareCardBase + rare);
+        ResourcesManager::getInstance()->sendGatEvent(kGatRareCardBase + rare);
         openPopup(rare);
     });
     cell.addChild(button, 0, tag);
@@ -129,7 +129,7 @@ void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int 
 
 void MenuStoryLayer::startUserEvent(int which)
 {
-    if (isClosing() || ResoucesManager::getInstance()->getGameMode() != 1) return;
+    if (isClosing() || ResourcesManager::getInstance()->getGameMode() != 1) return;
     getEventDispatcher()->dispatchCustomEvent(events::kStoryReplay, which);
     close();
 }

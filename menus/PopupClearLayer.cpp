@@ -5,14 +5,14 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "main/HudParts.h"
-#include "menus/MenuParts.h"
-#include "menus/ModalLayer.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventLabel.h"
+#include "widgets/HudParts.h"
+#include "widgets/MenuParts.h"
+#include "widgets/ModalLayer.h"
 
 #include <utility>
 
@@ -28,7 +28,7 @@ bool isKnownFlag(int flag) { return flag >= PopupClearLayer::kStageClear && flag
 
 std::pair<std::string, std::string> textsOf(int flag)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     switch (flag) {
     case PopupClearLayer::kStageClear: return {rm->getTextPopStageClear(), rm->getTextPopStageClearTw()};
     case PopupClearLayer::kTutorialClear: return {rm->getTextPopTutorialClear(), rm->getTextPopTutorialClearTw()};
@@ -114,7 +114,7 @@ void PopupClearLayer::onPost()
     if (closing_) return;
     closing_ = true;
     SnsManager::postTwitter(0, isKnownFlag(flag_) ? flag_ : 0);
-    ResoucesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(1);
     // The reward, if any, comes with the host's answer; the popup goes at once.
     removeFromParent();
 }
@@ -124,6 +124,6 @@ void PopupClearLayer::onClose()
     if (closing_) return;
     closing_ = true;
     SoundManager::getInstance()->playClose();
-    ResoucesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(1);
     runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
 }

@@ -1,14 +1,14 @@
 #include "menus/RareCall.h"
 
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace rarecall {
 
-RunningSums runningSums(const ResoucesManager& rm)
+RunningSums runningSums(const ResourcesManager& rm)
 {
     RunningSums sums{};
     for (int n = 1; n <= kRareCount; ++n) {
@@ -32,7 +32,7 @@ int rareForRoll(const RunningSums& sums, int roll)
     return kRareCount;
 }
 
-int drawRare(const ResoucesManager& rm, int area)
+int drawRare(const ResourcesManager& rm, int area)
 {
     const RunningSums sums = runningSums(rm);
     return rareForRoll(sums, GameManager::getRand(0, rollLimit(sums, area)));

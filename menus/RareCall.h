@@ -6,7 +6,7 @@
 
 #include <array>
 
-class ResoucesManager;
+class ResourcesManager;
 
 namespace rarecall {
 
@@ -15,12 +15,12 @@ inline constexpr int kRareCount = 24;
 // a whole number; sums[0] is 0.
 using RunningSums = std::array<int, kRareCount + 1>;
 
-RunningSums runningSums(const ResoucesManager& rm);
+RunningSums runningSums(const ResourcesManager& rm);
 // The largest roll in `area`: the running sum over the characters taking part.
 int rollLimit(const RunningSums& sums, int area);
 // The first character whose running sum reaches `roll`.
 int rareForRoll(const RunningSums& sums, int roll);
 // A draw with the game's random source.
-int drawRare(const ResoucesManager& rm, int area);
+int drawRare(const ResourcesManager& rm, int area);
 
 } // namespace rarecall

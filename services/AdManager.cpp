@@ -6,7 +6,7 @@
 #include "services/AdNetworks.h"
 #include "services/NativeLink.h"
 #include "state/GameSettings.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <array>
@@ -186,12 +186,12 @@ void AdManager::iconMenuAdHidden(bool hide) { iMobileIconMenuHidden(hide); }
 
 void AdManager::iMobileIconHidden(bool hide)
 {
-    AdNetworks::imobile().setVisibility(iconViewId_, !hide && !ResoucesManager::getInstance()->isReview());
+    AdNetworks::imobile().setVisibility(iconViewId_, !hide && !ResourcesManager::getInstance()->isReview());
 }
 
 void AdManager::iMobileIconMenuHidden(bool hide)
 {
-    AdNetworks::imobile().setVisibility(iconMenuViewId_, !hide && !ResoucesManager::getInstance()->isReview());
+    AdNetworks::imobile().setVisibility(iconMenuViewId_, !hide && !ResourcesManager::getInstance()->isReview());
 }
 
 void AdManager::fieldAdsHidden(bool hide)
@@ -234,7 +234,7 @@ bool AdManager::isLoading(const std::string& spot) const
 
 void AdManager::interCheckOpen(int kind)
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const int n = rm->getAdKey(kind);
     bool shownOrSkipped = true;
     switch (kind) {
@@ -309,7 +309,7 @@ void AdManager::onImobileResult(eng::EventCustom* event)
     }
     const auto reason = result.find("REASON");
     if (type->second.asString() != "FAIL" || reason == result.end()) return;
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const std::string why = reason->second.asString();
     if (why == "AD_NOT_READY" || why == "NETWORK") rm->incAdKey(1);
     if (const int kind = kindOfSpot(spotId); kind != 0) rm->incAdKey(kind);
@@ -335,7 +335,7 @@ void AdManager::onNendLoadResult(eng::EventCustom* event)
         return;
     }
     if (code >= 1 && code <= 4)
-        if (const int kind = kindOfSpot(spotId); kind != 0) ResoucesManager::getInstance()->incAdKey(kind);
+        if (const int kind = kindOfSpot(spotId); kind != 0) ResourcesManager::getInstance()->incAdKey(kind);
 }
 
 // --- The back-key exit -----------------------------------------------------------

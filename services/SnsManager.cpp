@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "services/NativeLink.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 #include <cstdio>
 
 namespace {
 
-void addItem(ResoucesManager& rm, int item)
+void addItem(ResourcesManager& rm, int item)
 {
     if (item < 1 || item > 3) {
         eng::logOnce("sns-item:" + std::to_string(item), "a shared catch names no item (" + std::to_string(item) + ")");
@@ -23,7 +23,7 @@ void SnsManager::postTwitter(int first, int kind)
 {
     char image[32];
     std::snprintf(image, sizeof image, "Images/SNS/%02d.png", first);
-    NativeLink::launchTwitter(ResoucesManager::getInstance()->getTwitterText(), image, first, kind);
+    NativeLink::launchTwitter(ResourcesManager::getInstance()->getTwitterText(), image, first, kind);
 }
 
 void SnsManager::grantPostReward(const eng::ValueMap& result)
@@ -34,7 +34,7 @@ void SnsManager::grantPostReward(const eng::ValueMap& result)
     const int first = firstEntry->second.asInt();
     const int kind = kindEntry->second.asInt();
 
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     switch (kind) {
     case ePostStatusMenu:
         if (rm.isTwitterBonus()) {

@@ -2,7 +2,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -75,10 +75,10 @@ int GameManager::nowTimeSec() { return static_cast<int>(getTime() / 1000); }
 
 long long GameManager::getTime() { return eng::Clock::current().nowMs(); }
 
-bool GameManager::isEvent() { return ResoucesManager::getInstance()->getGameMode() != 1; }
+bool GameManager::isEvent() { return ResourcesManager::getInstance()->getGameMode() != 1; }
 
 bool GameManager::isUserEvent()
 {
-    const int mode = ResoucesManager::getInstance()->getGameMode();
+    const int mode = ResourcesManager::getInstance()->getGameMode();
     return mode == 13 || mode == 14;
 }

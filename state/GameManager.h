@@ -92,14 +92,15 @@ public:
     static void resetButton();
 
     // ---- Values for the HUD and the button bar (see StatusLayer) ----
-    static void updateEnemyGage(double hp, double hpMax);
-    static void updateMotivateionGage(int motivation);
-    static void updateVitalityGage(int vitality, int vitalityMax);
+    // Spelled update…Gage (and updateMotivateionGage) before.
+    static void updateEnemyGauge(double hp, double hpMax);
+    static void updateMotivationGauge(int motivation);
+    static void updateVitalityGauge(int vitality, int vitalityMax);
     // Seconds until the vitality gauge is full.
-    static void updateRecoveryGage(int seconds);
-    static void updatePeaceGage(double peace);
+    static void updateRecoveryGauge(int seconds);
+    static void updatePeaceGauge(double peace);
     // Peace per second and the production bonus in percent.
-    static void updatePeaceGageSec(double rate, double bonus);
+    static void updatePeaceGaugeSec(double rate, double bonus);
     // The button bar shows or hides its attack button.
     static void updateAttackButton(bool enabled);
 

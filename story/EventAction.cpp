@@ -3,7 +3,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "story/EventLabel.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // for a complete rare collection. The text goes on at once; the pictures end the
 // script themselves when they are over.
 
-#include "battle/EndingLayer.h"
+#include "story/EndingLayer.h"
 #include "story/EventActionLayer.h"
 
 namespace {

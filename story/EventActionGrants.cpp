@@ -2,16 +2,16 @@
 // of peace or an item, the rare character of the tutorial, the move to the next
 // area. Each lets the text go on at once.
 
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
-#include "field/PeoplesLayer.h"
-#include "menus/NumberSprite.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/AreaEventName.h"
+#include "widgets/GameEvents.h"
+#include "widgets/NumberSprite.h"
+#include "widgets/StoryEvents.h"
 
 #include <charconv>
 #include <optional>
@@ -47,7 +47,7 @@ void EventActionLayer::closeAll()
 
 void EventActionLayer::grantPeace()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const long long amount = wholeNumber(target_).value_or(0);
     const std::string key = std::string(kPeaceGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
     if (!rm.isEventItem(key)) {
@@ -64,10 +64,10 @@ void EventActionLayer::grantPeace()
 
 void EventActionLayer::popRare()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (rm.getGameFlag(kRareTutorialFlag) == 0) {
         rm.setGameFlag(kRareTutorialFlag, 1);
-        dispatcher()->dispatchCustomEvent(PeoplesLayer::areaEventName(events::kCallRare, 1), kTutorialRare);
+        dispatcher()->dispatchCustomEvent(events::areaEventName(events::kCallRare, 1), kTutorialRare);
         rm.incSaveNormalRare(kTutorialRare);
     }
     endActionRemove();
@@ -75,7 +75,7 @@ void EventActionLayer::popRare()
 
 void EventActionLayer::grantItem()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     const long long item = wholeNumber(target_).value_or(0);
     const std::string key = std::string(kItemGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
     if (item >= 1 && item <= 3 && !rm.isEventItem(key)) {
@@ -90,7 +90,7 @@ void EventActionLayer::grantItem()
 
 void EventActionLayer::nextScene()
 {
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     if (!GameManager::isUserEvent()) {
         const int area = rm.getNowAreaNumber();
         if (area <= kLastStageArea) {

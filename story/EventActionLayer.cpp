@@ -1,6 +1,5 @@
 #include "story/EventActionLayer.h"
 
-#include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -8,11 +7,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventAction.h"
 #include "story/EventLabel.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/StoryEvents.h"
+#include "widgets/TextureManager.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ EventActionLayer::~EventActionLayer()
         backButton_->setEnabled(false);
         backButton_->release();
     }
-    if (sheetLoaded_) TextuerManager::getInstance()->removeTexuer(kSheet);
+    if (sheetLoaded_) TextureManager::getInstance()->removeTexuer(kSheet);
     if (action_) action_->release();
 }
 
@@ -92,7 +92,7 @@ void EventActionLayer::startAction(EventAction* action)
     command_ = pieces.empty() ? "" : pieces[0];
     target_ = pieces.size() == 2 ? pieces[1] : "";
     if (!sheetLoaded_) {
-        TextuerManager::getInstance()->addTexuer(kSheet);
+        TextureManager::getInstance()->addTexuer(kSheet);
         sheetLoaded_ = true;
     }
     for (const CommandEntry& entry : commandTable()) {
@@ -128,7 +128,7 @@ void EventActionLayer::releaseAndTurnPage()
 {
     // Masked before the page turns, so a step that starts on the next page keeps
     // the control it unmasks.
-    ResoucesManager::getInstance()->onButtonMask(ResoucesManager::eMaskAll);
+    ResourcesManager::getInstance()->onButtonMask(ResourcesManager::eMaskAll);
     retain();
     endAction();
     dispatcher()->dispatchCustomEvent(story::kPageTouch);

@@ -2,7 +2,6 @@
 // hints and the waiting sign. Each holds the text for as long as it shows, or lets
 // the text go on at once and leaves when its picture has faded.
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
@@ -11,7 +10,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "story/EventActionLayer.h"
-#include "story/StoryEvents.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 #include <string>
 #include <vector>

@@ -2,15 +2,15 @@
 // The text stays held until then; the step lets it go, turns the page and masks
 // every control again.
 
-#include "app/GameEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr const char* kFinalBattle = "ending";
 
 void EventActionLayer::waitControl()
 {
-    ResoucesManager::getInstance()->offButtonMask(getActionMaskBit(target_));
+    ResourcesManager::getInstance()->offButtonMask(getActionMaskBit(target_));
     listen(listenerA_, events::kTutorialControlUsed, &EventActionLayer::onControlUsed);
     pointAtWaitedControl();
 }
@@ -35,7 +35,7 @@ void EventActionLayer::onControlUsed(eng::EventCustom* event)
 {
     if (event->getPayload().getString() != getActionControlKey(target_)) return;
     if (getActionKeyIndex(target_) == kLevelFiveIndex) {
-        if (ResoucesManager::getInstance()->getAreaLevel(1) < kLevelFive) return;
+        if (ResourcesManager::getInstance()->getAreaLevel(1) < kLevelFive) return;
         dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
         dispatcher()->dispatchCustomEvent(events::kCloseAll);
     }
@@ -54,7 +54,7 @@ void EventActionLayer::startTapMotion()
     finger_->runAction(eng::FadeTo::create(kFadeSeconds, 255));
     finger_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(0.5f, {v.width / 2.f - 40.f, v.height - 560.f}), eng::MoveTo::create(0.01f, start))));
-    ResoucesManager::getInstance()->offButtonMask(ResoucesManager::eMaskAttack);
+    ResourcesManager::getInstance()->offButtonMask(ResourcesManager::eMaskAttack);
 }
 
 void EventActionLayer::attack()
@@ -67,7 +67,7 @@ void EventActionLayer::attack()
 
 void EventActionLayer::onBattleControl(eng::EventCustom* event)
 {
-    if (endingAnalytics_ != 0) ResoucesManager::getInstance()->sendGatEvent(endingAnalytics_);
+    if (endingAnalytics_ != 0) ResourcesManager::getInstance()->sendGatEvent(endingAnalytics_);
     if (event->getPayload().getString() != events::kKeyTutorialAttack) return;
     if (endingAnalytics_ == 0)
         dispatcher()->dispatchCustomEvent(events::kStartBattle);
@@ -117,7 +117,7 @@ void EventActionLayer::finishEndingBattle(int taps, bool firstTry)
     TalkLayer* talk = getTalk();
     if (talk) talk->setPendingFrame(TalkLayer::kStoryFrame);
     if (firstTry && taps != 0) {
-        ResoucesManager::getInstance()->onButtonMask(ResoucesManager::eMaskAll);
+        ResourcesManager::getInstance()->onButtonMask(ResourcesManager::eMaskAll);
         // The fort fell at the first try: the row that asks for a second one is skipped.
         if (talk) talk->setRow(talk->getRow() + 1);
     }

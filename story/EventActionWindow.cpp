@@ -8,10 +8,10 @@
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/StoryEvents.h"
 
 #include <functional>
 
@@ -104,8 +104,8 @@ void EventActionLayer::reviewButton()
     if (TalkLayer* talk = getTalk()) {
         addWindowButton(*talk, "レビューを書く", [] {
             SoundManager::getInstance()->playOpen();
-            ResoucesManager::getInstance()->sendGatEvent(kReviewAnalytics);
-            NativeLink::launchUrl(ResoucesManager::getInstance()->getReviewUrl());
+            ResourcesManager::getInstance()->sendGatEvent(kReviewAnalytics);
+            NativeLink::launchUrl(ResourcesManager::getInstance()->getReviewUrl());
         });
     }
     endActionRemove();
@@ -132,7 +132,7 @@ void EventActionLayer::backToGame()
 {
     backButton_->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    auto& rm = *ResoucesManager::getInstance();
+    auto& rm = *ResourcesManager::getInstance();
     rm.sendGatEvent(kBackToGameAnalytics);
     rm.setNowAreaNumber(kFreePlayArea);
     GameManager::updateArea();

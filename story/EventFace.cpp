@@ -2,7 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 #include <cstdlib>
 #include <utility>

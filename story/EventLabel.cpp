@@ -4,7 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "story/EventBase.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 
 #include "engine/base/CreateFunc.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventAction.h"
 #include "story/EventFace.h"
 #include "story/EventLabel.h"
@@ -46,7 +46,7 @@ bool startsWith(const std::string& tag, std::string_view prefix) { return tag.co
 
 std::string itemParameterText(const std::string& tag)
 {
-    ResoucesManager* rm = ResoucesManager::getInstance();
+    ResourcesManager* rm = ResourcesManager::getInstance();
     const auto usedBefore = [rm](int item) { return rm->getItemUse(item) != 0 ? rm->getItemUse(item) - 1 : 0; };
     const auto boost = [](int uses) {
         return GameManager::insComma(static_cast<long long>(std::min(10 * uses, 400) + 100));
@@ -71,7 +71,7 @@ bool isItemParameterTag(const std::string& tag)
 // The text that replaces a substitution tag; false for a tag that is none.
 bool substitution(const std::string& tag, std::string& text)
 {
-    ResoucesManager* rm = ResoucesManager::getInstance();
+    ResourcesManager* rm = ResourcesManager::getInstance();
     if (startsWith(tag, "[PAR")) {
         if (!isItemParameterTag(tag)) return false;
         text = itemParameterText(tag);

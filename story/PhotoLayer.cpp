@@ -6,8 +6,8 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
-#include "story/StoryEvents.h"
+#include "state/ResourcesManager.h"
+#include "widgets/StoryEvents.h"
 
 #include <cstdlib>
 
@@ -32,7 +32,7 @@ bool PhotoLayer::init(int area)
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
-    ResoucesManager* rm = ResoucesManager::getInstance();
+    ResourcesManager* rm = ResourcesManager::getInstance();
 
     container_ = eng::Node::create();
     container_->setCascadeOpacityEnabled(true);

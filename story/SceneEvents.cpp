@@ -3,7 +3,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "services/SoundManager.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

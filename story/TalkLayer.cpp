@@ -1,6 +1,5 @@
 #include "story/TalkLayer.h"
 
-#include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -9,12 +8,14 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "story/EventLabel.h"
 #include "story/PhotoLayer.h"
 #include "story/ReplayCloseButton.h"
-#include "story/StoryEvents.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
+#include "widgets/TextureManager.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ bool TalkLayer::init(const std::string& script, int frame)
     AdManager::getInstance()->fieldAdsHidden(true);
     script_ = script;
     frame_ = frame;
-    ResoucesManager* rm = ResoucesManager::getInstance();
-    rm->onButtonMask(ResoucesManager::eMaskAll);
+    ResourcesManager* rm = ResourcesManager::getInstance();
+    rm->onButtonMask(ResourcesManager::eMaskAll);
     setCascadeOpacityEnabled(true);
     touchEnabled_ = textRunning_ = true;
     row_ = 0;
@@ -57,7 +58,7 @@ TalkLayer::~TalkLayer()
     for (eng::EventListener* listener : listeners_)
         dispatcher()->removeEventListener(listener);
     for (const std::string& sheet : loadedSheets_)
-        TextuerManager::getInstance()->removeTexuer(sheet);
+        TextureManager::getInstance()->removeTexuer(sheet);
     StorageManager::getInstance()->save();
 }
 
@@ -78,7 +79,7 @@ void TalkLayer::buildScene()
     background_->setPosition(w / 2.f, h);
     addChild(background_, 0, kBackground);
 
-    if (PhotoLayer* photo = create_func<PhotoLayer>::create(ResoucesManager::getInstance()->getNowAreaNumber()))
+    if (PhotoLayer* photo = create_func<PhotoLayer>::create(ResourcesManager::getInstance()->getNowAreaNumber()))
         addChild(photo);
 
     leftSlot_ = eng::Sprite::create();
@@ -191,14 +192,14 @@ void TalkLayer::setTouchEnable(bool enable)
 void TalkLayer::loadData(int row)
 {
     if (row >= rowCount_) return;
-    ResoucesManager* rm = ResoucesManager::getInstance();
+    ResourcesManager* rm = ResourcesManager::getInstance();
     rowText_ = rm->getMessageText(script_, row);
     rowCommand_ = rm->getMessageCommand(script_, row);
 }
 
 void TalkLayer::startEvent(bool fadeWholeLayer)
 {
-    dispatcher()->dispatchCustomEvent(story::kCloseAll);
+    dispatcher()->dispatchCustomEvent(events::kCloseAll);
     runAction(eng::Sequence::create(eng::CallFunc::create([this] { applyFirstCommand(); }),
                                     eng::CallFunc::create([this, fadeWholeLayer] { fadeIn(fadeWholeLayer); }),
                                     eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] {
@@ -266,7 +267,7 @@ void TalkLayer::switchFrameThenType(const std::string& command, const std::strin
 void TalkLayer::checkGat()
 {
     if (!label_ || label_->getGatNumber() == 0) return;
-    ResoucesManager::getInstance()->sendGatEvent(label_->getGatNumber());
+    ResourcesManager::getInstance()->sendGatEvent(label_->getGatNumber());
     label_->setGatNumber(0);
 }
 
@@ -293,7 +294,7 @@ void TalkLayer::finishScript()
     textRunning_ = false;
     runAction(eng::Sequence::create(eng::FadeTo::create(kFadeSeconds, 0), eng::DelayTime::create(kFadeSeconds),
                                     eng::CallFunc::create([this] {
-                                        ResoucesManager::getInstance()->clearButtonMask();
+                                        ResourcesManager::getInstance()->clearButtonMask();
                                         AdManager::getInstance()->fieldAdsHidden(false);
                                         announceEnd();
                                     })));
@@ -319,9 +320,9 @@ void TalkLayer::closeUserEvent()
     addChild(black, 100);
     runAction(eng::Sequence::create(eng::TargetedAction::create(black, eng::FadeTo::create(kFadeSeconds, 255)),
                                     eng::CallFunc::create([this, black] {
-                                        dispatcher()->dispatchCustomEvent(story::kCloseAll);
+                                        dispatcher()->dispatchCustomEvent(events::kCloseAll);
                                         dispatcher()->dispatchCustomEvent(story::kReplayClosing);
-                                        ResoucesManager::getInstance()->clearButtonMask();
+                                        ResourcesManager::getInstance()->clearButtonMask();
                                         announceEnd(black);
                                     })));
 }
@@ -331,7 +332,7 @@ void TalkLayer::onEndScript(eng::EventCustom*)
     if (ending_) return;
     ending_ = true;
     row_ = rowCount_;
-    ResoucesManager::getInstance()->clearButtonMask();
+    ResourcesManager::getInstance()->clearButtonMask();
     announceEnd();
 }
 

@@ -1,18 +1,18 @@
 // The talk window's looks: its two styles and positions, the background, and the
 // faces of the talking characters.
 
-#include "app/TextuerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/event/Event.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "story/EventFace.h"
 #include "story/EventLabel.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/StoryEvents.h"
+#include "widgets/TextureManager.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void TalkLayer::frameChange(int frame)
     frame_ = frame;
     placeWindow();
     placeWindowTexts();
-    showSpeaker(frame_ == kStoryFrame ? ResoucesManager::getInstance()->getTextNarration() : "");
+    showSpeaker(frame_ == kStoryFrame ? ResourcesManager::getInstance()->getTextNarration() : "");
     makeNextButton();
 }
 
@@ -111,7 +111,7 @@ void TalkLayer::onFace(eng::EventCustom* event)
 
 void TalkLayer::showFace(const EventFace& face)
 {
-    ResoucesManager* rm = ResoucesManager::getInstance();
+    ResourcesManager* rm = ResourcesManager::getInstance();
     eng::Sprite* slot = face.getSide() == EventFace::kLeft ? leftSlot_ : rightSlot_;
     eng::Sprite* partner = slot == leftSlot_ ? rightSlot_ : leftSlot_;
     if (face.getFace() == 0) {
@@ -125,7 +125,7 @@ void TalkLayer::showFace(const EventFace& face)
     const std::string anime = rm->getMessageCharAnime(face.getCharaName(), face.getFace());
     const float scale = rm->getMessageCharScale(face.getCharaName());
     const std::string sheet = rm->getMessageCharResouce(face.getCharaName());
-    TextuerManager::getInstance()->addTexuer(sheet);
+    TextureManager::getInstance()->addTexuer(sheet);
     loadedSheets_.push_back(sheet);
 
     slot->setSpriteFrame(anime);

@@ -1,11 +1,11 @@
 #include "support/FullFields.h"
 
-#include "app/TextuerManager.h"
 #include "field/PeoplePageLayer.h"
-#include "field/PeopleSprite.h"
 #include "field/PeoplesLayer.h"
 #include "main/MainGameScene.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
+#include "widgets/PeopleSprite.h"
+#include "widgets/TextureManager.h"
 
 #include <vector>
 
@@ -21,13 +21,13 @@ constexpr const char* kSheets[] = {"Images/tex_ui_other.plist", "Images/characte
 void loadFieldSheets()
 {
     for (const char* sheet : kSheets)
-        TextuerManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexuer(sheet);
 }
 
 // Every area open at a level that shows the most people.
 void openEveryArea()
 {
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
         rm->setAreaLevel(area, 80);
         rm->setAreaClearFlag(area, area != rm->getNowAreaNumber());

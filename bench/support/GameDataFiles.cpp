@@ -2,7 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 
@@ -200,7 +200,7 @@ std::string prepareGameData(const std::string& sourceDir, const std::string& scr
 void writeMidGameSave(const std::string& saveDir)
 {
     StorageManager::getInstance()->setDirectory(saveDir);
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     const long long now = 1767225600000LL;
     rm->setNowAreaNumber(7);
     rm->setGameMode(1);
@@ -224,8 +224,8 @@ void writeMidGameSave(const std::string& saveDir)
         rm->setAdKey(k, k * 3);
     for (int raid = 0; raid < 7; ++raid)
         rm->addEnemyHistory(static_cast<int>(now / 1000) + raid * 3600, raid % 3, 1.5e6);
-    rm->setMotivationGage(250);
-    rm->setVitalityGage(7);
+    rm->setMotivationGauge(250);
+    rm->setVitalityGauge(7);
     rm->setEnemyIn(40);
     rm->setEnemyAttack(38);
     rm->initTwitterTime();

@@ -38,8 +38,8 @@ TEST_F(NewGame, FirstStartWritesTheWholeNewGameOnOneTimeBase)
     EXPECT_FALSE(rm->isButtonMask(0xffff));
     for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
         EXPECT_EQ(t, fixture::kStartMs);
-    EXPECT_EQ(rm->getVitalityGage(), 5);
-    EXPECT_EQ(rm->getMotivationGage(), 0);
+    EXPECT_EQ(rm->getVitalityGauge(), 5);
+    EXPECT_EQ(rm->getMotivationGauge(), 0);
     EXPECT_EQ(rm->getPeaceCount(), 100.0);
     EXPECT_EQ(rm->getPeaceTotal(), 100.0);
     EXPECT_EQ(store->loadDouble(savekeys::kAreaFortHp), rm->getAreaFortHpMax(1));
@@ -124,8 +124,8 @@ TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)
     rm->setAreaLevel(3, 7);
     rm->setGameFlag(0, 1);
     rm->setPeaceCount(5.0);
-    rm->setVitalityGage(1);
-    rm->setMotivationGage(40);
+    rm->setVitalityGauge(1);
+    rm->setMotivationGauge(40);
     rm->setEnemyStatus(2);
     rm->setEnemyAttackCount(30.0);
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 999.0);
@@ -135,8 +135,8 @@ TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)
     const long long now = fixture::kStartMs + 90000;
     for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
         EXPECT_EQ(t, now);
-    EXPECT_EQ(rm->getVitalityGage(), 5);
-    EXPECT_EQ(rm->getMotivationGage(), 0);
+    EXPECT_EQ(rm->getVitalityGauge(), 5);
+    EXPECT_EQ(rm->getMotivationGauge(), 0);
     EXPECT_EQ(rm->getEnemyStatus(), 0);
     EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
     EXPECT_EQ(rm->getPeaceCount(), 100.0);

@@ -16,7 +16,7 @@
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/FrameSteps.h"
@@ -43,7 +43,7 @@ protected:
         eng::FileUtils::getInstance().setWritablePath(saves);
         eng::Clock::install(std::make_shared<eng::VirtualClock>(fixture::kStartMs));
         StorageManager::getInstance()->setDirectory(saves);
-        rm = ResoucesManager::getInstance();
+        rm = ResourcesManager::getInstance();
         rm->loadData();
         while (rm->getReqAdInter() != 0) {
         }
@@ -119,7 +119,7 @@ protected:
     }
 
     std::string saves;
-    ResoucesManager* rm = nullptr;
+    ResourcesManager* rm = nullptr;
     eng::SilentAudioEngine* audio = nullptr;
     eng::Director* director = eng::Director::getInstance();
     std::shared_ptr<fixture::RecordingHost> host;

@@ -2,12 +2,12 @@
 // tap does, and what they tell the story when they are done.
 
 #include "BattleFixture.h"
-#include "app/GameEvents.h"
 #include "battle/BattleEndingLayer.h"
-#include "battle/EndingLayer.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "story/StoryEvents.h"
+#include "story/EndingLayer.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

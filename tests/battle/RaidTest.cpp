@@ -3,9 +3,9 @@
 // can be tapped, and the raid stays away where and when it has no business.
 
 #include "BattleFixture.h"
-#include "app/GameEvents.h"
 #include "battle/BombSprite.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST_F(RaidTest, ATapChasesTheEnemyOffOnlyWhileItStandsWalksOrThrows)
         SCOPED_TRACE(c.what);
         raidUnderWay();
         c.put(*enemy());
-        if (c.masked) rm->onButtonMask(ResoucesManager::eMaskEnemy);
+        if (c.masked) rm->onButtonMask(ResourcesManager::eMaskEnemy);
         const int downBefore = rm->getEnemyDown();
         const size_t raidsBefore = history().size();
         const int heardBefore = heardCount(events::kChaseEnemy);
@@ -159,7 +159,7 @@ TEST_F(RaidTest, ATapChasesTheEnemyOffOnlyWhileItStandsWalksOrThrows)
             EXPECT_EQ(enemy()->getStatus(), EnemySprite::eRunAway);
             EXPECT_EQ(rm->getReqAdInter(), 5);
         }
-        rm->offButtonMask(ResoucesManager::eMaskAll);
+        rm->offButtonMask(ResourcesManager::eMaskAll);
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     start();
     frames(1); // the tutorial check starts the raid in free play
     EXPECT_EQ(rm->getGameMode(), 10);
-    EXPECT_TRUE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
     EXPECT_EQ(rm->getEnemyIn(), 1);
     frames(60);
     EXPECT_TRUE(enemy()->isVisible());

@@ -3,10 +3,10 @@
 // does when it is confirmed.
 
 #include "BattleFixture.h"
-#include "app/GameEvents.h"
 #include "engine/scene/Label.h"
-#include "field/PeopleSprite.h"
-#include "menus/NumberSprite.h"
+#include "widgets/GameEvents.h"
+#include "widgets/NumberSprite.h"
+#include "widgets/PeopleSprite.h"
 
 #include <string>
 #include <vector>

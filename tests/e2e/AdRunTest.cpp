@@ -9,7 +9,7 @@
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -156,8 +156,8 @@ TEST_F(AdRun, TheLaunchInterstitialShowsOnTheThirdLaunchOrReturnAndClosingItRetu
     ASSERT_TRUE(afterClose && played);
     EXPECT_EQ(overlayNode(*afterClose, "house_ad_interstitial"), nullptr);
     EXPECT_TRUE(isShown(overlayNode(*afterClose, "house_ad_banner")));
-    EXPECT_LT((*played)["store"]["int"][savekeys::kVitalityGage].number,
-              (*afterClose)["store"]["int"][savekeys::kVitalityGage].number)
+    EXPECT_LT((*played)["store"]["int"][savekeys::kVitalityGauge].number,
+              (*afterClose)["store"]["int"][savekeys::kVitalityGauge].number)
         << "the princess did not take the tap";
 }
 

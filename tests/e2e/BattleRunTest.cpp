@@ -48,7 +48,7 @@ std::string throughTheStory()
 // away (negative: already due).
 void writeSave(const std::filesystem::path& folder, double peace, long long enemyInMs = 3600000)
 {
-    ResoucesManager& rm = openLaterStartSave(folder, kStartMs);
+    ResourcesManager& rm = openLaterStartSave(folder, kStartMs);
     fixture::writeStartedGame(rm, 1, kStartMs);
     rm.setPeaceCount(peace);
     rm.setEnemyTime(kStartMs + enemyInMs);

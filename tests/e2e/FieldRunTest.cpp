@@ -6,7 +6,7 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <filesystem>
@@ -25,7 +25,7 @@ const char* const kEnterMainScene = "frames 2\ntap 320 368\nwait 1\n";
 // A game past its tutorials in free play, in `area`, with the areas up to it open and
 // no raid due; `change` adjusts the save before it is written.
 void writeSave(const std::filesystem::path& folder, int area, int level,
-               const std::function<void(ResoucesManager&)>& change = {})
+               const std::function<void(ResourcesManager&)>& change = {})
 {
     auto* rm = &openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
@@ -40,7 +40,7 @@ void writeSave(const std::filesystem::path& folder, int area, int level,
         rm->setAreaClearFlag(a, a < area);
     }
     rm->setVitalityTime(kStartMs);
-    rm->setVitalityGage(rm->getVitalityGageMax());
+    rm->setVitalityGauge(rm->getVitalityGaugeMax());
     rm->setMotivationTime(kStartMs);
     rm->setPeaceTime(kStartMs);
     rm->setPeaceCount(1000.0);
@@ -129,7 +129,7 @@ TEST_F(FieldRun, ASwipeUpOfMoreThan250PointsOnTheCurrentPageAsksForTheBattle)
 TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
 {
     for (int vitality : {0, 1}) {
-        writeSave(saveDir, 2, 10, [vitality](ResoucesManager& rm) { rm.setVitalityGage(vitality); });
+        writeSave(saveDir, 2, 10, [vitality](ResourcesManager& rm) { rm.setVitalityGauge(vitality); });
         const HeadlessRun run = play("tap 320 230\nwait 0.3\ndump after.json\n");
         const auto after = readJsonFile(run.file("after.json"));
         ASSERT_TRUE(after);
@@ -141,7 +141,7 @@ TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
 
 TEST_F(FieldRun, AFullFieldShowsItsPeopleInDepthOrder)
 {
-    writeSave(saveDir, 6, 80, [](ResoucesManager& rm) {
+    writeSave(saveDir, 6, 80, [](ResourcesManager& rm) {
         for (int area = 1; area <= 12; ++area)
             rm.setAreaLevel(area, 80);
     });

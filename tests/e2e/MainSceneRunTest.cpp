@@ -8,7 +8,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 

@@ -7,7 +7,7 @@
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "state/GameManager.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -252,7 +252,7 @@ TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
     auto& rm = openLaterStartSave(saveDir / "scratch", kStartMs);
     rm.setRareFind(1, 3); // as in the save
     const std::string name = rm.getRareyName(1);
-    const std::string profile = rm.getRareNessage12(1);
+    const std::string profile = rm.getRareMessage12(1);
     eng::Clock::install(nullptr);
     startGame();
     send(kTapStoryButton);

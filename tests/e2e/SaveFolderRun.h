@@ -5,7 +5,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 
@@ -23,13 +23,13 @@ namespace e2e {
 // The real data and the store of `folder` on a virtual clock at `startMs`, marked as
 // a game started before, so the splash leads straight to the main scene. The caller
 // fills in the rest of the save and writes it.
-inline ResoucesManager& openLaterStartSave(const std::filesystem::path& folder, int64_t startMs)
+inline ResourcesManager& openLaterStartSave(const std::filesystem::path& folder, int64_t startMs)
 {
     eng::Clock::install(std::make_shared<eng::VirtualClock>(startMs));
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     auto* store = StorageManager::getInstance();
     store->setDirectory(folder.string() + "/");
-    auto* rm = ResoucesManager::getInstance();
+    auto* rm = ResourcesManager::getInstance();
     rm->loadData();
     store->saveBool(savekeys::kSaveInitialised, true);
     store->saveInt(savekeys::kNextScene, 1);

@@ -10,7 +10,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
 #include "state/GameSettings.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 
@@ -28,9 +28,9 @@ const char* const kGuardCharges = "SESE55QP_1";
 const char* const kBoostStock = "SEIWP5QP_2";
 
 // A game past its tutorials in area 1, in free play, with `extra` applied.
-void writeSave(const std::filesystem::path& folder, const std::function<void(ResoucesManager&)>& extra)
+void writeSave(const std::filesystem::path& folder, const std::function<void(ResourcesManager&)>& extra)
 {
-    ResoucesManager& rm = openLaterStartSave(folder, kStartMs);
+    ResourcesManager& rm = openLaterStartSave(folder, kStartMs);
     fixture::writeStartedGame(rm, 1, kStartMs);
     extra(rm);
     StorageManager::getInstance()->save();
@@ -39,11 +39,11 @@ void writeSave(const std::filesystem::path& folder, const std::function<void(Res
 }
 
 // The save folder read back through the game's own getters.
-ResoucesManager& readSave(const std::filesystem::path& folder)
+ResourcesManager& readSave(const std::filesystem::path& folder)
 {
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     StorageManager::getInstance()->setDirectory(folder.string() + "/");
-    return *ResoucesManager::getInstance();
+    return *ResourcesManager::getInstance();
 }
 
 class StatusMenuRun : public SaveFolderRun {
@@ -82,7 +82,7 @@ const Json* findNodeByClass(const Json& node, const std::string& name)
 
 TEST_F(StatusMenuRun, TheGuardIsBoughtFromTheMenuAndStandsOnTheField)
 {
-    writeSave(saveDir, [](ResoucesManager& rm) { rm.setPeaceCount(5000.0); });
+    writeSave(saveDir, [](ResourcesManager& rm) { rm.setPeaceCount(5000.0); });
     InteractiveRun game(GAME, saveDir);
     openMenu(game);
     shot(game, "menu.png");
@@ -122,7 +122,7 @@ TEST_F(StatusMenuRun, TheGuardIsBoughtFromTheMenuAndStandsOnTheField)
 
 TEST_F(StatusMenuRun, TheRewardCodeTypedInTheMenuGivesThreeBoostsOnce)
 {
-    writeSave(saveDir, [](ResoucesManager&) {});
+    writeSave(saveDir, [](ResourcesManager&) {});
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     GameSettings::reload();
     const std::string code = "HappyPeace";
@@ -170,7 +170,7 @@ TEST_F(StatusMenuRun, TheRewardCodeTypedInTheMenuGivesThreeBoostsOnce)
 
 TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
 {
-    writeSave(saveDir, [](ResoucesManager& rm) {
+    writeSave(saveDir, [](ResourcesManager& rm) {
         rm.setItemUse(1, 2);
         rm.setPeaceCount(100000.0);
     });
@@ -193,7 +193,7 @@ TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
         ASSERT_EQ(game.send("quit"), "ok quit");
         EXPECT_EQ(game.finish(), 0);
     }
-    ResoucesManager& rm = readSave(saveDir);
+    ResourcesManager& rm = readSave(saveDir);
     const int raids = rm.getEnemyAttack();
     EXPECT_GE(raids, 2);
     EXPECT_LE(raids, 5);

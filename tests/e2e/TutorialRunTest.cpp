@@ -131,7 +131,7 @@ protected:
     // A game whose opening has just been seen: the forest, nothing else done yet.
     void writeAfterTheOpening()
     {
-        ResoucesManager& rm = openLaterStartSave(saveDir, kStartMs);
+        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
         fixture::writeStartedGame(rm, 0, kStartMs);
         for (int flag = 1; flag <= 4; ++flag)
             rm.setGameFlag(flag, 0);
@@ -285,7 +285,7 @@ bool inFreePlayAfter(const Json& dump, int flag)
 TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea12)
 {
     {
-        ResoucesManager& rm = openLaterStartSave(saveDir, kStartMs);
+        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
         fixture::writeStartedGame(rm, 13, kStartMs);
         rm.setAreaEventFlag(13, false);
         for (int area = 0; area < 13; ++area)
@@ -314,7 +314,7 @@ TEST_F(TutorialRun, AGameKilledInTheMiddleOfATutorialPlaysItAgainWithoutASecondG
 {
     writeAfterTheOpening();
     {
-        ResoucesManager& rm = openLaterStartSave(saveDir, kStartMs);
+        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
         // The village's first tutorial is due: its next level is affordable.
         rm.setGameFlag(1, 1);
         rm.setNowAreaNumber(1);

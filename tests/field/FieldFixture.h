@@ -7,9 +7,9 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
-#include "field/PeopleSprite.h"
 #include "field/PeoplesLayer.h"
 #include "support/GameDataFixture.h"
+#include "widgets/PeopleSprite.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "FieldFixture.h"
-#include "app/GameEvents.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "field/CustomPageView.h"
 #include "field/GuardSprite.h"
-#include "field/MainCharaSprite.h"
 #include "field/PeoplePageLayer.h"
+#include "widgets/CustomPageView.h"
+#include "widgets/GameEvents.h"
+#include "widgets/MainCharaSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +128,9 @@ TEST_F(PagesTest, SwipesUpAskForTheBattleOnlyWhereAndWhenTheyMay)
     pages->getPageView()->changeToPage(3);  // another area's page
     drag(start, start + eng::Vec2(0, 400));
     pages->getPageView()->changeToPage(2);
-    rm->onButtonMask(ResoucesManager::eMaskAttack);
+    rm->onButtonMask(ResourcesManager::eMaskAttack);
     drag(start, start + eng::Vec2(0, 400));
-    rm->offButtonMask(ResoucesManager::eMaskAttack);
+    rm->offButtonMask(ResourcesManager::eMaskAttack);
     rm->setGameFlag(5, 1); // after the ending
     drag(start, start + eng::Vec2(0, 400));
     EXPECT_TRUE(heard.empty());
@@ -211,13 +211,13 @@ TEST_F(PagesTest, ThePrincessCheersForVitalityAndTheLastPointAsksForAnAd)
     frames(1);
     const eng::Vec2 at = middleOf(princess);
 
-    rm->setVitalityGage(0);
+    rm->setVitalityGauge(0);
     tap(at);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(princess->getState(), MainCharaSprite::eIdle);
     EXPECT_EQ(rm->getReqAdInter(), 0);
 
-    rm->setVitalityGage(1);
+    rm->setVitalityGauge(1);
     tap(at);
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
     EXPECT_EQ(princess->getState(), MainCharaSprite::eCheer);
@@ -231,17 +231,17 @@ TEST_F(PagesTest, ThePrincessCheersForVitalityAndTheLastPointAsksForAnAd)
     EXPECT_EQ(princess->getDefPattName(), "main_01_05.png");
 
     heard.clear();
-    rm->setVitalityGage(5);
+    rm->setVitalityGauge(5);
     rm->setNowAreaNumber(12); // before the ending she does not cheer in area 12
     tap(at);
     rm->setNowAreaNumber(2);
-    rm->onButtonMask(ResoucesManager::eMaskPrincess);
+    rm->onButtonMask(ResourcesManager::eMaskPrincess);
     tap(at);
     EXPECT_TRUE(heard.empty());
 
     MainCharaSprite* shown = MainCharaSprite::create(1, true);
     scene->addChild(shown, 5);
-    rm->offButtonMask(ResoucesManager::eMaskPrincess);
+    rm->offButtonMask(ResourcesManager::eMaskPrincess);
     tap(middleOf(shown));
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped}) << "the display-only one lets it through";
 }
@@ -254,11 +254,11 @@ TEST_F(PagesTest, TheGuardKeepsTapsFromTheFieldUnlessMasked)
     scene->addChild(guard);
     guard->setPosition(princess->getPosition());
     rm->setNowAreaNumber(2);
-    rm->setVitalityGage(5);
+    rm->setVitalityGauge(5);
     frames(1);
     tap(middleOf(princess));
     EXPECT_TRUE(heard.empty()) << "the prince stands in front";
-    rm->onButtonMask(ResoucesManager::eMaskPrince);
+    rm->onButtonMask(ResourcesManager::eMaskPrince);
     tap(middleOf(princess));
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
     guard->setPattType(1);

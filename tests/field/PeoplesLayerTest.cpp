@@ -1,6 +1,7 @@
 #include "FieldFixture.h"
-#include "field/SmokeSprite.h"
 #include "state/GameManager.h"
+#include "widgets/AreaEventName.h"
+#include "widgets/SmokeSprite.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(FieldTest, ABombBlowsAwayEveryoneNearItAndTakesTheDamageOffThePeace)
 
     rm->setPeaceCount(1000);
     rm->setEnemyAttackCount(250.7);
-    dispatch(PeoplesLayer::areaEventName(PeoplesLayer::kBombEvent, 4), impactAt(0, 30, 0));
+    dispatch(events::areaEventName(PeoplesLayer::kBombEvent, 4), impactAt(0, 30, 0));
 
     EXPECT_EQ(shown[0]->getStatus(), PeopleSprite::eBlowup);
     EXPECT_EQ(shown[1]->getStatus(), PeopleSprite::eBlowup);
@@ -169,7 +170,7 @@ TEST_F(FieldTest, BombCountsNeverGoBelowZeroPeaceNeverBelowZeroAndReplaysLoseNot
     frames(200);
     for (PeopleSprite* person : people(field))
         if (person->getStatus() != PeopleSprite::eHidden) person->setWorldPosition({0, 0, 0});
-    const std::string bomb = PeoplesLayer::areaEventName(PeoplesLayer::kBombEvent, 6);
+    const std::string bomb = events::areaEventName(PeoplesLayer::kBombEvent, 6);
 
     struct Case {
         int mode;
@@ -189,7 +190,7 @@ TEST_F(FieldTest, BombCountsNeverGoBelowZeroPeaceNeverBelowZeroAndReplaysLoseNot
     EXPECT_EQ(field->getPeopleCount(), 0);
     // Another area's bomb does not land here.
     rm->setEnemyAttackCount(5);
-    dispatch(PeoplesLayer::areaEventName(PeoplesLayer::kBombEvent, 7), impactAt(0, 0, 0));
+    dispatch(events::areaEventName(PeoplesLayer::kBombEvent, 7), impactAt(0, 0, 0));
     EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 5.0);
 }
 

@@ -71,9 +71,9 @@ TEST_F(RareRewardTest, TheFirstCatchOpensThePopupLaterOnesCountUpTo9999AndAllGiv
         popups += dynamic_cast<PopupRareFound*>(child) != nullptr;
     EXPECT_EQ(popups, 1);
 
-    rm->setPeaceCount(ResoucesManager::kPeaceCap - 10);
+    rm->setPeaceCount(ResourcesManager::kPeaceCap - 10);
     RareCatchReward::grant(3, *layer);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), ResoucesManager::kPeaceCap);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), ResourcesManager::kPeaceCap);
 }
 
 TEST_F(RareRewardTest, ThePostButtonSharesTheCatchAndClosesThePopup)

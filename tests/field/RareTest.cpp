@@ -1,5 +1,6 @@
 #include "FieldFixture.h"
 #include "field/RareSprite.h"
+#include "widgets/AreaEventName.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,9 @@ TEST_F(RareTest, SummonsForOtherAreasAreIgnoredAndTheFieldRestoresWhatWasOut)
 {
     PeoplesLayer* field = addField(3);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        PeoplesLayer::areaEventName(PeoplesLayer::kItemRareEvent, 3), 7);
+        events::areaEventName(PeoplesLayer::kItemRareEvent, 3), 7);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        PeoplesLayer::areaEventName(PeoplesLayer::kCallRareEvent, 3), 5);
+        events::areaEventName(PeoplesLayer::kCallRareEvent, 3), 5);
     ASSERT_EQ(rares(field).size(), 1u);
     EXPECT_TRUE(field->isRareShown(0));
 
@@ -114,10 +115,10 @@ TEST_F(RareTest, ACatchIsClaimedOnceAndTakenOffTheRecords)
     RareSprite* self = out[0]->getRareNumber() == 5 ? out[0] : out[1];
     RareSprite* summoned = out[0]->getRareNumber() == 6 ? out[0] : out[1];
 
-    rm->onButtonMask(ResoucesManager::eMaskRare); // blocked: nothing happens
+    rm->onButtonMask(ResourcesManager::eMaskRare); // blocked: nothing happens
     tap(self);
     EXPECT_TRUE(caught.empty());
-    rm->offButtonMask(ResoucesManager::eMaskRare);
+    rm->offButtonMask(ResourcesManager::eMaskRare);
 
     tap(self);
     EXPECT_EQ(caught, std::vector<int>{5});
@@ -150,7 +151,7 @@ TEST_F(RareTest, RareCharactersKeepToTheirBandAndBombsLeaveThemBe)
     }
     eng::ValueMap at{{"POSX", eng::Value(0)}, {"POSY", eng::Value(0)}, {"POSZ", eng::Value(50)}};
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        PeoplesLayer::areaEventName(PeoplesLayer::kBombEvent, 3), at);
+        events::areaEventName(PeoplesLayer::kBombEvent, 3), at);
     frames(2);
     EXPECT_EQ(rares(field).size(), 6u);
     for (RareSprite* rare : rares(field))

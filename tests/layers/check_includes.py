@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a file of a lower layer includes a header of a higher one.
+"""Fails when a file of one layer includes a header of a layer at or above its own.
 
 The layers, lowest first: the engine (it knows nothing of the game); the state and
-the services (the save model, the data tables, the shared helpers, sound, the host
-bridge, ads; they use each other); then every screen of the game and the desktop
-host. Tests, tools and benchmarks may include anything.
+the services (the model, the data tables, sound, the host bridge, ads; they use each
+other); the widgets (the game's shared parts and event names); the screens' parts
+(field, battle, story, menus: none includes another); the main scene that composes
+them; the application's scene flow and the desktop host. A folder may include its
+own headers. Tests, tools and benchmarks may include anything.
 """
 import pathlib
 import re
@@ -14,15 +16,36 @@ LAYERS = {
     "engine": 0,
     "state": 1,
     "services": 1,
-    "app": 2,
-    "main": 2,
-    "field": 2,
-    "battle": 2,
-    "story": 2,
-    "menus": 2,
-    "host": 2,
+    "widgets": 2,
+    "field": 3,
+    "battle": 3,
+    "story": 3,
+    "menus": 3,
+    "main": 4,
+    "app": 5,
+    "host": 5,
+}
+# Folders of one rank that may use each other.
+SHARED_RANK = {"state", "services"}
+# The program's entry point composes the application and the desktop host.
+ENTRY_POINT = "app/main.cpp"
+# The menus still show texts through the story's markup label; it moves to the widgets
+# once its story tags are registered from the story instead of parsed inside it.
+PENDING = {
+    "menus/MenuPopupItemLayer.cpp": "story/EventLabel.h",
+    "menus/MenuPopupItemUseLayer.cpp": "story/EventLabel.h",
+    "menus/MenuStatusCells.cpp": "story/EventLabel.h",
+    "menus/PopupClearLayer.cpp": "story/EventLabel.h",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
+
+
+def refused(folder, included):
+    if included == folder or included not in LAYERS:
+        return False
+    if LAYERS[included] < LAYERS[folder]:
+        return False
+    return not (folder in SHARED_RANK and included in SHARED_RANK)
 
 
 def violations(root):
@@ -30,9 +53,14 @@ def violations(root):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
+            name = path.relative_to(root).as_posix()
+            if name == ENTRY_POINT:
+                continue
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 match = INCLUDE.match(line)
-                if match and LAYERS.get(match.group(1), -1) > rank:
+                if match and PENDING.get(name) and PENDING[name] in line:
+                    continue
+                if match and refused(folder, match.group(1)):
                     yield f"{path.relative_to(root)}:{number}: {line.strip()}"
 
 
@@ -40,7 +68,7 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     found = list(violations(root))
     for line in found:
-        print(f"lower layer includes a higher one: {line}")
+        print(f"include against the layers' order: {line}")
     return 1 if found else 0
 
 

@@ -1,7 +1,7 @@
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ TEST_F(MainSceneTest, StartingPicksUpOrHealsTheStoredMode)
         writeStartedGame(c.area);
         rm->setAreaEventFlag(c.area, c.storySeen);
         rm->setGameMode(c.storedMode);
-        rm->onButtonMask(ResoucesManager::eMaskAll);
+        rm->onButtonMask(ResourcesManager::eMaskAll);
         ASSERT_NE(startScene(), nullptr);
         EXPECT_EQ(rm->getGameMode(), c.expectedMode);
         // Every button is unlocked, then a talk that starts locks them while it runs.
-        EXPECT_EQ(rm->isButtonMask(ResoucesManager::eMaskAll), c.expectedMode != 1);
+        EXPECT_EQ(rm->isButtonMask(ResourcesManager::eMaskAll), c.expectedMode != 1);
         eng::Director::getInstance()->reset();
     }
 }

@@ -1,8 +1,8 @@
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
 #include "state/GameManager.h"
+#include "widgets/GameEvents.h"
 
 #include <string>
 #include <vector>
@@ -63,7 +63,7 @@ TEST_F(ButtonLayerTest, FreePlayButtonsOpenTheirMenusWithTheOpeningSound)
 
 TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 {
-    rm->onButtonMask(ResoucesManager::eMaskArea | ResoucesManager::eMaskAttack);
+    rm->onButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
     tap(buttons->getMenuButton(1));
     rm->setGameMode(6);
     tap(buttons->getAttackButton());
@@ -74,8 +74,8 @@ TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 TEST_F(ButtonLayerTest, DuringATutorialAnUnlockedButtonTellsTheTutorialAndStillOpens)
 {
     rm->setGameMode(7);
-    rm->onButtonMask(ResoucesManager::eMaskAll);
-    rm->offButtonMask(ResoucesManager::eMaskArea | ResoucesManager::eMaskAttack);
+    rm->onButtonMask(ResourcesManager::eMaskAll);
+    rm->offButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
     tap(buttons->getMenuButton(1));
     tap(buttons->getMenuButton(2)); // still locked
     tap(buttons->getAttackButton());

@@ -2,12 +2,12 @@
 // menu container, and a finished stage story's clear popup leads back to free play.
 
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
-#include "story/StoryEvents.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

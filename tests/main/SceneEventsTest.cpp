@@ -1,5 +1,5 @@
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
+#include "widgets/GameEvents.h"
 
 #include <vector>
 

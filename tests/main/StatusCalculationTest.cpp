@@ -1,7 +1,7 @@
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
 #include "engine/scene/Label.h"
 #include "main/StatusLayer.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(StatusCalculationTest, PeaceIsCreditedOnlyInStepsLongerThanATick)
 
 TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndKeepsTheBases)
 {
-    rm->setVitalityGage(3);
+    rm->setVitalityGauge(3);
     const long long now = clock->nowMs();
     clock->set(now - 3600000);
     const double peace = rm->getPeaceCount();
@@ -65,7 +65,7 @@ TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndKeepsTheBases)
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), peace);
     EXPECT_EQ(rm->getPeaceTime(), now);
     EXPECT_EQ(rm->getVitalityTime(), now);
-    EXPECT_EQ(rm->getVitalityGage(), 3);
+    EXPECT_EQ(rm->getVitalityGauge(), 3);
     // The countdown shows at most a full refill (2 points of 60 s), never the hour.
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 2:00");
 }
@@ -86,10 +86,10 @@ TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vitality);
-        rm->setVitalityGage(c.vitality);
+        rm->setVitalityGauge(c.vitality);
         rm->setVitalityTime(clock->nowMs() - c.elapsedMs);
         scene->calcStatus();
-        EXPECT_EQ(rm->getVitalityGage(), c.expected);
+        EXPECT_EQ(rm->getVitalityGauge(), c.expected);
         EXPECT_EQ(clock->nowMs() - rm->getVitalityTime(), c.baseBehindMs);
     }
     // The refill broadcasts the raw sum; the HUD draws it at the maximum.
@@ -113,22 +113,22 @@ TEST_F(StatusCalculationTest, MotivationDecaysAtTheRateOfItsBandAndStopsAtZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.motivation);
-        rm->setMotivationGage(c.motivation);
+        rm->setMotivationGauge(c.motivation);
         rm->setMotivationTime(clock->nowMs() - c.elapsedMs);
         scene->calcStatus();
-        EXPECT_EQ(rm->getMotivationGage(), c.expected);
+        EXPECT_EQ(rm->getMotivationGauge(), c.expected);
         EXPECT_EQ(clock->nowMs() - rm->getMotivationTime(), c.baseBehindMs);
     }
 }
 
 TEST_F(StatusCalculationTest, RecoveryCountdownIsTheTimeToAFullGaugeAndNeverNegative)
 {
-    rm->setVitalityGage(3);
+    rm->setVitalityGauge(3);
     rm->setVitalityTime(clock->nowMs() - 30000);
     scene->calcStatus();
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 1:30");
 
-    rm->setVitalityGage(5);
+    rm->setVitalityGauge(5);
     rm->setVitalityTime(clock->nowMs() - 59000);
     scene->calcStatus();
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 0:00");
@@ -136,18 +136,18 @@ TEST_F(StatusCalculationTest, RecoveryCountdownIsTheTimeToAFullGaugeAndNeverNega
 
 TEST_F(StatusCalculationTest, TappingThePrincessSpendsVitalityForMotivation)
 {
-    rm->setVitalityGage(0);
-    rm->setMotivationGage(10);
+    rm->setVitalityGauge(0);
+    rm->setMotivationGauge(10);
     broadcast(events::kPrincessTapped);
-    EXPECT_EQ(rm->getVitalityGage(), 0);
-    EXPECT_EQ(rm->getMotivationGage(), 10);
+    EXPECT_EQ(rm->getVitalityGauge(), 0);
+    EXPECT_EQ(rm->getMotivationGauge(), 10);
 
-    rm->setVitalityGage(3);
-    rm->setMotivationGage(490);
+    rm->setVitalityGauge(3);
+    rm->setMotivationGauge(490);
     rm->setVitalityTime(clock->nowMs() - 50000);
     broadcast(events::kPrincessTapped);
-    EXPECT_EQ(rm->getVitalityGage(), 2);
-    EXPECT_EQ(rm->getMotivationGage(), 499);
+    EXPECT_EQ(rm->getVitalityGauge(), 2);
+    EXPECT_EQ(rm->getMotivationGauge(), 499);
     EXPECT_EQ(rm->getVitalityTime(), clock->nowMs());
     EXPECT_EQ(rm->getMotivationTime(), clock->nowMs());
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 2/5");

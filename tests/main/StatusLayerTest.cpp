@@ -1,11 +1,11 @@
 #include "main/StatusLayer.h"
 
 #include "MainSceneFixture.h"
-#include "app/GameEvents.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "widgets/GameEvents.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(StatusLayerTest, MotivationPicksTheLevelPicturesAndTheFill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        GameManager::updateMotivateionGage(c.value);
+        GameManager::updateMotivationGauge(c.value);
         EXPECT_TRUE(shows(status->getMotivationFrame(), c.frame));
         EXPECT_TRUE(shows(status->getMotivationFill()->getSprite(), c.fill));
         EXPECT_FLOAT_EQ(status->getMotivationFill()->getPercentage(), c.percent);
@@ -65,17 +65,17 @@ TEST_F(StatusLayerTest, TextsOfTheDisplays)
         const char* text;
     };
     const Case cases[] = {
-        {[] { GameManager::updateRecoveryGage(0); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:00"},
-        {[] { GameManager::updateRecoveryGage(59); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:59"},
-        {[] { GameManager::updateRecoveryGage(3600); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 60:00"},
-        {[] { GameManager::updateRecoveryGage(125); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 2:05"},
-        {[] { GameManager::updatePeaceGage(1e16); }, &StatusLayer::getPeaceLabel, "999,999,999,999,999"},
-        {[] { GameManager::updatePeaceGage(1234567.9); }, &StatusLayer::getPeaceLabel, "1,234,567"},
-        {[] { GameManager::updatePeaceGageSec(2.5, 0.0); }, &StatusLayer::getRateLabel, "2.50/秒 100%"},
-        {[] { GameManager::updatePeaceGageSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234.50/秒 150%"},
-        {[] { GameManager::updateVitalityGage(12, 1000); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 12/1,000"},
-        {[] { GameManager::updateVitalityGage(7, 5); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 5/5"},
-        {[] { GameManager::updateEnemyGage(1500.7, 3000.0); }, &StatusLayer::getFortLabel,
+        {[] { GameManager::updateRecoveryGauge(0); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:00"},
+        {[] { GameManager::updateRecoveryGauge(59); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:59"},
+        {[] { GameManager::updateRecoveryGauge(3600); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 60:00"},
+        {[] { GameManager::updateRecoveryGauge(125); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 2:05"},
+        {[] { GameManager::updatePeaceGauge(1e16); }, &StatusLayer::getPeaceLabel, "999,999,999,999,999"},
+        {[] { GameManager::updatePeaceGauge(1234567.9); }, &StatusLayer::getPeaceLabel, "1,234,567"},
+        {[] { GameManager::updatePeaceGaugeSec(2.5, 0.0); }, &StatusLayer::getRateLabel, "2.50/秒 100%"},
+        {[] { GameManager::updatePeaceGaugeSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234.50/秒 150%"},
+        {[] { GameManager::updateVitalityGauge(12, 1000); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 12/1,000"},
+        {[] { GameManager::updateVitalityGauge(7, 5); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 5/5"},
+        {[] { GameManager::updateEnemyGauge(1500.7, 3000.0); }, &StatusLayer::getFortLabel,
          "T:txt_rest_gauge 1,500/3,000"},
     };
     for (const Case& c : cases) {
@@ -88,23 +88,23 @@ TEST_F(StatusLayerTest, TextsOfTheDisplays)
 
 TEST_F(StatusLayerTest, PartialAndEmptyPayloadsChangeOnlyWhatTheyCarry)
 {
-    GameManager::updateVitalityGage(3, 5);
+    GameManager::updateVitalityGauge(3, 5);
     broadcast(events::kVitalityGauge, eng::ValueMap{{events::kKeyVitalityMax, Value(8)}});
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 3/8");
     broadcast(events::kVitalityGauge);
     broadcast(events::kVitalityGauge, eng::ValueMap{});
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 3/8");
 
-    GameManager::updateEnemyGage(10.0, 0.0);
+    GameManager::updateEnemyGauge(10.0, 0.0);
     EXPECT_FLOAT_EQ(status->getFortBar()->getPercentage(), 0.f);
 }
 
 TEST_F(StatusLayerTest, TheRateTurnsRedWhileThePostingBonusRuns)
 {
-    GameManager::updatePeaceGageSec(2.0, 0.0);
+    GameManager::updatePeaceGaugeSec(2.0, 0.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(87, 62, 28, 255));
     rm->resetTwitterAmp();
-    GameManager::updatePeaceGageSec(2.0, 50.0);
+    GameManager::updatePeaceGaugeSec(2.0, 50.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(255, 0, 0, 255));
 }
 

@@ -156,7 +156,7 @@ TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
     // A step that waits elsewhere blocks the row.
     popup->close();
     frames(10);
-    rm->onButtonMask(ResoucesManager::eMaskLevelUp);
+    rm->onButtonMask(ResourcesManager::eMaskLevelUp);
     const size_t soundsBefore = sounds();
     tap(rowButton(menu, 0));
     frames(10);
@@ -165,8 +165,8 @@ TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
     EXPECT_EQ(tutorialKeys.size(), 4u);
 
     // So does the popup's own mask bit.
-    rm->offButtonMask(ResoucesManager::eMaskLevelUp);
-    rm->onButtonMask(ResoucesManager::eMaskLevelUpButton);
+    rm->offButtonMask(ResourcesManager::eMaskLevelUp);
+    rm->onButtonMask(ResourcesManager::eMaskLevelUpButton);
     tap(rowButton(menu, 0));
     frames(10);
     ASSERT_NE(popupOf(menu), nullptr);
@@ -200,7 +200,7 @@ TEST_F(AreaMenuTest, TheCloseAreaClosesTheMenuUnlessTheTutorialHoldsIt)
     menu->addChild(popup);
     frames(10);
 
-    rm->onButtonMask(ResoucesManager::eMaskClose);
+    rm->onButtonMask(ResourcesManager::eMaskClose);
     tapAt(closeTab);
     tapAt(worldMiddleOf(popup->getWindow()) + eng::Vec2(270, 368)); // the popup's close button
     frames(30);
@@ -212,7 +212,7 @@ TEST_F(AreaMenuTest, TheCloseAreaClosesTheMenuUnlessTheTutorialHoldsIt)
     frames(30);
     EXPECT_FALSE(inScene(menu));
 
-    rm->offButtonMask(ResoucesManager::eMaskClose);
+    rm->offButtonMask(ResourcesManager::eMaskClose);
     menu = open(MenuAreaLayer::create());
     host->events.clear();
     tapAt(closeTab);

@@ -155,7 +155,7 @@ TEST_F(ItemPopupTest, MaskedButtonsDoNothing)
 {
     rm->setPeaceCount(5000.0);
     rm->setItemCount(2, 2);
-    rm->onButtonMask(ResoucesManager::eMaskItemUse | ResoucesManager::eMaskClose);
+    rm->onButtonMask(ResourcesManager::eMaskItemUse | ResourcesManager::eMaskClose);
     MenuPopupItemLayer* guard = open(1);
     tap(exchangeOf(guard));
     MenuPopupItemLayer* boost = open(2);
@@ -251,10 +251,10 @@ TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
     MenuPopupItemUseLayer* result = results().front();
     eng::Node* panel = result->getChildByTag(MenuPopupItemUseLayer::kFrameTag);
 
-    rm->onButtonMask(ResoucesManager::eMaskItemClose);
+    rm->onButtonMask(ResourcesManager::eMaskItemClose);
     tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    rm->offButtonMask(ResoucesManager::eMaskItemClose);
+    rm->offButtonMask(ResourcesManager::eMaskItemClose);
     tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
     dispatcher->removeEventListener(listener);
     EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER24", "KEYUSER27"}));

@@ -4,7 +4,6 @@
 // helpers to tap and drag as a finger would, to find what a menu shows and to hear
 // what the tutorial is told.
 
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/platform/Director.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "main/MainSceneFixture.h"
+#include "widgets/GameEvents.h"
 
 #include <cstdio>
 #include <string>

@@ -2,13 +2,13 @@
 // its cells, the tutorial's hold on it and the way it closes.
 
 #include "MenuFixture.h"
-#include "app/GameEvents.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuPopupItemLayer.h"
 #include "menus/MenuPopupReservationLayer.h"
 #include "menus/MenuStatusLayer.h"
+#include "widgets/GameEvents.h"
 
 #include <functional>
 
@@ -162,7 +162,7 @@ TEST_F(StatusMenuTest, TheStatisticsFollowTheCountersWhileOpen)
 TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer)
 {
     rm->setGameMode(9);
-    rm->onButtonMask(ResoucesManager::eMaskItem2 | ResoucesManager::eMaskClose);
+    rm->onButtonMask(ResourcesManager::eMaskItem2 | ResourcesManager::eMaskClose);
     open();
     for (const char* held : {"post_button", "review_button", "reservation_entry", "item_entry_2"})
         tap(named(held));
@@ -206,7 +206,7 @@ TEST_F(StatusMenuTest, OnTheShortScreenATutorialLiftsTheLowerItemRowsToWhereThey
 TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)
 {
     rm->setGameMode(9);
-    rm->onButtonMask(ResoucesManager::eMaskClose);
+    rm->onButtonMask(ResourcesManager::eMaskClose);
     rm->setItemCount(2, 1);
     open();
     tap(named("item_entry_2"));

@@ -30,7 +30,7 @@ protected:
         return menu->getTable()->cellAtIndex(index);
     }
     eng::ui::Button* buttonIn(MenuStoryLayer* menu, int index, int tag) { return buttonOf(rowOf(menu, index), tag); }
-    static void catchRares(ResoucesManager& rm, int count)
+    static void catchRares(ResourcesManager& rm, int count)
     {
         for (int rare = 1; rare <= count; ++rare)
             rm.setRareFind(rare, 1);
@@ -142,7 +142,7 @@ TEST_F(StoryMenuTest, AnUncaughtCardHidesWhoItIsBehindADarkSilhouette)
     EXPECT_EQ(text(1), "T:txt_rp_rare");
     EXPECT_EQ(text(6), rm->getRareFindStr(4)) << "the catch count still shows";
     EXPECT_EQ(text(7), "????") << "a locked heading";
-    EXPECT_EQ(text(8), rm->getRareNessage12(4)) << "and how many catches open its body";
+    EXPECT_EQ(text(8), rm->getRareMessage12(4)) << "and how many catches open its body";
     EXPECT_NE(card->getCard()->getChildByTag(MenuPopupRareLayer::kSilhouetteTag), nullptr);
     EXPECT_EQ(card->getCard()->getChildByTag(MenuPopupRareLayer::kPictureTag), nullptr);
 }

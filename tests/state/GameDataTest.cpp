@@ -83,16 +83,16 @@ TEST_F(GameDataTest, RareRecordsAndStars)
 TEST_F(GameDataTest, RareProfilesUnlockWithCatches)
 {
     rm->setRareFind(2, 2);
-    EXPECT_EQ(rm->getRareNessage11(2), "????");
-    EXPECT_EQ(rm->getRareNessage12(2), "3回で解放");
+    EXPECT_EQ(rm->getRareMessage11(2), "????");
+    EXPECT_EQ(rm->getRareMessage12(2), "3回で解放");
     rm->setRareFind(2, 3);
-    EXPECT_EQ(rm->getRareNessage11(2), "見出し1-2");
-    EXPECT_EQ(rm->getRareNessage12(2), "本文1-2");
-    EXPECT_EQ(rm->getRareNessage21(2), "????");
-    EXPECT_EQ(rm->getRareNessage22(2), "5回で解放");
+    EXPECT_EQ(rm->getRareMessage11(2), "見出し1-2");
+    EXPECT_EQ(rm->getRareMessage12(2), "本文1-2");
+    EXPECT_EQ(rm->getRareMessage21(2), "????");
+    EXPECT_EQ(rm->getRareMessage22(2), "5回で解放");
     rm->setRareFind(2, 10);
-    EXPECT_EQ(rm->getRareNessage31(2), "見出し3-2");
-    EXPECT_EQ(rm->getRareNessage32(2), "本文3-2");
+    EXPECT_EQ(rm->getRareMessage31(2), "見出し3-2");
+    EXPECT_EQ(rm->getRareMessage32(2), "本文3-2");
 }
 
 TEST_F(GameDataTest, ItemRecordsPricesAndCounts)
@@ -134,7 +134,7 @@ TEST_F(GameDataTest, FortLineOfTheBattleResult)
 TEST_F(GameDataTest, TextGettersReadTheirOwnKeys)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {rm->getTextVitalityGauget(), "txt_vitality"},
+        {rm->getTextVitalityGauge(), "txt_vitality"},
         {rm->getTextStartButton(), "txt_startbutton"},
         {rm->getTextItemPopPurchese(), "txt_pop_item_purchase"},
         {rm->getTextPopEndingClearTw(), "txt_pop_gm_clear_tw"},
@@ -155,7 +155,7 @@ TEST_F(GameDataTest, MissingTablesReadAsEmptyWithoutFailing)
     EXPECT_EQ(rm->getOpeningCount(), 0);
     EXPECT_EQ(rm->getAreaName(3), "");
     EXPECT_EQ(rm->getAreaFortHpMax(3), 0.0);
-    EXPECT_EQ(rm->getRareNessage12(1), "");
+    EXPECT_EQ(rm->getRareMessage12(1), "");
     EXPECT_EQ(rm->getItemPrice(1, 0), 0.0);
     EXPECT_EQ(rm->getCalcSecCount(), 0.0);
     EXPECT_EQ(rm->getMotivationDownSec(), 0);

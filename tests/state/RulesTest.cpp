@@ -29,7 +29,7 @@ protected:
 TEST_F(Rules, TheTutorialAreaProducesItsOwnRateWithoutAnyBonus)
 {
     rm->setNowAreaNumber(0);
-    rm->setMotivationGage(499);
+    rm->setMotivationGauge(499);
     rm->setItemUse(2, 10);
     rm->resetTwitterAmp();
     clear({1, 2});
@@ -76,7 +76,7 @@ TEST_F(Rules, BonusPercentAddsMotivationBandItemBoostsAndAmplification)
         {0, 3, false, 30}, {0, 40, false, 400}, {0, 45, false, 400}, {0, 0, true, 50},    {499, 45, true, 500},
     };
     for (const auto& c : cases) {
-        rm->setMotivationGage(c.motivation);
+        rm->setMotivationGauge(c.motivation);
         rm->setItemUse(2, c.boosts);
         if (c.amplified) {
             rm->resetTwitterAmp();
@@ -91,7 +91,7 @@ TEST_F(Rules, BonusPercentAddsMotivationBandItemBoostsAndAmplification)
 TEST_F(Rules, TheAwayRateKeepsOnlyTheItemBoost)
 {
     rm->setNowAreaNumber(3);
-    rm->setMotivationGage(499);
+    rm->setMotivationGauge(499);
     rm->setItemUse(2, 45);
     rm->resetTwitterAmp();
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) * 5 / 10);
@@ -125,12 +125,12 @@ TEST_F(Rules, MotivationDecaysFasterInHigherBands)
 {
     const std::pair<int, int> cases[] = {{0, 5000}, {99, 5000}, {100, 4000}, {499, 1000}};
     for (const auto& [motivation, ms] : cases) {
-        rm->setMotivationGage(motivation);
+        rm->setMotivationGauge(motivation);
         EXPECT_EQ(rm->getMotivationDownSec(), ms) << motivation;
     }
-    EXPECT_EQ(rm->getVitalityGageMax(), 5);
+    EXPECT_EQ(rm->getVitalityGaugeMax(), 5);
     EXPECT_EQ(rm->getVitalitySec(), 60);
-    EXPECT_EQ(rm->getMotivateionUp(), 20);
+    EXPECT_EQ(rm->getMotivationUp(), 20);
     EXPECT_EQ(rm->getInitPeaceCount(), 100.0);
     EXPECT_EQ(rm->getEnemyDamageRate(), 10.0);
 }
@@ -217,9 +217,9 @@ TEST_F(Rules, ShortParameterListsReadAsZero)
         game["motivation_para"] = eng::Value("5,6");
         game["time_enemy_app"] = eng::Value("30");
     });
-    rm->setMotivationGage(499);
+    rm->setMotivationGauge(499);
     EXPECT_EQ(rm->getCalcSecCount2(), 0);
-    rm->setMotivationGage(150);
+    rm->setMotivationGauge(150);
     EXPECT_EQ(rm->getCalcSecCount2(), 6);
     EXPECT_EQ(rm->getEnemyUpperTime(2), 0);
 }

@@ -29,16 +29,16 @@ TEST_F(SaveModel, PeaceCountAndLifetimeTotalStayWithinTheirRange)
 {
     const std::pair<double, double> counts[] = {{-5.0, 0.0},
                                                 {12.5, 12.5},
-                                                {1.0e16, ResoucesManager::kPeaceCap},
-                                                {ResoucesManager::kPeaceCap, ResoucesManager::kPeaceCap}};
+                                                {1.0e16, ResourcesManager::kPeaceCap},
+                                                {ResourcesManager::kPeaceCap, ResourcesManager::kPeaceCap}};
     for (const auto& [set, stored] : counts) {
         rm->setPeaceCount(set);
         EXPECT_EQ(rm->getPeaceCount(), stored) << set;
     }
 
-    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, ResoucesManager::kPeaceCap - 10);
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, ResourcesManager::kPeaceCap - 10);
     rm->addPeaceTotal(20);
-    EXPECT_EQ(rm->getPeaceTotal(), ResoucesManager::kPeaceCap);
+    EXPECT_EQ(rm->getPeaceTotal(), ResourcesManager::kPeaceCap);
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 100);
     rm->addPeaceTotal(0.5);
     EXPECT_EQ(rm->getPeaceTotal(), 100.5);
@@ -46,14 +46,14 @@ TEST_F(SaveModel, PeaceCountAndLifetimeTotalStayWithinTheirRange)
 
 TEST_F(SaveModel, ButtonMaskBlocksAndReleasesSingleBits)
 {
-    rm->onButtonMask(ResoucesManager::eMaskAll);
-    rm->offButtonMask(ResoucesManager::eMaskAttack);
+    rm->onButtonMask(ResourcesManager::eMaskAll);
+    rm->offButtonMask(ResourcesManager::eMaskAttack);
     EXPECT_FALSE(rm->isButtonMask(0x400));
     EXPECT_TRUE(rm->isButtonMask(0x2));
     rm->onButtonMask(0x400);
     EXPECT_TRUE(rm->isButtonMask(0x400));
-    rm->offButtonMask(ResoucesManager::eMaskAll);
-    EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    rm->offButtonMask(ResourcesManager::eMaskAll);
+    EXPECT_FALSE(rm->isButtonMask(ResourcesManager::eMaskAll));
     rm->onButtonMask(0x40 | 0x80);
     rm->clearButtonMask();
     EXPECT_FALSE(rm->isButtonMask(0x40 | 0x80));
@@ -131,7 +131,7 @@ TEST_F(SaveModel, EventGiftsAreGrantedOncePerScript)
 TEST_F(SaveModel, ReviewModeLastsUntilTheMainSceneHasRun)
 {
     EXPECT_TRUE(rm->isReview());
-    rm->setGameFlag(8, ResoucesManager::eGameFlagOn);
+    rm->setGameFlag(8, ResourcesManager::eGameFlagOn);
     EXPECT_FALSE(rm->isReview());
 }
 
@@ -215,7 +215,7 @@ TEST_F(SaveModel, SceneBackupRestoresAreaModeFortAndFirstAreaLevel)
     rm->setGameMode(13);
     rm->setAreaFortHp(10);
     rm->setAreaLevel(1, 1);
-    rm->resoreScene();
+    rm->restoreScene();
 
     EXPECT_EQ(rm->getNowAreaNumber(), 4);
     EXPECT_EQ(rm->getGameMode(), 1);
@@ -258,8 +258,8 @@ TEST_F(SaveModel, HostileStoredValuesAreReadWithinTheirRanges)
     const double nan = std::nan("");
     using savekeys::indexed;
     store->saveInt(savekeys::kNowAreaNumber, INT_MIN);
-    store->saveInt(savekeys::kVitalityGage, INT_MIN);
-    store->saveInt(savekeys::kMotivationGage, INT_MAX);
+    store->saveInt(savekeys::kVitalityGauge, INT_MIN);
+    store->saveInt(savekeys::kMotivationGauge, INT_MAX);
     store->saveInt(indexed(savekeys::kAreaLevel, 3), -7);
     store->saveInt(indexed(savekeys::kSaveRare, 5), INT_MAX);
     store->saveInt(indexed(savekeys::kItemUse, 1), 1 << 30);
@@ -275,12 +275,12 @@ TEST_F(SaveModel, HostileStoredValuesAreReadWithinTheirRanges)
     store->saveLongLong(savekeys::kVitalityTime, std::numeric_limits<long long>::max());
 
     EXPECT_EQ(rm->getNowAreaNumber(), 0);
-    EXPECT_EQ(rm->getVitalityGage(), 0);
-    EXPECT_EQ(rm->getMotivationGage(), 499);
+    EXPECT_EQ(rm->getVitalityGauge(), 0);
+    EXPECT_EQ(rm->getMotivationGauge(), 499);
     EXPECT_EQ(rm->getAreaLevel(3), 1);
-    EXPECT_EQ(rm->getSaveRare(5), ResoucesManager::kMaxWaitingRares) << "no more callers than a field shows";
+    EXPECT_EQ(rm->getSaveRare(5), ResourcesManager::kMaxWaitingRares) << "no more callers than a field shows";
     EXPECT_EQ(rm->getItemUse(1), 10);
-    EXPECT_EQ(rm->getItemUse(2), ResoucesManager::kMaxItems);
+    EXPECT_EQ(rm->getItemUse(2), ResourcesManager::kMaxItems);
     EXPECT_EQ(rm->getRareFind(2), 0);
     rm->incEnemyAttack();
     EXPECT_EQ(rm->getEnemyAttack(), INT_MAX) << "a counter stops instead of wrapping round";

@@ -4,21 +4,21 @@
 #include "story/EventActionLayer.h"
 
 #include "StoryFixture.h"
-#include "app/GameEvents.h"
-#include "app/TextuerManager.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "menus/NumberSprite.h"
 #include "story/EventAction.h"
 #include "story/EventLabel.h"
-#include "story/StoryEvents.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameEvents.h"
+#include "widgets/NumberSprite.h"
+#include "widgets/StoryEvents.h"
+#include "widgets/TextureManager.h"
 
 namespace {
 
 using storytest::StoryTest;
-using R = ResoucesManager;
+using R = ResourcesManager;
 
 class EventActionLayerTest : public StoryTest {
 protected:
@@ -224,7 +224,7 @@ TEST_F(EventActionLayerTest, PicturesHoldTheTextForTheirTime)
         EXPECT_NEAR(gone, c.lasts, 0.05) << c.tag;
         talk_->removeFromParent();
     }
-    EXPECT_EQ(TextuerManager::getInstance()->getCount(EventActionLayer::kSheet), 0)
+    EXPECT_EQ(TextureManager::getInstance()->getCount(EventActionLayer::kSheet), 0)
         << "every layer lets the tutorial sheet go";
 }
 
@@ -388,7 +388,7 @@ TEST_F(EventActionLayerTest, ClosingAReplayTakesTheLayerAwayInAnyState)
         talk_->removeFromParent();
         frames(1);
     }
-    EXPECT_EQ(TextuerManager::getInstance()->getCount(EventActionLayer::kSheet), 0);
+    EXPECT_EQ(TextureManager::getInstance()->getCount(EventActionLayer::kSheet), 0);
 }
 
 TEST_F(EventActionLayerTest, TheFirstBattleStartsFromTheAttackButtonAndItsEndTurnsThePage)

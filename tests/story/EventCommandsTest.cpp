@@ -11,7 +11,7 @@
 #include "story/PhotoLayer.h"
 #include "story/SceneEvents.h"
 #include "story/Shake.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "story/EventAction.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

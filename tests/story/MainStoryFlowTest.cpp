@@ -1,11 +1,11 @@
 // The main scene's story flow: which talk follows which, what the end of each
 // story changes, and replays from the story menu that put everything back.
-#include "app/CutinLayer.h"
-#include "app/GameEvents.h"
-#include "app/OpeningLayer.h"
 #include "main/MainSceneFixture.h"
-#include "story/StoryEvents.h"
+#include "story/CutinLayer.h"
+#include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 

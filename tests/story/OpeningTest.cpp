@@ -2,14 +2,14 @@
 // shows, the page sound, the analytics of the arrows and the start, and the
 // stages that follow one another.
 #include "StoryFixture.h"
-#include "app/CutinLayer.h"
-#include "app/OpeningLayer.h"
 #include "app/OpeningScene.h"
 #include "engine/ui/Button.h"
-#include "field/CustomPageView.h"
-#include "story/StoryEvents.h"
+#include "story/CutinLayer.h"
+#include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
 #include "support/RecordingHost.h"
+#include "widgets/CustomPageView.h"
+#include "widgets/StoryEvents.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "story/EventLabel.h"
-#include "story/StoryEvents.h"
+#include "widgets/StoryEvents.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(TalkLayerTest, BuildsItsPartsTransparentAndMasksTheControls)
     ASSERT_NE(talk, nullptr);
     scene->addChild(talk);
     EXPECT_EQ(talk->getOpacity(), 0);
-    EXPECT_TRUE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
     EXPECT_EQ(talk->getRowCount(), 2);
     for (int tag : {TalkLayer::kBackground, TalkLayer::kWindow, TalkLayer::kLeftSlot, TalkLayer::kRightSlot})
         EXPECT_NE(talk->getChildByTag(tag), nullptr) << tag;
@@ -113,7 +113,7 @@ TEST_F(TalkLayerTest, PagesTypeTapsSkipAndTheFirstCommandRunsOnce)
     EXPECT_EQ(finished, std::vector<std::string>{"talk_a"});
     for (eng::Node* child : scene->getChildren())
         EXPECT_EQ(dynamic_cast<TalkLayer*>(child), nullptr);
-    EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    EXPECT_FALSE(rm->isButtonMask(ResourcesManager::eMaskAll));
     seconds(1.0);
     EXPECT_EQ(finished.size(), 1u);
 }
@@ -244,7 +244,7 @@ TEST_F(TalkLayerTest, ClosingAReplayAnnouncesUserevent)
     seconds(0.4);
     EXPECT_EQ(finished, std::vector<std::string>{"userevent"});
     EXPECT_EQ(closing.size(), 1u);
-    EXPECT_FALSE(rm->isButtonMask(ResoucesManager::eMaskAll));
+    EXPECT_FALSE(rm->isButtonMask(ResourcesManager::eMaskAll));
 }
 
 TEST_F(TalkLayerTest, TheEndingCanStopAScriptAtOnce)

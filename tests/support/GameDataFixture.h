@@ -8,7 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Random.h"
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <cstdlib>
@@ -287,7 +287,7 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(resources);
         eng::FileUtils::getInstance().setWritablePath(saves);
         StorageManager::getInstance()->setDirectory(saves);
-        rm = ResoucesManager::getInstance();
+        rm = ResourcesManager::getInstance();
         rm->loadData();
         while (rm->getReqAdInter() != 0) {
         }
@@ -314,7 +314,7 @@ protected:
     std::string resources;
     std::string saves;
     std::shared_ptr<eng::VirtualClock> clock;
-    ResoucesManager* rm = nullptr;
+    ResourcesManager* rm = nullptr;
 };
 
 } // namespace fixture

@@ -1,14 +1,14 @@
 #pragma once
-// The progress of a game past its tutorials, written through ResoucesManager: the
+// The progress of a game past its tutorials, written through ResourcesManager: the
 // current area `area` in free play, every area at level 1 with its story seen up to
 // `area`, vitality full, motivation 0, every time base at `nowMs`, no posting
 // bonus running, the raid tutorial done and the enemy an hour away.
 
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 namespace fixture {
 
-inline void writeStartedGame(ResoucesManager& rm, int area, long long nowMs)
+inline void writeStartedGame(ResourcesManager& rm, int area, long long nowMs)
 {
     rm.setNowAreaNumber(area);
     rm.setGameMode(1);
@@ -21,9 +21,9 @@ inline void writeStartedGame(ResoucesManager& rm, int area, long long nowMs)
         rm.setAreaClearFlag(a, false);
     }
     rm.setVitalityTime(nowMs);
-    rm.setVitalityGage(rm.getVitalityGageMax());
+    rm.setVitalityGauge(rm.getVitalityGaugeMax());
     rm.setMotivationTime(nowMs);
-    rm.setMotivationGage(0);
+    rm.setMotivationGauge(0);
     rm.setPeaceTime(nowMs);
     rm.setPeaceCount(100.0);
     rm.setEnemyTime(nowMs + 3600000);

@@ -35,8 +35,8 @@ void newGame(const eng::VirtualClock& clock)
     rm().setGameMode(1);
     rm().setNowAreaNumber(0);
     rm().setPeaceCount(rm().getInitPeaceCount());
-    rm().setVitalityGage(rm().getVitalityGageMax());
-    rm().setMotivationGage(0);
+    rm().setVitalityGauge(rm().getVitalityGaugeMax());
+    rm().setMotivationGauge(0);
     rm().setVitalityTime(now);
     rm().setMotivationTime(now);
     rm().initTwitterTime();
@@ -67,19 +67,19 @@ void stepGauges(const eng::VirtualClock& clock)
     const long long period = rm().getVitalitySec() * 1000LL;
     const long long sinceRefill = now - rm().getVitalityTime();
     if (sinceRefill > period) {
-        const int refilled = rm().getVitalityGage() + static_cast<int>(sinceRefill / period);
-        rm().setVitalityGage(std::min(refilled, rm().getVitalityGageMax()));
+        const int refilled = rm().getVitalityGauge() + static_cast<int>(sinceRefill / period);
+        rm().setVitalityGauge(std::min(refilled, rm().getVitalityGaugeMax()));
         rm().setVitalityTime(now - sinceRefill % period);
     }
     const long long down = rm().getMotivationDownSec();
     const long long sinceDecay = now - rm().getMotivationTime();
     if (sinceDecay > down) {
-        rm().setMotivationGage(std::max(rm().getMotivationGage() - static_cast<int>(sinceDecay / down), 0));
+        rm().setMotivationGauge(std::max(rm().getMotivationGauge() - static_cast<int>(sinceDecay / down), 0));
         rm().setMotivationTime(now - sinceDecay % down);
     }
-    if (rm().getVitalityGage() > 0) { // the princess is tapped
-        rm().setVitalityGage(rm().getVitalityGage() - 1);
-        rm().setMotivationGage(std::min(rm().getMotivationGage() + rm().getMotivateionUp(), kMotivationMax));
+    if (rm().getVitalityGauge() > 0) { // the princess is tapped
+        rm().setVitalityGauge(rm().getVitalityGauge() - 1);
+        rm().setMotivationGauge(std::min(rm().getMotivationGauge() + rm().getMotivationUp(), kMotivationMax));
         rm().setMotivationTime(now);
         rm().setVitalityTime(now);
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The game's own rules as the main scene, the talk scripts and the return from time
 // away apply them, stepped by the simulator instead of by frames. The numbers all
-// come from ResoucesManager; only the stepping is written here, because the scenes
+// come from ResourcesManager; only the stepping is written here, because the scenes
 // that step them in the game need a renderer.
 
-#include "state/ResoucesManager.h"
+#include "state/ResourcesManager.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class VirtualClock;
 
 namespace sim {
 
-inline ResoucesManager& rm() { return *ResoucesManager::getInstance(); }
+inline ResourcesManager& rm() { return *ResourcesManager::getInstance(); }
 inline void addPeace(double amount) { rm().setPeaceCount(rm().getPeaceCount() + amount); }
 
 // The progress of a new game, as the first start writes it, with the clock's time.

@@ -1,0 +1,64 @@
+#include "widgets/ModalLayer.h"
+
+#include "engine/action/PropertyActions.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+
+ModalLayer* ModalLayer::create(const eng::Vec2& offset, int alpha)
+{
+    return create_func<ModalLayer>::create(offset, alpha);
+}
+
+bool ModalLayer::init(const eng::Vec2& offset, int alpha)
+{
+    if (!Layer::init()) return false;
+    setCascadeOpacityEnabled(true);
+
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    cover_ = eng::Sprite::create();
+    if (!cover_) return false;
+    cover_->setTextureRect(eng::Rect(0.f, 0.f, visible.width, visible.height));
+    cover_->setPosition(eng::Vec2(visible.width / 2.f, visible.height / 2.f) + offset);
+    cover_->setColor(eng::Color3B::BLACK);
+    cover_->setOpacity(static_cast<uint8_t>(alpha & 0xff));
+
+    listener_ = eng::EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return claims(touch->getLocation()); };
+    // Held by this layer as well, so the destructor can take it off even when the
+    // dispatcher has already let go of it.
+    listener_->retain();
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, cover_);
+    addChild(cover_);
+    return true;
+}
+
+ModalLayer::~ModalLayer()
+{
+    if (!listener_) return;
+    if (listener_->isRegistered()) getEventDispatcher()->removeEventListener(listener_);
+    listener_->release();
+}
+
+bool ModalLayer::claims(const eng::Vec2& worldPoint) const
+{
+    const eng::Vec2 local = cover_->convertToNodeSpace(worldPoint);
+    const eng::Size size = cover_->getContentSize();
+    const bool inside = local.x >= 0.f && local.y >= 0.f && local.x <= size.width && local.y <= size.height;
+    return inside || swallowOutside_;
+}
+
+void ModalLayer::fadeIn(float seconds)
+{
+    setOpacity(0);
+    runAction(eng::FadeIn::create(seconds));
+}
+
+void ModalLayer::fadeOut(float seconds)
+{
+    setOpacity(255);
+    runAction(eng::FadeOut::create(seconds));
+}
