@@ -80,6 +80,8 @@ void AppDelegate::applicationWillEnterForeground()
 
 void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->saveAndWait(); }
 
+void AppDelegate::settlePendingWrites() { StorageManager::getInstance()->flush(); }
+
 std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

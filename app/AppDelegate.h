@@ -14,6 +14,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationWillTerminate() override;
+    void settlePendingWrites() override;
     [[nodiscard]] eng::ValueMap storeSnapshot() const override;
     // The name and the line under it on the splash.
     [[nodiscard]] std::string windowTitle() const override { return "peace ― こびとの国のものがたり"; }

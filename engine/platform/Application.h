@@ -28,6 +28,9 @@ public:
     virtual void applicationWillEnterForeground() = 0;
     // The window is being closed or the scripted run quits: save what must survive.
     virtual void applicationWillTerminate() {}
+    // Waits for writes already handed to background threads (a scripted crash, so
+    // that what reaches the disk does not depend on the machine's speed).
+    virtual void settlePendingWrites() {}
     // Why the latest save of the game's state did not reach the disk; empty when it did.
     [[nodiscard]] virtual std::string getSaveFailure() const { return {}; }
     // What a headless `dump` shows of the saved state: maps under "int", "double",

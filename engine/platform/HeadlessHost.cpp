@@ -16,6 +16,9 @@
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Scene.h"
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -173,6 +176,15 @@ std::string HeadlessHost::quit()
     if (hasGameEnded()) return {};
     application_.applicationWillTerminate();
     return application_.getSaveFailure();
+}
+
+void HeadlessHost::crash()
+{
+    application_.settlePendingWrites();
+    std::fflush(nullptr);
+    // As a kill does: no destructor, no exit handler, no save on the way out.
+    std::raise(SIGKILL);
+    std::_Exit(137);
 }
 
 bool HeadlessHost::hasGameEnded() const { return Director::getInstance()->isEnding(); }

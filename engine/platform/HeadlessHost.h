@@ -41,6 +41,7 @@ public:
     void queueSocialPostAnswer(bool succeeds) override;
     void setAdFailure(const std::string& failure) override;
     std::string quit() override;
+    void crash() override;
     [[nodiscard]] bool hasGameEnded() const override;
 
 private:

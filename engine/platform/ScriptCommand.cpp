@@ -268,6 +268,7 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "host-post") return hostPost(args);
     if (name == "ad-fail") return adFail(args);
     if (name == "quit") return noArguments(args, Kind::Quit);
+    if (name == "crash") return noArguments(args, Kind::Crash);
     return refuse("unknown command");
 }
 

@@ -39,6 +39,7 @@ struct ScriptCommand {
         HostPost,     // succeeds
         AdFail,       // argument: none, imobile:REASON or nend:N
         Quit,
+        Crash, // the program dies at once, unsaved (see ScriptTarget::crash)
     };
 
     Kind kind = Kind::Quit;

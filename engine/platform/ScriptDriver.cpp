@@ -80,6 +80,8 @@ bool ScriptDriver::runLine(std::string_view line)
     } else {
         out_ << "error " << quotedForError(parsed.command->text) << ": " << quotedForError(error) << std::endl;
     }
+    // Acknowledged first, so the harness knows the frame it died at.
+    if (parsed.command->kind == ScriptCommand::Kind::Crash) target_.crash();
     // The game may end itself (its exit flow saves on its own).
     if (target_.hasGameEnded()) quit_ = true;
     return !quit_;
@@ -124,6 +126,7 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
     case Kind::AdFail: target_.setAdFailure(command.argument); return {};
     case Kind::Quit: quit_ = true; return target_.quit();
+    case Kind::Crash: quit_ = true; return {};
     }
     return "unknown command";
 }

@@ -40,6 +40,11 @@ public:
     // The run ends: the game saves as when the window is closed; answers why that
     // save did not reach the disk, if it did not.
     virtual std::string quit() = 0;
+    // The program dies here as a crash or a flat battery ends it: nothing more is
+    // saved. Saves already handed to a background writer reach the disk first, so a
+    // run killed at a given frame leaves the same files every time. Does not return
+    // on a real host; a recorder may.
+    virtual void crash() {}
     // The game ended the run by itself (its exit flow); no further command runs.
     [[nodiscard]] virtual bool hasGameEnded() const { return false; }
 };

@@ -47,6 +47,14 @@ public:
         note("quit");
         return saveFailure;
     }
+    // What had been acknowledged when the program died.
+    const std::ostringstream* out = nullptr;
+    std::string acknowledgedAtCrash;
+    void crash() override
+    {
+        note("crash");
+        if (out) acknowledgedAtCrash = out->str();
+    }
 
     // Frames collapsed so the interesting calls stand out.
     [[nodiscard]] std::vector<std::string> withoutFrames() const
@@ -227,6 +235,17 @@ TEST(ScriptDriver, ReadsUntilQuitAndTreatsTheEndOfInputAsQuit)
     ended.driver.run(unfinished);
     EXPECT_EQ(ended.target.calls,
               (std::vector<std::string>{"background", "clock 60", "foreground", "post fail", "quit"}));
+}
+
+TEST(ScriptDriver, ACrashIsAcknowledgedThenEndsTheRunWithoutTheQuitSave)
+{
+    DriverRun run;
+    run.target.out = &run.out;
+    std::istringstream script("frames 2\ncrash\nwait 10\n");
+    run.driver.run(script);
+    EXPECT_EQ(run.target.withoutFrames(), (std::vector<std::string>{"crash"}));
+    EXPECT_EQ(run.target.frames, 2);
+    EXPECT_EQ(run.target.acknowledgedAtCrash, "ok frames 2\nok crash\n");
 }
 
 TEST(ScriptDriver, SavesThatDoNotReachTheDiskAreErrorsOfBackgroundAndQuit)

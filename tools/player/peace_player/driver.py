@@ -87,8 +87,19 @@ class Game:
             pass
         return self.close()
 
+    def crash(self):
+        """The program dies at once at the frame it is at, as a crash or a flat
+        battery ends it; what its background writer had been handed reaches the disk
+        first, so a run killed at the same frame leaves the same save every time."""
+        try:
+            self.send("crash")
+        except GameGone:
+            pass
+        return self.close()
+
     def kill(self):
-        """Ends the program at once, as a crash or a flat battery does."""
+        """Ends the program at once from outside; what reaches the disk depends on
+        how far its background writer got."""
         if self.process.poll() is None:
             os.kill(self.process.pid, signal.SIGKILL)
         return self.close()

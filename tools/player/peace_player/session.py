@@ -55,9 +55,10 @@ class Session:
         return status
 
     def kill(self):
-        """The program dies at once, with whatever it had not saved."""
+        """The program dies at once, with whatever it had not saved; at a frame of
+        the game's own clock, so a run is reproducible."""
         self._note_clock()
-        self.game.kill()
+        self.game.crash()
         self.game = self.player = None
 
     def away(self, seconds, while_away=None):
