@@ -91,6 +91,7 @@ void PeoplesLayer::addBackdrop()
     addChild(backdrop, 0, kTagBackground);
 
     // Behind the notice of an area not yet open, its land as a misty silhouette.
+    if (!canBeLocked()) return;
     if (eng::Sprite* land = eng::Sprite::create(lockedLandFile())) {
         land->setAnchorPoint({0.5f, 1.f});
         land->setPosition(visible.width / 2.f, visible.height - 320.f);
@@ -141,6 +142,7 @@ void PeoplesLayer::addNoticeView(eng::Sprite& notice)
 
 void PeoplesLayer::addNotice()
 {
+    if (!canBeLocked()) return;
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Sprite* notice = eng::Sprite::create("Images/other/popup_l.png");
     if (!notice) return;

@@ -77,6 +77,9 @@ private:
     void addNotice();
     void addNoticeView(eng::Sprite& notice);
     [[nodiscard]] std::string lockedLandFile() const;
+    // The forest of the first tutorial and the witch's castle are open from the
+    // start: they have no notice and no locked picture.
+    [[nodiscard]] bool canBeLocked() const { return area_ >= 1 && area_ <= 12; }
     void fillPool();
     void listen();
     void findRareSlots();
