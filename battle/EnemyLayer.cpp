@@ -211,6 +211,16 @@ void EnemyLayer::eventStart()
                                     eng::CallFunc::create([this] { startTutorialTalk(); })));
 }
 
+void EnemyLayer::standForTalk()
+{
+    changeMusic(kRaidMusic);
+    EnemySprite* enemy = getEnemy();
+    if (!enemy) return;
+    enemy->setVisible(true);
+    enemy->appearanceAction();
+    ResourcesManager::getInstance()->setEnemyStatus(ePresent);
+}
+
 void EnemyLayer::startTutorialTalk()
 {
     auto& rm = *ResourcesManager::getInstance();

@@ -27,6 +27,9 @@ public:
 
     // The scripted raid of the tutorial (or of its replay).
     void eventStart();
+    // The tutorial raid's wolf stands on the field again, as its talk resumes after
+    // a restart: it comes in, but neither throws nor starts the talk.
+    void standForTalk();
     // The enemy of the current area: that of area 12 there, the normal one elsewhere.
     void updateEnemy();
     // No enemy; the next one comes a full random delay from now.

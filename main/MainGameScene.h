@@ -107,9 +107,15 @@ private:
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
     bool resumeStoredMode(int mode, int area);
+    // Picks `script` up where the save's checkpoint says (story/TalkResume.h), or
+    // goes on with what follows it when its last page was read.
+    void resumeTalk(const std::string& script, int argument = 0);
+    // The clear popup that a closed game had not yet shown or the player not yet
+    // closed; false when no popup was due.
+    bool resumeClearPopup();
     void startDueStory(int area, bool eventSeen);
-    // Plays a talk script on top of the scene.
-    void startTalk(const std::string& script, int argument = 0);
+    // Plays a talk script on top of the scene, from `row` on.
+    void startTalk(const std::string& script, int argument = 0, int row = 0);
     void onTalkRequest(eng::EventCustom* event);
     // What follows the end of a talk, an opening stage or a replay.
     void onTalkFinished(eng::EventCustom* event);
@@ -130,6 +136,8 @@ private:
     void reportPageTurn();
     void updatePagesArea();
     void enemyEventStart();
+    // The tutorial raid's wolf back on the field, for the pages of its talk that show it.
+    void enemyStandForTalk();
     void enemyResetEnemy();
     void enemyUpdateEnemy();
     void addBattleResult();

@@ -70,6 +70,11 @@ void MainGameScene::enemyEventStart()
     if (EnemyLayer* raid = raidOf(*this)) raid->eventStart();
 }
 
+void MainGameScene::enemyStandForTalk()
+{
+    if (EnemyLayer* raid = raidOf(*this)) raid->standForTalk();
+}
+
 void MainGameScene::enemyResetEnemy()
 {
     if (EnemyLayer* raid = raidOf(*this)) raid->resetEnemy();

@@ -7,6 +7,8 @@
 #include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "state/TalkCheckpoint.h"
+#include "story/TalkResume.h"
 #include "widgets/GameEvents.h"
 
 #include <cstdio>
@@ -81,7 +83,7 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
     auto& rm = *ResourcesManager::getInstance();
     static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
     // What comes back covers the field; only the tutorial raid leaves the ads up.
-    if (mode == 2 || mode == 4 || (mode >= 6 && mode <= 9) || mode == 11) {
+    if (mode == 2 || mode == 4 || mode == 5 || (mode >= 6 && mode <= 9) || mode == 11) {
         AdManager::getInstance()->bannerAdHidden(true);
         AdManager::getInstance()->wallAdHidden(true);
     }
@@ -95,34 +97,71 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
     case 4: addBattleResult(); return true;
     case 6:
         rm.sendGatScnen(6);
-        addEventArea(area);
+        // The forest's field, also for the last pages, read after the move on.
+        addEventArea(0);
         setPageEnable(false);
-        rm.setGameMode(6);
-        startTalk("txt_tutorial_01", 1);
+        resumeTalk("txt_tutorial_01", 1);
         return true;
     case 7:
     case 8:
     case 9:
         rm.sendGatScnen(6);
         setPageEnable(false);
-        rm.setGameMode(mode);
-        startTalk(kTutorials[mode - 7]);
+        resumeTalk(kTutorials[mode - 7]);
         return true;
     case 2:
         rm.sendGatScnen(6);
-        rm.setGameMode(2);
-        startTalk(stageScript(area));
+        resumeTalk(stageScript(area));
         return true;
-    case 11:
+    case 5:
+    case 11: {
         rm.sendGatScnen(7);
-        startTalk("txt_ending2");
+        // The ending's pictures (mode 11) belong to its first script's last page.
+        const auto saved = TalkCheckpoint::load();
+        const bool inFirstScript = mode == 5 || (saved && saved->script == "txt_ending");
+        if (inFirstScript) {
+            addEventArea(13);
+            rm.setGameMode(5);
+        }
+        resumeTalk(inFirstScript ? "txt_ending" : "txt_ending2");
         return true;
+    }
     case 10:
         rm.sendGatScnen(6);
         enemyEventStart();
         return true;
+    case 12: return resumeClearPopup();
     default: return false;
     }
+}
+
+void MainGameScene::resumeTalk(const std::string& script, int argument)
+{
+    auto& rm = *ResourcesManager::getInstance();
+    const auto saved = TalkCheckpoint::load();
+    const int row = talkresume::rowToResume(script, saved && saved->script == script ? saved->row : 0);
+    const int rows = rm.getMessageCount(script);
+    if (rows > 0 && row >= rows) {
+        removeEventArea();
+        continueStory(script);
+        return;
+    }
+    if (talkresume::needsTutorialWolf(script, row)) enemyStandForTalk();
+    startTalk(script, argument, row);
+}
+
+bool MainGameScene::resumeClearPopup()
+{
+    const auto saved = TalkCheckpoint::load();
+    if (!saved) return false;
+    int clearFlag = 0;
+    if (saved->script == "txt_tutorial_04") clearFlag = 2;
+    if (saved->script == "txt_ending2") clearFlag = 3;
+    if (saved->script.starts_with("txt_stage") && saved->script != "txt_stage01") clearFlag = 1;
+    if (clearFlag == 0) return false;
+    openClearPopup(clearFlag);
+    ResourcesManager::getInstance()->setGameMode(12);
+    return true;
 }
 
 void MainGameScene::startDueStory(int area, bool eventSeen)

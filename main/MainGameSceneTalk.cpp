@@ -35,9 +35,9 @@ std::string stageScript(int area)
 
 } // namespace
 
-void MainGameScene::startTalk(const std::string& script, int argument)
+void MainGameScene::startTalk(const std::string& script, int argument, int row)
 {
-    auto* talk = create_func<TalkLayer>::create(script, argument);
+    auto* talk = create_func<TalkLayer>::create(script, argument, row);
     if (!talk) return;
     addChild(talk);
     talk->startEvent(true);
@@ -184,6 +184,8 @@ void MainGameScene::continueStory(const std::string& finished)
         rm.setGameMode(1);
         startAreaEvent(false);
         openClearPopup(3);
+        // Until the popup is closed, so that a restart shows it again.
+        rm.setGameMode(12);
         GameManager::updateAttackButton(false);
     } else {
         // The stage stories; the first area's has no clear popup of its own.

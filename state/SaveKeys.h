@@ -69,6 +69,8 @@ inline constexpr const char* kMotivationTime = "SSDFA5A7";
 inline constexpr const char* kPeaceTime = "SS87A5A8";
 inline constexpr const char* kEnemyTime = "SWIKKFIE";
 inline constexpr const char* kEnemyTime2 = "SW2IKFIE";
+// The talk page last shown, "script row" (see TalkCheckpoint).
+inline constexpr const char* kTalkCheckpoint = "TALKPAGE";
 
 // "prefix_index" for any index.
 std::string indexed(std::string_view prefix, int index);

@@ -11,6 +11,10 @@
 // The layer keeps a counted reference to the action it serves and reaches the
 // talk through the action's label (label → window → talk layer). Every listener
 // it registers, and the tutorial sheet it loads, go with it.
+//
+// Where a tutorial picks up again after the game was closed in the middle of it,
+// and which of these steps pass at once because their goal is already met:
+// story/TalkResume.h.
 
 #include "engine/scene/Layer.h"
 

@@ -26,6 +26,14 @@ constexpr const char* kFinalBattle = "ending";
 
 void EventActionLayer::waitControl()
 {
+    // A step whose goal is already met (the village reached level 5 before this
+    // page, or before a restart) lets go at once, as TalkResume.h describes.
+    if (getActionKeyIndex(target_) == kLevelFiveIndex && ResourcesManager::getInstance()->getAreaLevel(1) >= kLevelFive) {
+        dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
+        dispatcher()->dispatchCustomEvent(events::kCloseAll);
+        releaseAndTurnPage();
+        return;
+    }
     ResourcesManager::getInstance()->offButtonMask(getActionMaskBit(target_));
     listen(listenerA_, events::kTutorialControlUsed, &EventActionLayer::onControlUsed);
     pointAtWaitedControl();

@@ -10,12 +10,16 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "state/TalkCheckpoint.h"
 #include "story/EventLabel.h"
 #include "story/PhotoLayer.h"
 #include "story/ReplayCloseButton.h"
+#include "story/TalkResume.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +35,7 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 
 } // namespace
 
-bool TalkLayer::init(const std::string& script, int frame)
+bool TalkLayer::init(const std::string& script, int frame, int firstRow)
 {
     if (!Layer::init()) return false;
     // The talk covers the field: no ads over it.
@@ -42,11 +46,11 @@ bool TalkLayer::init(const std::string& script, int frame)
     rm->onButtonMask(ResourcesManager::eMaskAll);
     setCascadeOpacityEnabled(true);
     touchEnabled_ = textRunning_ = true;
-    row_ = 0;
     rowCount_ = rm->getMessageCount(script);
+    row_ = firstRow_ = std::clamp(firstRow, 0, std::max(rowCount_ - 1, 0));
     speakerName_.clear();
     pendingFrame_ = -1;
-    loadData(0);
+    loadData(row_);
     buildScene();
     setOpacity(0);
     if (GameManager::isUserEvent()) addCloseButton();
@@ -213,7 +217,8 @@ void TalkLayer::applyFirstCommand()
     if (!label_) return;
     label_->setTextColor({87, 62, 28, 255});
     textRunning_ = true;
-    label_->runEventText(withoutLineBreaks(rowCommand_), -1.f, false);
+    const std::string standing = firstRow_ > 0 ? talkresume::standingCommands(script_, firstRow_) : "";
+    label_->runEventText(withoutLineBreaks(standing + rowCommand_), -1.f, false);
 }
 
 void TalkLayer::fadeIn(bool wholeLayer)
@@ -240,10 +245,11 @@ void TalkLayer::step()
     label_->setTextColor({87, 62, 28, 255});
     const int shown = row_;
     ++row_;
+    if (!GameManager::isUserEvent()) TalkCheckpoint::save(script_, shown);
     if (pendingFrame_ == -1) {
         textRunning_ = true;
-        // Row 0's command already ran while the scene faded in.
-        label_->runEventText(shown == 0 ? rowText_ : command + rowText_, kTypingInterval, false);
+        // The first row's command already ran while the scene faded in.
+        label_->runEventText(shown == firstRow_ ? rowText_ : command + rowText_, kTypingInterval, false);
     } else {
         switchFrameThenType(command, rowText_);
     }
@@ -302,6 +308,8 @@ void TalkLayer::finishScript()
 
 void TalkLayer::announceEnd(eng::Node* cover)
 {
+    // The script is behind the player: a restart goes on with what follows it.
+    if (!GameManager::isUserEvent()) TalkCheckpoint::save(script_, rowCount_);
     // Keep this layer until the call returns: a listener may replace the scene.
     retain();
     dispatcher()->dispatchCustomEvent(story::kTalkFinished, script_);

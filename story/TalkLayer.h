@@ -6,6 +6,12 @@
 // reader taps to finish the typing or to turn the page; after the last page the
 // layer fades, announces the script name and removes itself.
 //
+// A talk can start at a later row: a game closed in the middle of a talk picks it
+// up there (TalkResume.h holds the rule of where), with the faces, background and
+// window place that the rows before it leave standing. Every page shown, and the
+// end of the script, is kept in the save as the talk's checkpoint (except in a
+// story replayed from the story menu).
+//
 // While it lives every control beneath it is masked. The caller adds it to a
 // scene and calls startEvent. Tutorial actions reach it through the message
 // label's parents (label → window → talk layer).
@@ -49,7 +55,8 @@ public:
     static constexpr float kTypingInterval = 0.1f;
 
     bool init(const std::string& script) { return init(script, kStoryFrame); }
-    bool init(const std::string& script, int frame);
+    bool init(const std::string& script, int frame) { return init(script, frame, 0); }
+    bool init(const std::string& script, int frame, int firstRow);
     ~TalkLayer() override;
 
     // Shows the scene (fading the whole layer in, or only the window and faces)
@@ -116,6 +123,8 @@ private:
     int frame_ = kStoryFrame;
     int row_ = 0;
     int rowCount_ = 0;
+    // The row the talk started at (0, or where a resumed talk picks up).
+    int firstRow_ = 0;
     std::string speakerName_;
     std::string rowText_;
     std::string rowCommand_;

@@ -275,13 +275,6 @@ protected:
 
 int storeInt(const Json& dump, const std::string& key) { return static_cast<int>(dump["store"]["int"][key].number); }
 
-bool inFreePlayAfter(const Json& dump, int flag)
-{
-    return storeInt(dump, savekeys::kGameMode) == 1 &&
-           storeInt(dump, std::string(savekeys::kGameFlag) + "_" + std::to_string(flag)) == 1 &&
-           !first(dump["scene"], "TalkLayer") && !first(dump["scene"], "EventActionLayer");
-}
-
 TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea12)
 {
     {
@@ -299,8 +292,14 @@ TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea
         ASSERT_TRUE(game.started());
         for (const char* command : {"frames 2", "tap 320 368", "wait 2"})
             send(game, command);
+        // The game-clear popup holds the clear mode until it is closed, so that a
+        // restart shows it again; closing it leads to free play.
         const bool played = playUntil(
-            game, [](const Json& dump) { return inFreePlayAfter(dump, 5) && first(dump["scene"], "PopupClearLayer"); },
+            game,
+            [](const Json& dump) {
+                return storeInt(dump, savekeys::kGameMode) == 12 && storeInt(dump, "FAS4665P_5") == 1 &&
+                       !first(dump["scene"], "TalkLayer") && first(dump["scene"], "PopupClearLayer");
+            },
             200);
         ASSERT_TRUE(played);
         send(game, "quit");
