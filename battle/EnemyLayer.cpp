@@ -211,11 +211,15 @@ void EnemyLayer::eventStart()
                                     eng::CallFunc::create([this] { startTutorialTalk(); })));
 }
 
-void EnemyLayer::standForTalk()
+void EnemyLayer::placeForTalk(bool onField)
 {
-    changeMusic(kRaidMusic);
     EnemySprite* enemy = getEnemy();
     if (!enemy) return;
+    if (!onField) {
+        enemy->hide();
+        return;
+    }
+    changeMusic(kRaidMusic);
     enemy->setVisible(true);
     enemy->appearanceAction();
     ResourcesManager::getInstance()->setEnemyStatus(ePresent);

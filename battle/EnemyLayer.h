@@ -27,9 +27,10 @@ public:
 
     // The scripted raid of the tutorial (or of its replay).
     void eventStart();
-    // The tutorial raid's wolf stands on the field again, as its talk resumes after
-    // a restart: it comes in, but neither throws nor starts the talk.
-    void standForTalk();
+    // The tutorial raid's wolf as its talk resumes after a restart: on the field for
+    // the pages before it is chased off (it comes in, but neither throws nor starts
+    // the talk), gone for the pages after.
+    void placeForTalk(bool onField);
     // The enemy of the current area: that of area 12 there, the normal one elsewhere.
     void updateEnemy();
     // No enemy; the next one comes a full random delay from now.

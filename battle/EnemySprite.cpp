@@ -117,6 +117,13 @@ void EnemySprite::throwAction()
         eng::DelayTime::create(1.f), eng::CallFunc::create([this] { status_ = eStand; })));
 }
 
+void EnemySprite::hide()
+{
+    stopAllActions();
+    status_ = eHidden;
+    setVisible(false);
+}
+
 void EnemySprite::runawayAction()
 {
     stopAllActions();

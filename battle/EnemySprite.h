@@ -45,6 +45,8 @@ public:
     void throwAction();
     // Runs off to the side; at the end the raid is over and the next one is scheduled.
     void runawayAction();
+    // Off the field at once, as at the end of a run away, with nothing scheduled.
+    void hide();
 
     void update(float dt) override;
 

@@ -136,8 +136,9 @@ private:
     void reportPageTurn();
     void updatePagesArea();
     void enemyEventStart();
-    // The tutorial raid's wolf back on the field, for the pages of its talk that show it.
-    void enemyStandForTalk();
+    // The tutorial raid's wolf back on the field for the pages of its talk that show
+    // it, and off it for the others.
+    void enemyPlaceForTalk(bool onField);
     void enemyResetEnemy();
     void enemyUpdateEnemy();
     void addBattleResult();

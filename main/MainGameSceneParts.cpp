@@ -70,9 +70,9 @@ void MainGameScene::enemyEventStart()
     if (EnemyLayer* raid = raidOf(*this)) raid->eventStart();
 }
 
-void MainGameScene::enemyStandForTalk()
+void MainGameScene::enemyPlaceForTalk(bool onField)
 {
-    if (EnemyLayer* raid = raidOf(*this)) raid->standForTalk();
+    if (EnemyLayer* raid = raidOf(*this)) raid->placeForTalk(onField);
 }
 
 void MainGameScene::enemyResetEnemy()

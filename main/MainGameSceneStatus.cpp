@@ -6,6 +6,7 @@
 #include "main/OfflineProgress.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
 
 #include <algorithm>
@@ -114,5 +115,8 @@ void MainGameScene::calcBackGround()
         // The raids of the absence stand for the live ones that fell due in it.
         if (raids > 0 && rm.getEnemyStatus() == 0) rm.setEnemyTime(now + rm.getEnemyUpperTime(0));
     }
+    // The settlement reaches the disk as one: a game killed before its next save
+    // would otherwise settle the same absence again, without the charges it spent.
+    StorageManager::getInstance()->save();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kGuardChanged);
 }

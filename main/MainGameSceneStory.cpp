@@ -146,7 +146,7 @@ void MainGameScene::resumeTalk(const std::string& script, int argument)
         continueStory(script);
         return;
     }
-    if (talkresume::needsTutorialWolf(script, row)) enemyStandForTalk();
+    if (script == "txt_tutorial_04") enemyPlaceForTalk(talkresume::needsTutorialWolf(script, row));
     startTalk(script, argument, row);
 }
 

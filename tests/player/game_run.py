@@ -12,9 +12,6 @@ from peace_player.runs import DailyRun, calm
 
 MINUTES_PER_DAY = 2  # the simulator's casual player
 MAX_DAYS = 30
-# Values that only ever grow, as keys of the int and bool save maps.
-GROWING_INTS = ["OQIK48S6"] + [f"FAS4665P_{n}" for n in range(6)] + [f"S6ASER6S_{a}" for a in range(1, 13)]
-GROWING_BOOLS = [f"PAI48R6S_{a}" for a in range(14)] + [f"FAS4665Q_{a}" for a in range(14)]
 
 
 class GameRun(PlayerTest):
@@ -109,19 +106,13 @@ class GameRun(PlayerTest):
             self.saved_before_kill = Saves(self.save_dir)
 
         def after_restart(screen):
-            saved = self.saved_before_kill
-            for key in GROWING_INTS:
-                self.assertGreaterEqual(screen.ints().get(key, 0), saved.int(key), key)
-            bools = screen.store.get("bool", {})
-            for key in GROWING_BOOLS:
-                if saved.bool(key):
-                    self.assertTrue(bools.get(key), key)
+            self.assertEqual(self.saved_before_kill.lost_since(screen), [], "saved values lost over a restart")
 
         run = self.play_game(kills=24, before_kill=before_kill, after_restart=after_restart)
         self.assertGreaterEqual(len(run.killed), 20, run.killed)
         whys = {why for _, _, why in run.killed}
         self.assertIn("in a battle", whys)
-        self.assertIn("while the result's save is written", whys)
+        self.assertIn("right after a result was confirmed", whys)
         self.assert_game_cleared(run)
 
 

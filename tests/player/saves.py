@@ -4,6 +4,10 @@ game wrote, never what it showed."""
 import plistlib
 from pathlib import Path
 
+# Values that only ever grow, as keys of the int and bool save maps.
+GROWING_INTS = ["OQIK48S6"] + [f"FAS4665P_{n}" for n in range(6)] + [f"S6ASER6S_{a}" for a in range(1, 13)]
+GROWING_BOOLS = [f"PAI48R6S_{a}" for a in range(14)] + [f"FAS4665Q_{a}" for a in range(14)]
+
 FILES = {"int": "dataint.db", "double": "dataDouble.db", "bool": "dataBool.db", "string": "dataString.db"}
 
 
@@ -54,3 +58,10 @@ class Saves:
     @property
     def peace(self):
         return self.double("SSDFA566")
+
+    def lost_since(self, screen):
+        """What a restarted game (its first screen) holds less of than this save:
+        a list of keys, empty when nothing saved was lost."""
+        ints, bools = screen.ints(), screen.store.get("bool", {})
+        lost = [key for key in GROWING_INTS if ints.get(key, 0) < self.int(key)]
+        return lost + [key for key in GROWING_BOOLS if self.bool(key) and not bools.get(key)]

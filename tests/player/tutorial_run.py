@@ -23,6 +23,27 @@ def in_free_play(screen):
     return ints.get("FAS4665P_4") == 1 and ints.get("FSFSSFQP") == 1 and screen_kinds(screen) == ["MainGameScene"]
 
 
+def assert_tutorials_done(self, saves):
+    """What the four tutorials leave in the save: flags, areas, gifts given once."""
+    for flag in range(0, 5):
+        self.assertEqual(saves.flag(flag), 1, f"game flag {flag}")
+    self.assertEqual(saves.flag(5), 0, "the game is not cleared")
+    self.assertEqual(saves.mode, 1, "free play")
+    self.assertEqual(saves.area, 1, "area 1 is current")
+    self.assertTrue(saves.cleared(0), "the tutorial's fort fell")
+    self.assertTrue(saves.story_seen(0) and saves.story_seen(1), "the first stories were played")
+    self.assertGreaterEqual(saves.level(1), 5, "area 1 was levelled five times")
+    for script in ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_04"):
+        self.assertTrue(saves.gift_taken("peace", script), script)
+    for script in ("txt_tutorial_03", "txt_tutorial_04"):
+        self.assertTrue(saves.gift_taken("item", script), script)
+    self.assertEqual(saves.items(2), 0, "the boost given was used, and given once")
+    self.assertEqual(saves.int("SESE55QP_2"), 1, "the golden apple was eaten once")
+    self.assertEqual(saves.items(3), 0, "the rare call given was used, and given once")
+    # Bought: on, or spent on a raid while the game was away.
+    self.assertGreaterEqual(saves.int("SESE55QP_1") + saves.int("IAPOWI06"), 1, "a guard charge was bought")
+
+
 class TutorialRun(PlayerTest):
     def test_the_opening_leads_to_the_first_tutorial(self):
         session = self.new_session()
@@ -40,29 +61,12 @@ class TutorialRun(PlayerTest):
         self.assertEqual(saves.mode, 6, "the first tutorial runs")
         self.assertEqual(saves.area, 0, "in the tutorial's home area")
 
-    def assert_tutorials_done(self, saves):
-        for flag in range(0, 5):
-            self.assertEqual(saves.flag(flag), 1, f"game flag {flag}")
-        self.assertEqual(saves.flag(5), 0, "the game is not cleared")
-        self.assertEqual(saves.mode, 1, "free play")
-        self.assertEqual(saves.area, 1, "area 1 is current")
-        self.assertTrue(saves.cleared(0), "the tutorial's fort fell")
-        self.assertTrue(saves.story_seen(0) and saves.story_seen(1), "the first stories were played")
-        self.assertGreaterEqual(saves.level(1), 5, "area 1 was levelled five times")
-        for script in ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_04"):
-            self.assertTrue(saves.gift_taken("peace", script), script)
-        for script in ("txt_tutorial_03", "txt_tutorial_04"):
-            self.assertTrue(saves.gift_taken("item", script), script)
-        self.assertEqual(saves.items(2), 0, "the boost given was used, and given once")
-        self.assertEqual(saves.items(3), 0, "the rare call given was used, and given once")
-        self.assertGreaterEqual(saves.int("SESE55QP_1"), 1, "a guard charge is on")
-
     def test_a_fresh_save_plays_through_the_tutorials_into_free_play(self):
         session = self.new_session()
         player = session.start()
         player.play_until(in_free_play, 1800)
         self.assertEqual(session.quit(), 0)
-        self.assert_tutorials_done(Saves(self.save_dir))
+        assert_tutorials_done(self, Saves(self.save_dir))
 
         # A restart lands in free play.
         player = session.start(later_s=60)
@@ -91,7 +95,7 @@ class TutorialRun(PlayerTest):
             player.step()
         self.assertGreater(kills, 0)
         self.assertEqual(session.quit(), 0)
-        self.assert_tutorials_done(Saves(self.save_dir))
+        assert_tutorials_done(self, Saves(self.save_dir))
 
 
 if __name__ == "__main__":

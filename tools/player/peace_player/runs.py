@@ -52,8 +52,12 @@ class DailyRun:
         after_restart=None,
         after_visit=None,
         size=None,
+        stop_when=None,
     ):
         self.after_visit = after_visit or (lambda day, screen: None)
+        # The run ends early once this holds for a screen (a shorter road than the clear).
+        self.stop_when = stop_when
+        self.stopped = False
         self.before_kill = before_kill or (lambda screen: None)
         self.after_restart = after_restart or (lambda screen: None)
         self.policy = DailyPlayer()
@@ -91,6 +95,8 @@ class DailyRun:
             day_start = self.first_start_ms + day * DAY_S * 1000
             self.policy.visit_end_ms = day_start + self.minutes * 60 * 1000
             self.play_visit(day)
+            if self.stopped:
+                return True
             if self.last_screen is not None and game_cleared(self.last_screen) and calm(self.last_screen):
                 return True
             next_day = self.first_start_ms + (day + 1) * DAY_S * 1000
@@ -124,6 +130,9 @@ class DailyRun:
                 return
             if game_cleared(screen) and calm(screen):
                 self.last_screen = screen
+                return
+            if self.stop_when and self.stop_when(screen):
+                self.last_screen, self.stopped = screen, True
                 return
             self.maybe_kill(screen, day)
             player = self.session.player
@@ -163,16 +172,17 @@ class DailyRun:
         return self.kill(screen, "at a random moment")
 
     def kill_while_saving(self, done):
-        """Right after a result was confirmed the game writes its save: kill then."""
+        """Right after a result was confirmed the game hands its save to the writer:
+        kill then."""
         if self.kills_in_save and done.startswith("ResultLayer:") and self.random.random() < 0.5:
             self.kills_in_save -= 1
-            self.kill(self.session.player.screen, "while the result's save is written")
+            self.kill(self.session.player.screen, "right after a result was confirmed")
 
-    def kill(self, screen, why):
+    def kill(self, screen, why, later_s=None):
         self.killed.append((screen.time_ms, screen_kinds(screen), why))
         self.log(f"killed the game {why}: {screen_kinds(screen)}")
         self.before_kill(screen)
         self.session.kill()
-        self.session.start(later_s=self.random.uniform(1, 30))
+        self.session.start(later_s=self.random.uniform(1, 30) if later_s is None else later_s)
         self.after_restart(self.session.player.look())
         self.last_screen = self.session.player.screen
