@@ -25,4 +25,5 @@ void RareCatchReward::grant(int rare, eng::Node& sceneLayer)
             NumberSprite::create({visible.width * 0.5f + 200.f, visible.height - 380.f}, std::max(bonus, 0), 0))
         (sceneLayer.getParent() ? *sceneLayer.getParent() : sceneLayer).addChild(number);
     res->setPeaceCount(std::min(res->getPeaceCount() + bonus, ResourcesManager::kPeaceCap));
+    res->addPeaceTotal(std::max(bonus, 0));
 }

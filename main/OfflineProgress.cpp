@@ -86,7 +86,9 @@ void OfflineProgress::creditWithoutRaids(long long nowMs)
 {
     auto& rm = *ResourcesManager::getInstance();
     const long long away = std::max(0LL, nowMs - rm.getPeaceTime());
-    rm.setPeaceCount(rm.getPeaceCount() + static_cast<double>(away) / 1000.0 * rm.getCalcSecCountBack());
+    const double gain = static_cast<double>(away) / 1000.0 * rm.getCalcSecCountBack();
+    rm.setPeaceCount(rm.getPeaceCount() + gain);
+    rm.addPeaceTotal(gain);
     rm.setPeaceTime(nowMs);
 }
 
@@ -99,6 +101,8 @@ long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, in
     upperMinutes = std::max(upperMinutes, lowerMinutes);
 
     long long t = rm.getPeaceTime();
+    // What the absence produced counts into the lifetime total, whatever the raids took.
+    rm.addPeaceTotal(static_cast<double>(std::max(0LL, nowMs - t)) / 1000.0 * rate);
     double peace = rm.getPeaceCount();
     long long raids = 0;
     // Settling takes bounded time however long the absence: the walk below covers

@@ -101,11 +101,16 @@ void ResourcesManager::setPeaceTime(long long ms) { store().saveLongLong(kPeaceT
 
 double ResourcesManager::getPeaceCount() const { return inRange(store().loadDouble(kPeaceCount), 0.0, kPeaceCap); }
 void ResourcesManager::setPeaceCount(double count) { store().saveDouble(kPeaceCount, inRange(count, 0.0, kPeaceCap)); }
-double ResourcesManager::getPeaceTotal() const { return inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap); }
+// Never below the peace held: a save written before every gain was counted reads
+// as at least what it holds.
+double ResourcesManager::getPeaceTotal() const
+{
+    return std::max(inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap), getPeaceCount());
+}
 
 void ResourcesManager::addPeaceTotal(double amount)
 {
-    const double sum = getPeaceTotal() + amount;
+    const double sum = inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap) + amount;
     store().saveDouble(kPeaceTotal, sum >= kPeaceCap ? kPeaceCap : inRange(sum, 0.0, kPeaceCap));
 }
 

@@ -51,6 +51,7 @@ protected:
 TEST_F(RareRewardTest, TheFirstCatchOpensThePopupLaterOnesCountUpTo9999AndAllGivePeace)
 {
     rm->setPeaceCount(0);
+    const double total = rm->getPeaceTotal();
     RareCatchReward::grant(1, *layer); // rare n gives 1000 n in the test tables
     ASSERT_NE(findPopup(), nullptr);
     EXPECT_EQ(findPopup()->getRareNumber(), 1);
@@ -66,6 +67,7 @@ TEST_F(RareRewardTest, TheFirstCatchOpensThePopupLaterOnesCountUpTo9999AndAllGiv
     RareCatchReward::grant(3, *layer); // the 10000th catch still pays
     EXPECT_EQ(rm->getRareFind(3), 9999);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000 + 1000 + 3000 + 3000);
+    EXPECT_DOUBLE_EQ(rm->getPeaceTotal(), total + 1000 + 1000 + 3000 + 3000) << "catches count into the lifetime total";
     int popups = 0;
     for (eng::Node* child : layer->getChildren())
         popups += dynamic_cast<PopupRareFound*>(child) != nullptr;

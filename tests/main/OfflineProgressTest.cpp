@@ -107,6 +107,29 @@ TEST_F(OfflineProgressTest, GuardChargesStopTheFirstRaidsAndTheRestCostPeace)
     EXPECT_NE(rm->getMenuEnemyHistoryDamage(4), "0");
 }
 
+TEST_F(OfflineProgressTest, EverythingAnAbsenceProducedCountsIntoTheLifetimeTotal)
+{
+    struct Case {
+        const char* what;
+        int area;
+        long long awayMs;
+    };
+    // Without raids, with a few walked raids, and so long that the raids are summed.
+    const Case cases[] = {
+        {"no raids", 0, 5 * 3600 * 1000LL}, {"walked raids", 3, 10 * 3600 * 1000LL}, {"summed raids", 3, 400LL * 86400000}};
+    raidsEvery(60, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rm->setNowAreaNumber(c.area);
+        rm->setPeaceCount(1000.0);
+        const double total = rm->getPeaceTotal();
+        const double produced = static_cast<double>(c.awayMs) / 1000.0 * rm->getCalcSecCountBack();
+        awayFor(c.awayMs);
+        EXPECT_NEAR(rm->getPeaceTotal(), total + produced, 1e-6 * (total + produced));
+        EXPECT_GE(rm->getPeaceTotal(), rm->getPeaceCount());
+    }
+}
+
 TEST_F(OfflineProgressTest, EachThrowTakesItsShareOfWhatIsLeft)
 {
     double peace = 1000.0;

@@ -36,12 +36,17 @@ TEST_F(SaveModel, PeaceCountAndLifetimeTotalStayWithinTheirRange)
         EXPECT_EQ(rm->getPeaceCount(), stored) << set;
     }
 
+    rm->setPeaceCount(0);
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, ResourcesManager::kPeaceCap - 10);
     rm->addPeaceTotal(20);
     EXPECT_EQ(rm->getPeaceTotal(), ResourcesManager::kPeaceCap);
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 100);
     rm->addPeaceTotal(0.5);
     EXPECT_EQ(rm->getPeaceTotal(), 100.5);
+    // A total saved below the peace held (by a game that missed some gains) reads
+    // as the peace held.
+    rm->setPeaceCount(439056596.0);
+    EXPECT_EQ(rm->getPeaceTotal(), 439056596.0);
 }
 
 TEST_F(SaveModel, ButtonMaskBlocksAndReleasesSingleBits)
