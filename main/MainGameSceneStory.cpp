@@ -116,9 +116,12 @@ bool MainGameScene::resumeStoredMode(int mode, int area)
     case 5:
     case 11: {
         rm.sendGatScnen(7);
-        // The ending's pictures (mode 11) belong to its first script's last page.
+        // The ending's two scripts: the first (mode 5, and 11 while its pictures
+        // show) and the second (mode 11); the checkpoint says which one was under way.
         const auto saved = TalkCheckpoint::load();
-        const bool inFirstScript = mode == 5 || (saved && saved->script == "txt_ending");
+        const bool savedFirst = saved && saved->script == "txt_ending";
+        const bool savedSecond = saved && saved->script == "txt_ending2";
+        const bool inFirstScript = savedFirst || (mode == 5 && !savedSecond);
         if (inFirstScript) {
             addEventArea(13);
             rm.setGameMode(5);

@@ -170,6 +170,9 @@ void MainGameScene::continueStory(const std::string& finished)
         rm.setGameFlag(4, 1);
         finishStory(2);
     } else if (finished == "txt_ending") {
+        // The second script runs in the mode the ending's pictures left, also when
+        // the first one was picked up again after a restart.
+        rm.setGameMode(11);
         rm.sendGatScnen(7);
         rm.setAreaEventFlag(area, true);
         rm.setAreaClearFlag(area, true);

@@ -15,7 +15,7 @@ from saves import Saves
 from peace_player.player import Stuck
 from peace_player.runs import calm
 from peace_player.step_kills import StepKillRun
-from tutorial_run import assert_tutorials_done
+from tutorial_run import assert_tutorial_gifts_given_once, assert_tutorials_done
 
 MINUTES_PER_DAY = 2
 MAX_DAYS = 30
@@ -77,9 +77,11 @@ class StepKillRunTest(PlayerTest):
         self.assertTrue(any("txt_ending2" in step for step in killed), killed)
         saves = Saves(self.save_dir)
         self.assertEqual(saves.flag(5), 1, "the game is cleared")
+        self.assertEqual(saves.mode, 1, "free play after the ending")
         for area in range(0, 14):
             self.assertTrue(saves.story_seen(area), f"area {area}'s story has been seen")
-        assert_tutorials_done(self, saves)
+            self.assertTrue(saves.cleared(area), f"area {area} is cleared")
+        assert_tutorial_gifts_given_once(self, saves)
 
 
 if __name__ == "__main__":

@@ -33,6 +33,10 @@ def assert_tutorials_done(self, saves):
     self.assertTrue(saves.cleared(0), "the tutorial's fort fell")
     self.assertTrue(saves.story_seen(0) and saves.story_seen(1), "the first stories were played")
     self.assertGreaterEqual(saves.level(1), 5, "area 1 was levelled five times")
+    assert_tutorial_gifts_given_once(self, saves)
+
+
+def assert_tutorial_gifts_given_once(self, saves):
     for script in ("txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_04"):
         self.assertTrue(saves.gift_taken("peace", script), script)
     for script in ("txt_tutorial_03", "txt_tutorial_04"):
