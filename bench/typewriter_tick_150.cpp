@@ -6,8 +6,8 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameManager.h"
-#include "story/EventLabel.h"
 #include "support/Report.h"
+#include "widgets/EventLabel.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,7 +7,7 @@
 #include "menus/MenuStatusLayer.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/MenuParts.h"
 
 #include <cstdio>

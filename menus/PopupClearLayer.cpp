@@ -9,7 +9,7 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
 #include "widgets/ModalLayer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "story/EventAction.h"
-#include "story/EventLabel.h"
 #include "story/TalkLayer.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
 

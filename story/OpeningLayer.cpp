@@ -10,9 +10,10 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
 #include "story/ReplayCloseButton.h"
+#include "story/StoryTags.h"
 #include "widgets/CustomPageView.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
 #include <cstdio>
@@ -40,6 +41,7 @@ OpeningLayer* OpeningLayer::create() { return create_func<OpeningLayer>::create(
 bool OpeningLayer::init()
 {
     if (!Layer::init()) return false;
+    story::registerStoryTags();
     const eng::Size v = visibleSize();
     setCascadeOpacityEnabled(true);
 

@@ -10,9 +10,10 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
-#include "story/EventLabel.h"
 #include "story/PhotoLayer.h"
 #include "story/ReplayCloseButton.h"
+#include "story/StoryTags.h"
+#include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
@@ -34,6 +35,7 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 bool TalkLayer::init(const std::string& script, int frame)
 {
     if (!Layer::init()) return false;
+    story::registerStoryTags();
     // The talk covers the field: no ads over it.
     AdManager::getInstance()->fieldAdsHidden(true);
     script_ = script;

@@ -9,8 +9,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "state/ResourcesManager.h"
 #include "story/EventFace.h"
-#include "story/EventLabel.h"
 #include "story/TalkLayer.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
 

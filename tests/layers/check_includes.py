@@ -29,14 +29,6 @@ LAYERS = {
 SHARED_RANK = {"state", "services"}
 # The program's entry point composes the application and the desktop host.
 ENTRY_POINT = "app/main.cpp"
-# The menus still show texts through the story's markup label; it moves to the widgets
-# once its story tags are registered from the story instead of parsed inside it.
-PENDING = {
-    "menus/MenuPopupItemLayer.cpp": "story/EventLabel.h",
-    "menus/MenuPopupItemUseLayer.cpp": "story/EventLabel.h",
-    "menus/MenuStatusCells.cpp": "story/EventLabel.h",
-    "menus/PopupClearLayer.cpp": "story/EventLabel.h",
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
 
 
@@ -58,8 +50,6 @@ def violations(root):
                 continue
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 match = INCLUDE.match(line)
-                if match and PENDING.get(name) and PENDING[name] in line:
-                    continue
                 if match and refused(folder, match.group(1)):
                     yield f"{path.relative_to(root)}:{number}: {line.strip()}"
 

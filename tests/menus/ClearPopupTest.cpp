@@ -1,6 +1,6 @@
 #include "MenuFixture.h"
 #include "menus/PopupClearLayer.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 
 namespace {
 

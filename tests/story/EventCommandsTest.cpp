@@ -6,11 +6,11 @@
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "story/EventFace.h"
-#include "story/EventLabel.h"
-#include "story/LabelEvents.h"
 #include "story/PhotoLayer.h"
 #include "story/SceneEvents.h"
-#include "story/Shake.h"
+#include "widgets/EventLabel.h"
+#include "widgets/LabelEvents.h"
+#include "widgets/Shake.h"
 #include "widgets/StoryEvents.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The typewriter label: where tags bind, what they substitute, and how the reveal
 // moves through ink, letter size, pauses, skips and holds.
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 
 #include "StoryFixture.h"
 #include "engine/scene/Sprite.h"

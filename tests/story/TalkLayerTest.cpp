@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
 namespace {

@@ -1,14 +1,12 @@
-// The markup of story texts: tags become instructions bound to positions of the
-// plain text, or are replaced by game values.
+// The markup of the label's texts: tags become instructions bound to positions of
+// the plain text, or are replaced by game values.
 
 #include "engine/base/CreateFunc.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventAction.h"
-#include "story/EventFace.h"
-#include "story/EventLabel.h"
-#include "story/LabelEvents.h"
-#include "story/SceneEvents.h"
+#include "widgets/EventLabel.h"
+#include "widgets/LabelEvents.h"
+#include "widgets/LabelTags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,21 +24,6 @@ size_t characterLength(unsigned char lead)
 }
 
 template <class T> EventBase* make(int index, const std::string& tag) { return create_func<T>::create(index, tag); }
-
-struct FaceTag {
-    std::string_view prefix;
-    int side;
-    float horizontalScale;
-    bool silhouette;
-};
-
-// In the order they are tested; "[FR=" must not catch "[FRS", "[FRX=" not "[FRXS".
-constexpr FaceTag kFaceTags[] = {
-    {"[FR=", EventFace::kRight, 1.f, false},   {"[FL=", EventFace::kLeft, 1.f, false},
-    {"[FRS", EventFace::kRight, 1.f, true},    {"[FLS", EventFace::kLeft, 1.f, true},
-    {"[FRX=", EventFace::kRight, -1.f, false}, {"[FLX=", EventFace::kLeft, -1.f, false},
-    {"[FRXS", EventFace::kRight, -1.f, true},  {"[FLXS", EventFace::kLeft, -1.f, true},
-};
 
 bool startsWith(const std::string& tag, std::string_view prefix) { return tag.compare(0, prefix.size(), prefix) == 0; }
 
@@ -94,24 +77,21 @@ bool substitution(const std::string& tag, std::string& text)
     return true;
 }
 
-// The instruction a tag stands for, or null for a tag that is none.
+// The instruction a tag stands for, or null for a tag that is none: the label's own
+// first, then those the screens registered.
 EventBase* instruction(const std::string& tag, int index)
 {
     using Maker = EventBase* (*)(int, const std::string&);
-    static const std::pair<std::string_view, Maker> kPlain[] = {
-        {"[COL", make<EventColor>}, {"[SCA", make<EventScale>}, {"[BG=", make<EventBg>},    {"[PHO", make<EventPhoto>},
-        {"[BGM", make<EventBgm>},   {"[SE=", make<EventSe>},    {"[SHA", make<EventShake>}, {"[WAI", make<EventWait>},
+    static const std::pair<std::string_view, Maker> kOwn[] = {
+        {"[COL", make<EventColor>},
+        {"[SCA", make<EventScale>},
+        {"[SHA", make<EventShake>},
+        {"[WAI", make<EventWait>},
     };
-    for (const auto& [prefix, maker] : kPlain) {
+    for (const auto& [prefix, maker] : kOwn) {
         if (startsWith(tag, prefix)) return maker(index, tag);
     }
-    for (const FaceTag& face : kFaceTags) {
-        if (startsWith(tag, face.prefix)) {
-            return create_func<EventFace>::create(index, tag, face.side, face.horizontalScale, face.silhouette);
-        }
-    }
-    if (startsWith(tag, "[ACT")) return make<EventAction>(index, tag);
-    return nullptr;
+    return label_tags::make(tag, index);
 }
 
 } // namespace

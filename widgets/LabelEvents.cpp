@@ -1,8 +1,8 @@
-#include "story/LabelEvents.h"
+#include "widgets/LabelEvents.h"
 
 #include "engine/scene/Node.h"
-#include "story/EventLabel.h"
-#include "story/Shake.h"
+#include "widgets/EventLabel.h"
+#include "widgets/Shake.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 #include "widgets/StoryEvents.h"
 
 #include <new>

@@ -1,4 +1,4 @@
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 
 void EventBase::exec(eng::Node* /*target*/) {}
 

@@ -3,7 +3,7 @@
 // letters that follow, a pause of the reveal, and a shake of the whole label.
 
 #include "engine/base/Geometry.h"
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 
 // "[COL=name]": the ink of the following letters; unknown names give the brown
 // of the talk window.

@@ -1,4 +1,4 @@
-#include "story/Shake.h"
+#include "widgets/Shake.h"
 
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Node.h"
