@@ -70,7 +70,7 @@ void writeEnemyAndStatistics(ResourcesManager& res, long long now)
     res.setAreaFortHp(res.getAreaFortHpMax(1));
     for (int flag = 0; flag < kGameFlagCount; ++flag)
         res.setGameFlag(flag, 0);
-    res.setGameMode(0);
+    res.setGameMode(GameMode::NewGame);
     StorageManager::getInstance()->saveInt(savekeys::kBirthday, GameManager::nowTimeSec());
     res.setEnemyIn(0);
     res.setEnemyAttack(0);
@@ -94,7 +94,7 @@ void writeNewGameValues()
     store->saveBool(savekeys::kSaveInitialised, true);
     res.setNowAreaNumber(0);
     GameManager::setNextScene(GameManager::kSceneOpening);
-    res.setGameMode(1);
+    res.setGameMode(GameMode::FreePlay);
     res.clearButtonMask();
     writeProgressCounters(res, now);
     writeCollectionAndAreas(res);

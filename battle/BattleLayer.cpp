@@ -26,8 +26,6 @@
 namespace {
 
 const eng::Color4B kBrown(87, 62, 28, 255);
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
 constexpr int kEndingSeenFlag = 5;
 constexpr int kAdBattleDeclined = 4;
 // The countdown is stepped in fifths of a second; a little slack keeps the float
@@ -169,7 +167,7 @@ void BattleLayer::onStartPressed(eng::Sprite* popup)
     if (auto* closeButton = popup->getChildByName<eng::ui::Button*>("close")) closeButton->setEnabled(false);
     SoundManager::getInstance()->playOpen();
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == kFreePlay) rm->setGameMode(kBattle);
+    if (rm->getGameMode() == GameMode::FreePlay) rm->setGameMode(GameMode::Battle);
     rm->incAttackCount();
     popup->runAction(eng::FadeOut::create(0.1f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, popup] {

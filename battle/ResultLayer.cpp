@@ -23,9 +23,6 @@ namespace {
 
 const eng::Color4B kBrown(87, 62, 28, 255);
 const eng::Color4B kRed(255, 0, 0, 255);
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
-constexpr int kBattleResult = 4;
 constexpr int kLastArea = 13;
 constexpr int kAreaWithoutPrincess = 12;
 constexpr int kGatResultBase = 35; // + (area - 1) * 5 + outcome
@@ -67,17 +64,17 @@ bool ResultLayer::init()
     auto* rm = ResourcesManager::getInstance();
     const bool fallen = fortFallen();
     const int area = rm->getNowAreaNumber();
-    const int mode = rm->getGameMode();
+    const GameMode mode = rm->getGameMode();
 
     if (ModalLayer* cover = ModalLayer::create({0.f, -420.f}, 128)) addChild(cover);
     // The button's title is decided before a fallen fort moves the mode on.
-    addPopup(fallen && (mode == kFreePlay || mode == kBattle));
+    addPopup(fallen && (mode == GameMode::FreePlay || mode == GameMode::Battle));
     if (fallen && area != 0) {
-        if (mode == kBattle) rm->setGameMode(kBattleResult);
+        if (mode == GameMode::Battle) rm->setGameMode(GameMode::BattleResult);
         SoundManager::getInstance()->playSE("se_win.mp3");
         celebrate(area);
-    } else if (mode == kBattle) {
-        rm->setGameMode(kFreePlay);
+    } else if (mode == GameMode::Battle) {
+        rm->setGameMode(GameMode::FreePlay);
     }
 
     closeListener_ = getEventDispatcher()->addCustomEventListener(
@@ -99,7 +96,7 @@ bool ResultLayer::init()
 ResultLayer::~ResultLayer()
 {
     if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
-    if (ResourcesManager::getInstance()->getGameMode() == kFreePlay) {
+    if (ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) {
         AdManager::getInstance()->bannerAdHidden(false);
         AdManager::getInstance()->wallAdHidden(false);
     }
@@ -197,9 +194,9 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
     const int outcome = rm->getAttackTapCount() == 0 ? 2 : (fortHp > 0.0 ? 1 : 0);
     if (area != 0) rm->sendGatEvent((area - 1) * 5 + kGatResultBase + outcome);
     if (fortHp > 0.0) rm->reqAdInter(kAdResultClosed);
-    const int mode = rm->getGameMode();
-    if (fortHp <= 0.0 && (mode == kFreePlay || mode == kBattleResult)) {
-        rm->setGameMode(kFreePlay);
+    const GameMode mode = rm->getGameMode();
+    if (fortHp <= 0.0 && (mode == GameMode::FreePlay || mode == GameMode::BattleResult)) {
+        rm->setGameMode(GameMode::FreePlay);
         rm->setAreaClearFlag(area, true);
         if (area < kLastArea) {
             rm->setNowAreaNumber(area + 1);

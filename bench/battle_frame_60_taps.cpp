@@ -89,7 +89,7 @@ void raidUnderWay()
 BattleLayer* openCountdown(const Game& game)
 {
     auto* rm = ResourcesManager::getInstance();
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     rm->setPeaceCount(123456789.0);
     raidUnderWay();

@@ -35,7 +35,7 @@ int main()
     bench::openEveryArea();
     auto* rm = ResourcesManager::getInstance();
     rm->setGameFlag(2, 0);
-    rm->setGameMode(7); // the second tutorial was running: the scene starts it again
+    rm->setGameMode(GameMode::Tutorial2); // the second tutorial was running: the scene starts it again
 
     const bench::FullFieldScene field(game);
     MainGameScene* mainLayer = field.mainLayer();

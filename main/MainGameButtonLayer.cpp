@@ -116,14 +116,14 @@ void MainGameButtonLayer::onMenuButton(int index)
     if (rm->isButtonMask(info.maskBit)) return;
     SoundManager::getInstance()->playOpen();
     if (info.analyticsEvent != 0) rm->sendGatEvent(info.analyticsEvent);
-    if (rm->getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
+    if (rm->getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
     broadcast(info.event);
 }
 
 void MainGameButtonLayer::onAttackButton()
 {
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == 1) {
+    if (rm->getGameMode() == GameMode::FreePlay) {
         if (rm->getGameFlag(5) == 1) return;
         broadcast(events::kStartBattle);
         if (rm->getNowAreaNumber() == 1) rm->sendGatEvent(33);
@@ -132,7 +132,7 @@ void MainGameButtonLayer::onAttackButton()
     }
     if (rm->isButtonMask(ResourcesManager::eMaskAttack)) return;
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialAttack));
-    if (rm->getGameMode() == 6) rm->sendGatEvent(10);
+    if (rm->getGameMode() == GameMode::Tutorial1) rm->sendGatEvent(10);
     SoundManager::getInstance()->playOpen();
 }
 

@@ -59,7 +59,7 @@ bool MainGameScene::init()
     runAction(eng::FadeIn::create(0.3f));
     schedule(&MainGameScene::saveData, kSaveInterval);
 
-    if (rm->getGameMode() == 1) AdManager::getInstance()->fieldAdsHidden(false);
+    if (rm->getGameMode() == GameMode::FreePlay) AdManager::getInstance()->fieldAdsHidden(false);
     AdManager::getInstance()->setKeyReleased(this);
     return true;
 }
@@ -127,7 +127,7 @@ void MainGameScene::update(float /*dt*/)
     checkTutorial();
     // Interstitials wait for free play, one request a frame.
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() != 1) return;
+    if (rm->getGameMode() != GameMode::FreePlay) return;
     if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
 }
 

@@ -6,6 +6,7 @@
 // game's custom events that change the screen or the progress.
 
 #include "engine/scene/Layer.h"
+#include "state/GameMode.h"
 
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ private:
     void onOpenStatusMenu(eng::EventCustom* event);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
-    bool resumeStoredMode(int mode, int area);
+    bool resumeStoredMode(GameMode mode, int area);
     void startDueStory(int area, bool eventSeen);
     // Plays a talk script on top of the scene.
     void startTalk(const std::string& script, int argument = 0);

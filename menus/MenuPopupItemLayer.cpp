@@ -189,7 +189,7 @@ void MenuPopupItemLayer::onExchange()
     if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
     const double price = rm.getItemPrice(1, 1);
     const double peace = rm.getPeaceCount();
-    if (rm.getGameMode() == 1) {
+    if (rm.getGameMode() == GameMode::FreePlay) {
         exchangeInFreePlay(peace, price);
     } else {
         exchangeInTutorial(peace, price);
@@ -233,7 +233,8 @@ void MenuPopupItemLayer::onUse()
     if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
     menu::setButtonActive(*use_, false);
     SoundManager::getInstance()->playOpen();
-    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
+    if (rm.getGameMode() != GameMode::FreePlay)
+        broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     if (GameManager::isUserEvent()) {
         // A replayed story shows the use but spends nothing of the saved game.
         showResult();

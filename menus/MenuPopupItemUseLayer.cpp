@@ -74,7 +74,7 @@ bool MenuPopupItemUseLayer::init(int item)
 void MenuPopupItemUseLayer::onClose()
 {
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (ResourcesManager::getInstance()->getGameMode() != 1)
+    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay)
         dispatcher->dispatchCustomEvent(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemClose));
     SoundManager::getInstance()->playClose();
     dispatcher->dispatchCustomEvent(events::kGuardChanged);

@@ -196,7 +196,7 @@ void MenuPopupLvUpLayer::onLevelUp()
         rm->setAreaLevel(area_, level + 1);
         rm->setPeaceCount(peace - price);
         SoundManager::getInstance()->playSE(kLevelUpSound);
-        if (rm->getGameMode() != 1) tellTutorial();
+        if (rm->getGameMode() != GameMode::FreePlay) tellTutorial();
     } else {
         SoundManager::getInstance()->playClose();
     }

@@ -42,7 +42,7 @@ ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 // The buttons beside the items answer only in free play, with the open sound.
 bool startFreePlayButton()
 {
-    if (res().getGameMode() != 1) return false;
+    if (res().getGameMode() != GameMode::FreePlay) return false;
     SoundManager::getInstance()->playOpen();
     return true;
 }
@@ -116,7 +116,7 @@ void MenuStatusLayer::onItemEntry(int item)
     if (rm.isButtonMask(entry.mask)) return;
     SoundManager::getInstance()->playOpen();
     rm.sendGatEvent(entry.analytics);
-    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
+    if (rm.getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
     if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item)) addChild(popup, kPopupZ);
 }
 

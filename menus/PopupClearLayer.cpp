@@ -114,7 +114,7 @@ void PopupClearLayer::onPost()
     if (closing_) return;
     closing_ = true;
     SnsManager::postTwitter(0, isKnownFlag(flag_) ? flag_ : 0);
-    ResourcesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
     // The reward, if any, comes with the host's answer; the popup goes at once.
     removeFromParent();
 }
@@ -124,6 +124,6 @@ void PopupClearLayer::onClose()
     if (closing_) return;
     closing_ = true;
     SoundManager::getInstance()->playClose();
-    ResourcesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
     runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
 }

@@ -75,10 +75,6 @@ int GameManager::nowTimeSec() { return static_cast<int>(getTime() / 1000); }
 
 long long GameManager::getTime() { return eng::Clock::current().nowMs(); }
 
-bool GameManager::isEvent() { return ResourcesManager::getInstance()->getGameMode() != 1; }
+bool GameManager::isEvent() { return ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay; }
 
-bool GameManager::isUserEvent()
-{
-    const int mode = ResourcesManager::getInstance()->getGameMode();
-    return mode == 13 || mode == 14;
-}
+bool GameManager::isUserEvent() { return isReplayMode(ResourcesManager::getInstance()->getGameMode()); }

@@ -60,8 +60,8 @@ StorageManager& ResourcesManager::store() const { return *StorageManager::getIns
 
 int ResourcesManager::getNowAreaNumber() const { return inRange(store().loadInt(kNowAreaNumber), 0, kLastArea); }
 void ResourcesManager::setNowAreaNumber(int area) { store().saveInt(kNowAreaNumber, area); }
-int ResourcesManager::getGameMode() const { return store().loadInt(kGameMode); }
-void ResourcesManager::setGameMode(int mode) { store().saveInt(kGameMode, mode); }
+GameMode ResourcesManager::getGameMode() const { return gameModeFromStored(store().loadInt(kGameMode)); }
+void ResourcesManager::setGameMode(GameMode mode) { store().saveInt(kGameMode, toStored(mode)); }
 int ResourcesManager::getGameFlag(int flag) const { return store().loadInt(keys().gameFlag(flag)); }
 void ResourcesManager::setGameFlag(int flag, int value) { store().saveInt(keys().gameFlag(flag), value); }
 

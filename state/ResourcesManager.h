@@ -7,6 +7,7 @@
 
 #include "engine/base/Value.h"
 #include "state/GameDataTables.h"
+#include "state/GameMode.h"
 
 #include <cstdint>
 #include <deque>
@@ -51,8 +52,8 @@ public:
     // ---- Progress: the current area, mode, flags and mask ----
     [[nodiscard]] int getNowAreaNumber() const;
     void setNowAreaNumber(int area);
-    [[nodiscard]] int getGameMode() const;
-    void setGameMode(int mode);
+    [[nodiscard]] GameMode getGameMode() const;
+    void setGameMode(GameMode mode);
     [[nodiscard]] int getGameFlag(int flag) const;
     void setGameFlag(int flag, int value);
     void onButtonMask(int bits);

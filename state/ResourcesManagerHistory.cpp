@@ -84,7 +84,7 @@ std::string ResourcesManager::getMenuEnemyHistoryResult(int row) const
 void ResourcesManager::backupScene()
 {
     store().saveInt(kBackupArea, getNowAreaNumber());
-    store().saveInt(kBackupMode, getGameMode());
+    store().saveInt(kBackupMode, toStored(getGameMode()));
     store().saveDouble(kBackupFortHp, getAreaFortHp());
     store().saveInt(kBackupAreaLevel, getAreaLevel(1));
 }
@@ -92,7 +92,7 @@ void ResourcesManager::backupScene()
 void ResourcesManager::restoreScene()
 {
     setNowAreaNumber(store().loadInt(kBackupArea));
-    setGameMode(store().loadInt(kBackupMode));
+    setGameMode(gameModeFromStored(store().loadInt(kBackupMode)));
     setAreaFortHp(store().loadDouble(kBackupFortHp));
     setAreaLevel(1, store().loadInt(kBackupAreaLevel));
 }

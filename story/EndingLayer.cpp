@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kEndingStory = 11;
-
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 eng::LayerColor* addBlack(eng::Node& parent)
@@ -72,7 +70,7 @@ void EndingLayer::playStoryEnding()
     std::vector<eng::Sprite*> pictures;
     for (const char* file : {"ED_01.png", "ED_02.png", "story_bg01.png"})
         pictures.push_back(addPicture(*this, file));
-    if (!GameManager::isUserEvent()) ResourcesManager::getInstance()->setGameMode(kEndingStory);
+    if (!GameManager::isUserEvent()) ResourcesManager::getInstance()->setGameMode(GameMode::EndingSequence);
 
     std::vector<eng::FiniteTimeAction*> steps{on(black, eng::FadeIn::create(3.f)), eng::DelayTime::create(3.f)};
     for (eng::Sprite* picture : pictures)

@@ -203,7 +203,7 @@ void writeMidGameSave(const std::string& saveDir)
     auto* rm = ResourcesManager::getInstance();
     const long long now = 1767225600000LL;
     rm->setNowAreaNumber(7);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     for (int f = 0; f <= 15; ++f)
         rm->setGameFlag(f, f < 9 ? 1 : 0);
     for (int a = 0; a <= 13; ++a) {

@@ -96,7 +96,7 @@ TEST_F(FinalBattleTest, TheEndingScreensRunTheirWholeSequenceThenTellTheTalk)
         EndingLayer* ending = EndingLayer::create(c.kind);
         ASSERT_NE(ending, nullptr);
         scene->addChild(ending);
-        EXPECT_EQ(rm->getGameMode(), c.modeAfter);
+        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
         seconds(c.seconds - 0.1);
         EXPECT_EQ(heardCount(story::kEndScript), 0);
         seconds(0.2);

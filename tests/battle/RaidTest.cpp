@@ -108,7 +108,7 @@ TEST_F(RaidTest, TheFirstBombToLandTakesEveryPendingShare)
 TEST_F(RaidTest, DuringAReplayBombsFlyButTakeNoPeace)
 {
     start();
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     rm->setPeaceCount(1000.0);
     raid->calcDamage();
     EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 100.0);
@@ -176,7 +176,7 @@ TEST_F(RaidTest, TheEnemyNeverComesHomeToTheLastAreaOrAfterTheEnding)
         rm->setEnemyTime(clock->nowMs() - 1000);
         const int cameBefore = rm->getEnemyIn();
         start();
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         frames(30);
         EXPECT_EQ(rm->getEnemyStatus(), 0);
         EXPECT_EQ(rm->getEnemyIn(), cameBefore);
@@ -190,7 +190,7 @@ TEST_F(RaidTest, TheBattleResultSendsAPresentEnemyAwayAsARaidOnItsOwn)
     start();
     raidUnderWay();
     rm->setEnemyAttackCountTotal(42.0);
-    rm->setGameMode(4);
+    rm->setGameMode(GameMode::BattleResult);
     frames(1);
     EXPECT_EQ(rm->getEnemyStatus(), 2);
     const auto raids = history();
@@ -205,7 +205,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     rm->setPeaceCount(500.0);
     start();
     frames(1); // the tutorial check starts the raid in free play
-    EXPECT_EQ(rm->getGameMode(), 10);
+    EXPECT_EQ(rm->getGameMode(), GameMode::TutorialRaid);
     EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
     EXPECT_EQ(rm->getEnemyIn(), 1);
     frames(60);
@@ -219,7 +219,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     EXPECT_EQ(find<TalkLayer>(), nullptr);
 
     frames(5 * 60);
-    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
 }
 
@@ -256,9 +256,9 @@ TEST_F(RaidTest, TheRaidsTalkResumedAfterARestartFindsTheEnemyOnTheField)
 {
     rm->setGameFlag(3, 1);
     rm->setGameFlag(4, 0);
-    rm->setGameMode(9); // the game went down during the raid's talk
+    rm->setGameMode(GameMode::Tutorial4); // the game went down during the raid's talk
     start();
-    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
     frames(60);
     EXPECT_TRUE(enemy()->isVisible());

@@ -125,7 +125,7 @@ TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
 
 TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->setPeaceCount(100.0); // the first charge costs 100
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
@@ -142,11 +142,11 @@ TEST_F(ItemPopupTest, AReplayedTutorialExchangeSignalsButChangesNothing)
 {
     rm->setItemUse(1, 3);
     rm->setPeaceCount(5000.0);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     EXPECT_EQ(rm->getItemUse(1), 3);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0);
 }
@@ -226,20 +226,20 @@ TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
 TEST_F(ItemPopupTest, AReplayShowsTheUseButSpendsNothing)
 {
     rm->setItemUse(2, 7);
-    rm->setGameMode(14);
+    rm->setGameMode(GameMode::ReplayedRaid);
     MenuPopupItemLayer* popup = open(2);
     eng::ui::Button* use = buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag);
     EXPECT_TRUE(use->isEnabled()) << "a replay may show the use with an empty stock";
     tap(use);
     EXPECT_EQ(results().size(), 1u);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     EXPECT_EQ(rm->getItemUse(2), 7);
     EXPECT_EQ(rm->getItemCount(2), 0);
 }
 
 TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->setItemCount(2, 1);
     int guardRefreshes = 0;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();

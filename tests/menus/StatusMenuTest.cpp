@@ -161,7 +161,7 @@ TEST_F(StatusMenuTest, TheStatisticsFollowTheCountersWhileOpen)
 
 TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->onButtonMask(ResourcesManager::eMaskItem2 | ResourcesManager::eMaskClose);
     open();
     for (const char* held : {"post_button", "review_button", "reservation_entry", "item_entry_2"})
@@ -205,7 +205,7 @@ TEST_F(StatusMenuTest, OnTheShortScreenATutorialLiftsTheLowerItemRowsToWhereThey
 
 TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->onButtonMask(ResourcesManager::eMaskClose);
     rm->setItemCount(2, 1);
     open();

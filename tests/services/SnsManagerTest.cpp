@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         rm->initTwitterTime();
         clock->advance(1); // the bonus of a new game is available from the next second
     }

@@ -103,7 +103,7 @@ TEST_F(GameDataTest, ItemRecordsPricesAndCounts)
     EXPECT_EQ(rm->getItemUse2Text(2), "結果2-2");
     EXPECT_EQ(rm->getItemFileName(3), "item_3.png");
 
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->setItemUse(1, 4);
     rm->setItemCount(1, 99);
     rm->setItemCount(2, 1234);
@@ -113,7 +113,7 @@ TEST_F(GameDataTest, ItemRecordsPricesAndCounts)
     EXPECT_EQ(rm->getItemCountStr(3), "x 0枚");
     EXPECT_EQ(rm->getItemCountStr(4), "");
 
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     EXPECT_EQ(rm->getItemPrice(1, 1), 100.0);
     EXPECT_EQ(rm->getItemCountStr(1), "x 0回分");
     EXPECT_EQ(rm->getItemCountStr(2), "x 0個");

@@ -14,7 +14,7 @@ protected:
         GameDataTest::SetUp();
         for (int area = 0; area <= 13; ++area)
             rm->setAreaLevel(area, area + 1);
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         rm->initTwitterTime();
     }
     // Production of area a at the level SetUp gives it.
@@ -95,7 +95,7 @@ TEST_F(Rules, TheAwayRateKeepsOnlyTheItemBoost)
     rm->setItemUse(2, 45);
     rm->resetTwitterAmp();
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) * 5 / 10);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) / 10) << "no item effect in a replayed story";
     EXPECT_EQ(rm->getCalcSecCount2(), 50 + 50);
 }

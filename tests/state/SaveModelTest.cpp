@@ -86,7 +86,7 @@ TEST_F(SaveModel, ItemEffectsVanishDuringAUserEventAndItemSettersSaveAtOnce)
     rm->setItemUse(1, 5);
     const std::pair<int, int> byMode[] = {{1, 5}, {13, 0}, {14, 0}, {2, 5}};
     for (const auto& [mode, expected] : byMode) {
-        rm->setGameMode(mode);
+        rm->setGameMode(gameModeFromStored(mode));
         EXPECT_EQ(rm->getItemUse(1), expected) << "mode " << mode;
     }
     StorageManager::getInstance()->flush();
@@ -206,19 +206,19 @@ TEST_F(SaveModel, AFreshRingShowsItsFirstRaidsAtTheBottom)
 TEST_F(SaveModel, SceneBackupRestoresAreaModeFortAndFirstAreaLevel)
 {
     rm->setNowAreaNumber(4);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->setAreaFortHp(321.5);
     rm->setAreaLevel(1, 42);
     rm->backupScene();
 
     rm->setNowAreaNumber(1);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     rm->setAreaFortHp(10);
     rm->setAreaLevel(1, 1);
     rm->restoreScene();
 
     EXPECT_EQ(rm->getNowAreaNumber(), 4);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     EXPECT_EQ(rm->getAreaFortHp(), 321.5);
     EXPECT_EQ(rm->getAreaLevel(1), 42);
 }

@@ -32,7 +32,7 @@ protected:
             layer->startAction(event->getPayload().getPointer<EventAction>());
         });
         rm->clearButtonMask();
-        rm->setGameMode(7);
+        rm->setGameMode(GameMode::Tutorial2);
     }
     void TearDown() override
     {
@@ -351,7 +351,7 @@ TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
     const Case cases[] = {{7, 3, 4, true}, {13, 3, 3, false}, {7, 13, 13, false}, {6, 0, 1, true}};
     auto& updates = record(events::kUpdateArea);
     for (const Case& c : cases) {
-        rm->setGameMode(c.mode);
+        rm->setGameMode(gameModeFromStored(c.mode));
         rm->setNowAreaNumber(c.area);
         rm->setAreaClearFlag(c.area, false);
         updates.clear();

@@ -32,7 +32,7 @@ void newGame(const eng::VirtualClock& clock)
         rm().setItemCount(item, 0);
         rm().setItemUse(item, 0);
     }
-    rm().setGameMode(1);
+    rm().setGameMode(GameMode::FreePlay);
     rm().setNowAreaNumber(0);
     rm().setPeaceCount(rm().getInitPeaceCount());
     rm().setVitalityGauge(rm().getVitalityGaugeMax());
