@@ -29,7 +29,6 @@ constexpr int kGatSaveFound = 2;
 
 constexpr int kLastArea = 13;
 constexpr int kRareCount = 24;
-constexpr int kItemCount = 3;
 constexpr int kGameFlagCount = 16;
 constexpr int kSeededHistoryEntries = 6;
 
@@ -55,9 +54,9 @@ void writeCollectionAndAreas(ResourcesManager& res)
         res.setAreaClearFlag(area, false);
         res.setAreaEventFlag(area, false);
     }
-    for (int item = 1; item <= kItemCount; ++item)
+    for (ItemKind item : kItemKinds)
         res.setItemCount(item, 0);
-    for (int item = 1; item <= kItemCount; ++item)
+    for (ItemKind item : kItemKinds)
         res.setItemUse(item, 0);
 }
 

@@ -16,7 +16,6 @@ enum RaidStatus : int { eAbsent = 0, ePresent = 1, eLeaving = 2 };
 
 constexpr int kRaidTutorialDoneFlag = 4;
 constexpr int kEndingSeenFlag = 5;
-constexpr int kLastArea = 13;
 constexpr int kEnemyAreaOfType1 = 12;
 constexpr long long kLeavingMs = 2000;
 constexpr long long kFirstThrowExtraMs = 1000;

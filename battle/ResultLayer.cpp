@@ -23,7 +23,6 @@ namespace {
 
 const eng::Color4B kBrown(87, 62, 28, 255);
 const eng::Color4B kRed(255, 0, 0, 255);
-constexpr int kLastArea = 13;
 constexpr int kAreaWithoutPrincess = 12;
 constexpr int kGatResultBase = 35; // + (area - 1) * 5 + outcome
 constexpr int kAdResultClosed = 7;

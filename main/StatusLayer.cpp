@@ -316,7 +316,7 @@ void StatusLayer::updateGuard()
     if (area == 0) {
         guardShown_ = false;
     } else {
-        guardShown_ = rm->getItemUse(1) != 0;
+        guardShown_ = rm->getItemUse(ItemKind::Guard) != 0;
         if (rm->getGameFlag(5) == 1 || area != 12) {
             guardPattern_ = 0;
             if (area == 13) guardShown_ = false;

@@ -7,6 +7,7 @@
 // in a MenuPopupItemUseLayer beside this popup. Closes on "CLOSE16A6A".
 
 #include "engine/scene/Layer.h"
+#include "state/GameNumbers.h"
 
 namespace eng {
 class EventListenerCustom;
@@ -27,8 +28,8 @@ public:
     static constexpr int kCloseTag = 1005;
     static constexpr int kMaxCharges = 10;
 
-    static MenuPopupItemLayer* create(int item);
-    bool init(int item);
+    static MenuPopupItemLayer* create(ItemKind item);
+    bool init(ItemKind item);
     ~MenuPopupItemLayer() override;
 
     // The next guard charge is affordable and fewer than 10 are held.
@@ -37,7 +38,7 @@ public:
     // Fades out in 0.1 s and goes; later calls do nothing.
     void close();
 
-    [[nodiscard]] int getItem() const { return item_; }
+    [[nodiscard]] ItemKind getItem() const { return item_; }
 
 private:
     void addPanel();
@@ -57,7 +58,7 @@ private:
     void showResult();
     void onClose();
 
-    int item_ = 0;
+    ItemKind item_ = ItemKind::Guard;
     bool exchangeEnabled_ = false;
     // The tutorial's exchange happens once; the frame check leaves the button off.
     bool exchangeLocked_ = false;

@@ -29,7 +29,7 @@ void addResultText(eng::Node& panel, const std::string& text, eng::TextHAlignmen
 
 } // namespace
 
-MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(int item)
+MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(ItemKind item)
 {
     return create_func<MenuPopupItemUseLayer>::create(item);
 }
@@ -39,7 +39,7 @@ MenuPopupItemUseLayer::~MenuPopupItemUseLayer()
     if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
 }
 
-bool MenuPopupItemUseLayer::init(int item)
+bool MenuPopupItemUseLayer::init(ItemKind item)
 {
     if (!Layer::init()) return false;
     setCascadeOpacityEnabled(true);

@@ -5,6 +5,7 @@
 // waiting tutorial step go on. Closes on "CLOSE16A6A".
 
 #include "engine/scene/Layer.h"
+#include "state/GameNumbers.h"
 
 namespace eng {
 class EventListenerCustom;
@@ -15,8 +16,8 @@ public:
     static constexpr int kFrameTag = 1000;
     static constexpr int kCloseTag = 1001;
 
-    static MenuPopupItemUseLayer* create(int item);
-    bool init(int item);
+    static MenuPopupItemUseLayer* create(ItemKind item);
+    bool init(ItemKind item);
     ~MenuPopupItemUseLayer() override;
 
     // Fades out in 0.1 s and goes; later calls do nothing.

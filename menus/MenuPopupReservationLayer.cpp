@@ -142,7 +142,7 @@ void MenuPopupReservationLayer::onOk()
         rm->sendGatEvent(kGatRewardGiven);
         rm->setGameFlag(7, 1);
         // Saves the store, the flag with it.
-        rm->setItemCount(2, rm->getItemCount(2) + kRewardBoosts);
+        rm->setItemCount(ItemKind::Boost, rm->getItemCount(ItemKind::Boost) + kRewardBoosts);
     }
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, -1);
 }
@@ -162,7 +162,7 @@ void MenuPopupReservationLayer::openResult()
         text->setAnchorPoint({0.f, 0.f});
     }
     // The three golden apples of the reward, under the text.
-    const std::string apple = ResourcesManager::getInstance()->getItemFileName(2);
+    const std::string apple = ResourcesManager::getInstance()->getItemFileName(ItemKind::Boost);
     for (int i = 0; i < kRewardBoosts; ++i) {
         eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(apple);
         if (!picture) break;

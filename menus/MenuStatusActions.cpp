@@ -117,7 +117,7 @@ void MenuStatusLayer::onItemEntry(int item)
     SoundManager::getInstance()->playOpen();
     rm.sendGatEvent(entry.analytics);
     if (rm.getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
-    if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item)) addChild(popup, kPopupZ);
+    if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(itemKindFromNumber(item))) addChild(popup, kPopupZ);
 }
 
 void MenuStatusLayer::onPost()
@@ -134,7 +134,7 @@ void MenuStatusLayer::onReview()
     auto& rm = res();
     if (rm.getGameFlag(6) == 0) {
         rm.setGameFlag(6, 1);
-        rm.setItemCount(2, rm.getItemCount(2) + kReviewGift);
+        rm.setItemCount(ItemKind::Boost, rm.getItemCount(ItemKind::Boost) + kReviewGift);
         broadcast(events::kStatusRowChanged, 1);
     }
     rm.sendGatEvent(251);

@@ -30,7 +30,6 @@ long long timeInRange(long long ms) { return std::clamp(ms, 0LL, kLatestTimeMs);
 // A counter that only grows stops at the largest int instead of wrapping round.
 int grown(int count) { return count == INT_MAX ? count : count + 1; }
 
-constexpr int kLastArea = 13;
 constexpr int kMaxMotivation = 499;
 constexpr int kMaxLevel = 100;
 constexpr int kMaxCatches = 9999;
@@ -172,26 +171,27 @@ void ResourcesManager::setMessRareNumber(int rare) { store().saveInt(kMessRareNu
 
 // ---- Items ----
 
-int ResourcesManager::getItemCount(int item) const
+int ResourcesManager::getItemCount(ItemKind item) const
 {
-    return inRange(store().loadInt(keys().itemCount(item)), 0, kMaxItems);
+    return inRange(store().loadInt(keys().itemCount(toStored(item))), 0, kMaxItems);
 }
 
-void ResourcesManager::setItemCount(int item, int count)
+void ResourcesManager::setItemCount(ItemKind item, int count)
 {
-    store().saveInt(keys().itemCount(item), count);
+    store().saveInt(keys().itemCount(toStored(item)), count);
     store().save();
 }
 
-int ResourcesManager::getItemUse(int item) const
+int ResourcesManager::getItemUse(ItemKind item) const
 {
     if (GameManager::isUserEvent()) return 0;
-    return inRange(store().loadInt(keys().itemUse(item)), 0, item == 1 ? kMaxGuardCharges : kMaxItems);
+    return inRange(store().loadInt(keys().itemUse(toStored(item))), 0,
+                   item == ItemKind::Guard ? kMaxGuardCharges : kMaxItems);
 }
 
-void ResourcesManager::setItemUse(int item, int value)
+void ResourcesManager::setItemUse(ItemKind item, int value)
 {
-    store().saveInt(keys().itemUse(item), value);
+    store().saveInt(keys().itemUse(toStored(item)), value);
     store().save();
 }
 

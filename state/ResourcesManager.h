@@ -8,6 +8,7 @@
 #include "engine/base/Value.h"
 #include "state/GameDataTables.h"
 #include "state/GameMode.h"
+#include "state/GameNumbers.h"
 
 #include <cstdint>
 #include <deque>
@@ -120,11 +121,11 @@ public:
     void setMessRareNumber(int rare);
 
     // ---- Items (the setters save the store at once) ----
-    [[nodiscard]] int getItemCount(int item) const;
-    void setItemCount(int item, int count);
+    [[nodiscard]] int getItemCount(ItemKind item) const;
+    void setItemCount(ItemKind item, int count);
     // 0 during a replayed story scene, so no item effect applies there.
-    [[nodiscard]] int getItemUse(int item) const;
-    void setItemUse(int item, int value);
+    [[nodiscard]] int getItemUse(ItemKind item) const;
+    void setItemUse(ItemKind item, int value);
     // One-time gifts of a talk script; `key` is the whole key ("S669q96P_" + script).
     [[nodiscard]] bool isEventItem(const std::string& key) const;
     void onEventItem(const std::string& key);
@@ -264,14 +265,14 @@ public:
     [[nodiscard]] std::string getRareMessage32(int rare) const;
 
     // ---- Game data: items (1 … 3) ----
-    [[nodiscard]] std::string getItemName(int item) const;
-    [[nodiscard]] std::string getItemText(int item) const;
-    [[nodiscard]] std::string getItemUseText(int item) const;
-    [[nodiscard]] std::string getItemUse2Text(int item) const;
-    [[nodiscard]] std::string getItemFileName(int item) const;
+    [[nodiscard]] std::string getItemName(ItemKind item) const;
+    [[nodiscard]] std::string getItemText(ItemKind item) const;
+    [[nodiscard]] std::string getItemUseText(ItemKind item) const;
+    [[nodiscard]] std::string getItemUse2Text(ItemKind item) const;
+    [[nodiscard]] std::string getItemFileName(ItemKind item) const;
     // Price in peace of the next guard charge of item 1 (the second argument is unused).
-    [[nodiscard]] double getItemPrice(int item, int unused) const;
-    [[nodiscard]] std::string getItemCountStr(int item) const;
+    [[nodiscard]] double getItemPrice(ItemKind item, int unused) const;
+    [[nodiscard]] std::string getItemCountStr(ItemKind item) const;
 
     // ---- Game data: parameters ----
     [[nodiscard]] double getInitPeaceCount() const;
@@ -405,7 +406,7 @@ private:
     [[nodiscard]] std::string rareText(int rare, const char* key) const;
     [[nodiscard]] std::string rareProfileHeading(int rare, const char* open, const char* heading) const;
     [[nodiscard]] std::string rareProfileBody(int rare, const char* open, const char* body) const;
-    [[nodiscard]] std::string itemText(int item, const char* key) const;
+    [[nodiscard]] std::string itemText(ItemKind item, const char* key) const;
     [[nodiscard]] double productionBase() const;
     [[nodiscard]] int itemBoostPercent() const;
     [[nodiscard]] int historySlot(int row) const;

@@ -183,30 +183,30 @@ std::string ResourcesManager::getRareMessage32(int rare) const { return rareProf
 
 // ---- Items ----
 
-std::string ResourcesManager::itemText(int item, const char* key) const
+std::string ResourcesManager::itemText(ItemKind item, const char* key) const
 {
-    return Tables::field(data_.item(item), key).asString();
+    return Tables::field(data_.item(toStored(item)), key).asString();
 }
 
-std::string ResourcesManager::getItemName(int item) const { return itemText(item, "name"); }
-std::string ResourcesManager::getItemText(int item) const { return itemText(item, "item_desc"); }
-std::string ResourcesManager::getItemUseText(int item) const { return itemText(item, "result"); }
-std::string ResourcesManager::getItemUse2Text(int item) const { return itemText(item, "result2"); }
-std::string ResourcesManager::getItemFileName(int item) const { return itemText(item, "img") + ".png"; }
+std::string ResourcesManager::getItemName(ItemKind item) const { return itemText(item, "name"); }
+std::string ResourcesManager::getItemText(ItemKind item) const { return itemText(item, "item_desc"); }
+std::string ResourcesManager::getItemUseText(ItemKind item) const { return itemText(item, "result"); }
+std::string ResourcesManager::getItemUse2Text(ItemKind item) const { return itemText(item, "result2"); }
+std::string ResourcesManager::getItemFileName(ItemKind item) const { return itemText(item, "img") + ".png"; }
 
-double ResourcesManager::getItemPrice(int /*item*/, int /*unused*/) const
+double ResourcesManager::getItemPrice(ItemKind /*item*/, int /*unused*/) const
 {
-    return Tables::entry(data_.itemPrices(), getItemUse(1)).asDouble();
+    return Tables::entry(data_.itemPrices(), getItemUse(ItemKind::Guard)).asDouble();
 }
 
-std::string ResourcesManager::getItemCountStr(int item) const
+std::string ResourcesManager::getItemCountStr(ItemKind item) const
 {
     std::string unit;
     int count = 0;
     switch (item) {
-    case 1: unit = getTextNumberUnit1(), count = getItemUse(1); break;
-    case 2: unit = getTextNumberUnit2(), count = getItemCount(2); break;
-    case 3: unit = getTextNumberUnit3(), count = getItemCount(3); break;
+    case ItemKind::Guard: unit = getTextNumberUnit1(), count = getItemUse(ItemKind::Guard); break;
+    case ItemKind::Boost: unit = getTextNumberUnit2(), count = getItemCount(ItemKind::Boost); break;
+    case ItemKind::RareCall: unit = getTextNumberUnit3(), count = getItemCount(ItemKind::RareCall); break;
     default: return {};
     }
     if (GameManager::isUserEvent()) return "x 0" + unit;

@@ -90,7 +90,7 @@ double ResourcesManager::productionBase() const
     return base;
 }
 
-int ResourcesManager::itemBoostPercent() const { return std::min(getItemUse(2) * 10, 400); }
+int ResourcesManager::itemBoostPercent() const { return std::min(getItemUse(ItemKind::Boost) * 10, 400); }
 
 double ResourcesManager::getCalcSecCount() const
 {

@@ -30,15 +30,15 @@ bool startsWith(const std::string& tag, std::string_view prefix) { return tag.co
 std::string itemParameterText(const std::string& tag)
 {
     ResourcesManager* rm = ResourcesManager::getInstance();
-    const auto usedBefore = [rm](int item) { return rm->getItemUse(item) != 0 ? rm->getItemUse(item) - 1 : 0; };
+    const auto usedBefore = [rm](ItemKind item) { return rm->getItemUse(item) != 0 ? rm->getItemUse(item) - 1 : 0; };
     const auto boost = [](int uses) {
         return GameManager::insComma(static_cast<long long>(std::min(10 * uses, 400) + 100));
     };
-    if (tag == "[PARAM=ITEM1]") return std::to_string(rm->getItemUse(1));
-    if (tag == "[PARAM=ITEM2_1]") return boost(usedBefore(2));
-    if (tag == "[PARAM=ITEM2_2]") return boost(rm->getItemUse(2));
-    if (tag == "[PARAM=ITEM3_1]") return GameManager::insComma(10LL * usedBefore(3));
-    if (tag == "[PARAM=ITEM3_2]") return GameManager::insComma(10LL * rm->getItemUse(3));
+    if (tag == "[PARAM=ITEM1]") return std::to_string(rm->getItemUse(ItemKind::Guard));
+    if (tag == "[PARAM=ITEM2_1]") return boost(usedBefore(ItemKind::Boost));
+    if (tag == "[PARAM=ITEM2_2]") return boost(rm->getItemUse(ItemKind::Boost));
+    if (tag == "[PARAM=ITEM3_1]") return GameManager::insComma(10LL * usedBefore(ItemKind::RareCall));
+    if (tag == "[PARAM=ITEM3_2]") return GameManager::insComma(10LL * rm->getItemUse(ItemKind::RareCall));
     return {};
 }
 
@@ -62,7 +62,7 @@ bool substitution(const std::string& tag, std::string& text)
         text = rm->getAreaName(rm->getNowAreaNumber() - 1);
     } else if (startsWith(tag, "[ITEM")) {
         if (tag != "[ITEM1]" && tag != "[ITEM2]" && tag != "[ITEM3]") return false;
-        text = rm->getItemName(tag[5] - '0');
+        text = rm->getItemName(itemKindFromNumber(tag[5] - '0'));
     } else if (startsWith(tag, "[TWT")) {
         text = std::to_string(rm->getTimeTwAmp());
     } else if (startsWith(tag, "[TWA")) {

@@ -216,9 +216,9 @@ void writeMidGameSave(const std::string& saveDir)
         rm->decSaveRare(r);
         rm->decSaveNormalRare(r);
     }
-    for (int i = 1; i <= 3; ++i) {
-        rm->setItemCount(i, i * 2);
-        rm->setItemUse(i, i);
+    for (ItemKind item : kItemKinds) {
+        rm->setItemCount(item, toStored(item) * 2);
+        rm->setItemUse(item, toStored(item));
     }
     for (int k = 1; k <= 9; ++k)
         rm->setAdKey(k, k * 3);

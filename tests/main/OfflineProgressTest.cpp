@@ -94,10 +94,10 @@ TEST_F(OfflineProgressTest, AnAbsenceShorterThanTheRaidIntervalOnlyProduces)
 TEST_F(OfflineProgressTest, GuardChargesStopTheFirstRaidsAndTheRestCostPeace)
 {
     raidsEvery(60, 1);
-    rm->setItemUse(1, 2);
+    rm->setItemUse(ItemKind::Guard, 2);
     rm->setPeaceCount(1000.0);
     awayFor(210 * kMinute); // raids at 60, 120 and 180 minutes
-    EXPECT_EQ(rm->getItemUse(1), 0);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 0);
     EXPECT_EQ(rm->getEnemyAttack(), 3);
     EXPECT_EQ(rm->getEnemyProtect(), 2);
     // Oldest first: two guarded raids, then one that cost peace.
@@ -223,7 +223,7 @@ TEST_F(OfflineProgressTest, AFarLongerAbsenceIsSettledInClosedFormWithTheFigures
         rm->setNowAreaNumber(3);
         rm->setPeaceCount(1e9);
         rm->setPeaceTime(start);
-        rm->setItemUse(1, 3);
+        rm->setItemUse(ItemKind::Guard, 3);
         rm->setEnemyAttack(0);
         rm->setEnemyIn(0);
         rm->setEnemyProtect(0);

@@ -30,7 +30,7 @@ TEST_F(Rules, TheTutorialAreaProducesItsOwnRateWithoutAnyBonus)
 {
     rm->setNowAreaNumber(0);
     rm->setMotivationGauge(499);
-    rm->setItemUse(2, 10);
+    rm->setItemUse(ItemKind::Boost, 10);
     rm->resetTwitterAmp();
     clear({1, 2});
     EXPECT_EQ(rm->getCalcSecCount(), sec(0));
@@ -77,7 +77,7 @@ TEST_F(Rules, BonusPercentAddsMotivationBandItemBoostsAndAmplification)
     };
     for (const auto& c : cases) {
         rm->setMotivationGauge(c.motivation);
-        rm->setItemUse(2, c.boosts);
+        rm->setItemUse(ItemKind::Boost, c.boosts);
         if (c.amplified) {
             rm->resetTwitterAmp();
         } else {
@@ -92,7 +92,7 @@ TEST_F(Rules, TheAwayRateKeepsOnlyTheItemBoost)
 {
     rm->setNowAreaNumber(3);
     rm->setMotivationGauge(499);
-    rm->setItemUse(2, 45);
+    rm->setItemUse(ItemKind::Boost, 45);
     rm->resetTwitterAmp();
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) * 5 / 10);
     rm->setGameMode(GameMode::Replay);

@@ -334,11 +334,11 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(2), 1);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 1);
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_other");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(2), 2) << "another script grants its own";
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 2) << "another script grants its own";
 }
 
 TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)

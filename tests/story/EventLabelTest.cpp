@@ -70,9 +70,9 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
 
 TEST_F(EventLabelTest, SubstitutionsShowGameValues)
 {
-    rm->setItemUse(2, 3);
-    rm->setItemUse(3, 0);
-    rm->setItemUse(1, 7);
+    rm->setItemUse(ItemKind::Boost, 3);
+    rm->setItemUse(ItemKind::RareCall, 0);
+    rm->setItemUse(ItemKind::Guard, 7);
     rm->setMessRareArea(5);
     rm->setMessRareNumber(4);
     const std::pair<const char*, const char*> cases[] = {
@@ -87,7 +87,7 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
         label->runEventText(text, -1.f, true);
         EXPECT_EQ(label->getString(), plain) << text;
     }
-    rm->setItemUse(2, 60); // the boost stops at 400 %
+    rm->setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
     label->runEventText("[PARAM=ITEM2_2]", -1.f, true);
     EXPECT_EQ(label->getString(), "500");
 }
