@@ -130,6 +130,7 @@ eng::Sprite* BattleLayer::addPopup(const std::string& text, const std::string& b
     }
     if (closable) {
         auto* close = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+        close->setClosesOnBack(true);
         close->setPosition(size.width - 30.f, size.height - 12.f);
         close->addClickEventListener([this, close](eng::Ref*) {
             close->setEnabled(false);

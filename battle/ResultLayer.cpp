@@ -119,6 +119,8 @@ void ResultLayer::addPopup(bool leadsOn)
     button->setTitleFontName(GameManager::fontName());
     button->setTitleFontSize(32.f);
     button->setTitleText(leadsOn ? rm->getTextPopBattleResultButton2() : rm->getTextPopBattleResultButton());
+    // もどる closes the result; 次のエリアへ leads on and is no answer to the back key.
+    button->setClosesOnBack(!leadsOn);
     button->setPosition(size.width / 2.f, size.height / 2.f - 220.f);
     button->addClickEventListener([this, button](eng::Ref*) { onConfirmed(button); });
     popup_->addChild(button, 0, kButtonTag);

@@ -151,6 +151,7 @@ void PopupRareFound::addCloseButton(eng::Node& window)
 {
     const eng::Size size = window.getContentSize();
     auto* button = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+    button->setClosesOnBack(true);
     button->setCascadeOpacityEnabled(true);
     button->setPosition(size.width - 30.f, size.height - 12.f);
     window.addChild(button, 0, kCloseButtonTag);

@@ -102,6 +102,7 @@ void MenuShutterLayer::addTable()
 void MenuShutterLayer::addCloseArea()
 {
     closeArea_ = eng::Node::create();
+    closeArea_->setClosesOnBack(true);
     closeArea_->setContentSize(kCloseAreaSize);
     closeArea_->setAnchorPoint({1.f, 1.f});
     closeArea_->setPosition(visible_.width, visible_.height - kPanelTopGap);

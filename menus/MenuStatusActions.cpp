@@ -88,6 +88,7 @@ void MenuStatusLayer::onOurApps()
     eng::ui::Button* closeButton = menu::sheetButton("popup_close.png");
     closeButton->setPosition(visibleSize().width - 64.f, 50.f);
     closeButton->setName("apps_close");
+    closeButton->setClosesOnBack(true);
     cover->addChild(closeButton);
     closeButton->addClickEventListener([this, closeButton](eng::Ref*) { closeOurApps(closeButton); });
 }

@@ -7,6 +7,7 @@ eng::ui::Button* makeReplayCloseButton(std::function<void()> onClose)
 {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     auto* button = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+    button->setClosesOnBack(true);
     button->setPosition(visible.width - 30.f - 16.f, visible.height - 12.f - 32.f);
     button->addTouchEventListener(
         [onClose = std::move(onClose)](eng::Ref* sender, eng::ui::Button::TouchEventType type) {

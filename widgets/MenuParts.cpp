@@ -51,6 +51,7 @@ void setButtonTitle(eng::ui::Button& button, const std::string& title, float siz
 eng::ui::Button* addCloseButton(eng::Node& window)
 {
     eng::ui::Button* button = sheetButton("popup_close.png");
+    button->setClosesOnBack(true);
     const eng::Size size = window.getContentSize();
     button->setPosition(size.width - 30.f, size.height - 12.f);
     window.addChild(button);

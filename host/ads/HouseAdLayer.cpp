@@ -267,6 +267,7 @@ void HouseAdLayer::addCloseButton(eng::Node* parent, eng::Vec2 at)
     }
     if (!button) return;
     button->setName("house_ad_close");
+    button->setClosesOnBack(true);
     button->setPosition(at);
     claimTouches(button, false, [] { HouseAdBoard::getInstance().closeFullScreen(); });
     parent->addChild(button);
