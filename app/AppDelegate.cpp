@@ -4,7 +4,7 @@
 #include "app/SaveNoticeLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"

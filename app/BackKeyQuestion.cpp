@@ -3,7 +3,7 @@
 #include "app/QuitQuestionLayer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackControl.h"
 

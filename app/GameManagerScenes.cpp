@@ -1,7 +1,7 @@
 // Which scene follows the splash, and the switch to it.
 
 #include "app/OpeningScene.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "state/GameManager.h"

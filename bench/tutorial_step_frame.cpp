@@ -3,8 +3,8 @@
 // HUD, the fort and the buttons. Figure:
 //   tutorial_step_frame   one frame of update + draw-list build (median)
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "state/ResourcesManager.h"

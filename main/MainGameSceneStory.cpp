@@ -1,7 +1,7 @@
 // Which story or tutorial step the main scene starts, and when.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
 #include "services/AdManager.h"

@@ -3,7 +3,7 @@
 // still; the item entries follow the button mask instead and tell the tutorial.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"

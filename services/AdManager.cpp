@@ -2,7 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "services/AdNetworks.h"
 #include "services/NativeLink.h"
 #include "state/GameSettings.h"

@@ -3,7 +3,7 @@
 // area. Each lets the text go on at once.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"

@@ -1,6 +1,6 @@
 #include "story/ReplayCloseButton.h"
 
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 
 eng::ui::Button* makeReplayCloseButton(std::function<void()> onClose)

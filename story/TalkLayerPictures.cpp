@@ -3,7 +3,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/event/Event.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"

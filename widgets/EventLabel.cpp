@@ -1,7 +1,7 @@
 #include "widgets/EventLabel.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "widgets/EventBase.h"
 #include "widgets/StoryEvents.h"

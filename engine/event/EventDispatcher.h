@@ -24,6 +24,7 @@
 namespace eng {
 
 class Node;
+class NodeOrder;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -63,6 +64,8 @@ public:
     // The root whose drawing order ranks node-bound listeners; the director's
     // running scene unless set (tests).
     void setSceneRoot(Node* root) { sceneRoot_ = root; }
+    // Borrowed: the scene's answer to which nodes run and how they are drawn.
+    void setNodeOrder(const NodeOrder* order) { nodeOrder_ = order; }
 
 private:
     struct ActiveTouch {
@@ -76,7 +79,6 @@ private:
     void flushPending();
     [[nodiscard]] bool canHear(const EventListener* listener) const;
     [[nodiscard]] std::vector<EventListener*> customHearers(const std::string& eventName) const;
-    [[nodiscard]] Node* currentRoot() const;
     [[nodiscard]] std::vector<Node*> listenerNodesInDrawingOrder() const;
     // Calls `visit` for each eligible listener of `type`, in dispatch order, until it
     // returns false.
@@ -99,6 +101,7 @@ private:
     float viewHeight_ = 1136.f;
     bool acceptingNewTouches_ = true;
     Node* sceneRoot_ = nullptr;
+    const NodeOrder* nodeOrder_ = nullptr;
 };
 
 } // namespace eng

@@ -6,14 +6,14 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SdlInput.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/UrlLauncher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -64,7 +64,7 @@ struct WindowMapping {
 };
 
 // SDL's text input, with the IME's window placed under the field.
-class SdlTextInput final : public TextInput {
+class SdlTextInput final : public ui::TextInput {
 public:
     explicit SdlTextInput(const WindowMapping& mapping) : mapping_(mapping) {}
 
@@ -143,7 +143,7 @@ private:
     {
         editTextField(key);
         const SDL_Keycode code = key.keysym.sym;
-        const bool typing = TextInput::receiver() != nullptr;
+        const bool typing = ui::TextInput::receiver() != nullptr;
         if (key.type == SDL_KEYDOWN && !key.repeat) {
             if (code == SDLK_F11) toggleFullscreen();
             // While typing, M is a letter.
@@ -207,13 +207,13 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT:
-            if (TextInputReceiver* field = TextInput::receiver()) field->insertText(event.text.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->insertText(event.text.text);
             break;
         case SDL_TEXTEDITING:
-            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.edit.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->setComposition(event.edit.text);
             break;
         case SDL_TEXTEDITING_EXT: // a composition too long for the fixed-size event
-            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.editExt.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->setComposition(event.editExt.text);
             SDL_free(event.editExt.text);
             break;
         default: break;
@@ -362,12 +362,12 @@ int DesktopHost::run()
     setWindowIcon(mapping->window, application_.windowIconPath());
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
-    UrlLauncher::install(std::make_unique<SystemBrowserLauncher>());
-    TextInput::install(std::make_unique<SdlTextInput>(*mapping));
+    ui::UrlLauncher::install(std::make_unique<ui::SystemBrowserLauncher>());
+    ui::TextInput::install(std::make_unique<SdlTextInput>(*mapping));
 
     const int status = playInWindow(application_, *mapping, options_);
 
-    TextInput::install(nullptr);
+    ui::TextInput::install(nullptr);
     AudioEngine::getInstance().end();
     SDL_DestroyRenderer(mapping->renderer);
     SDL_DestroyWindow(mapping->window);

@@ -7,14 +7,14 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptDriver.h"
 #include "engine/platform/SocialPostAnswers.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/UrlLauncher.h"
 #include "engine/render/OffscreenCanvas.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <fstream>
 #include <iostream>
@@ -33,7 +33,7 @@ HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
     clock_ = std::make_shared<VirtualClock>(options.startTimeMs ? *options.startTimeMs : RealClock().nowMs());
     Clock::install(clock_);
     AudioEngine::install(std::make_unique<SilentAudioEngine>());
-    UrlLauncher::install(std::make_unique<RecordingUrlLauncher>());
+    ui::UrlLauncher::install(std::make_unique<ui::RecordingUrlLauncher>());
     SocialPostAnswers::getInstance().clear();
     const Size window = options.windowSize.value_or(Size(640.f, 1136.f));
     Director::getInstance()->setFrameSize(window.width, window.height);
@@ -152,7 +152,7 @@ std::string HeadlessHost::saveDump(const std::string& path, const std::vector<st
 
 std::string HeadlessHost::typeText(const std::string& text)
 {
-    TextInputReceiver* field = TextInput::receiver();
+    ui::TextInputReceiver* field = ui::TextInput::receiver();
     if (!field) return "no text field is being edited";
     field->insertText(text);
     field->closeKeyboard();

@@ -4,9 +4,9 @@
 #include "engine/io/Random.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/DesktopHost.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/HostOptions.h"
+#include "engine/scene/Director.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/WebHost.h"
 #endif

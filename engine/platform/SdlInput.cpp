@@ -1,7 +1,7 @@
 #include "engine/platform/SdlInput.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/TextInput.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ int SdlPointer::numberOf(SDL_FingerID id)
 
 void editTextField(const SDL_KeyboardEvent& key)
 {
-    TextInputReceiver* field = TextInput::receiver();
+    ui::TextInputReceiver* field = ui::TextInput::receiver();
     if (key.type != SDL_KEYDOWN || !field || field->isComposing()) return;
     if (key.keysym.sym == SDLK_BACKSPACE) field->deleteBackward();
     if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) field->pressReturn();
@@ -64,7 +64,7 @@ void editTextField(const SDL_KeyboardEvent& key)
 
 void pressBack()
 {
-    if (TextInputReceiver* field = TextInput::receiver()) {
+    if (ui::TextInputReceiver* field = ui::TextInput::receiver()) {
         field->closeKeyboard();
         return;
     }

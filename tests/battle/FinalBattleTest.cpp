@@ -3,7 +3,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleEndingLayer.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "story/EndingLayer.h"
 #include "widgets/GameEvents.h"

@@ -1,7 +1,7 @@
 #include "services/SnsManager.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "support/GameDataFixture.h"
 #include "support/HostCallLog.h"
 

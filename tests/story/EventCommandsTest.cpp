@@ -1,7 +1,7 @@
 // What the script commands read from their tags and what they do when run.
 #include "StoryFixture.h"
-#include "engine/action/ActionManager.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"

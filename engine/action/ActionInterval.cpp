@@ -1,20 +1,8 @@
-#include "engine/action/Action.h"
-
 #include "engine/action/ActionInterval.h"
 
 #include <algorithm>
 
 namespace eng {
-
-void Action::startWithTarget(Node* target)
-{
-    target_ = target;
-    originalTarget_ = target;
-}
-
-void Action::stop() { target_ = nullptr; }
-
-void Action::update(float) {}
 
 bool ActionInterval::initWithDuration(float seconds)
 {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace eng::platform {
+namespace eng::ui {
 
 // True for "http://HOST…" or "https://HOST…" (scheme in any case) without blanks
 // or control characters.
@@ -46,4 +46,4 @@ private:
     std::vector<std::string> opened_;
 };
 
-} // namespace eng::platform
+} // namespace eng::ui

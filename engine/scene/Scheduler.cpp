@@ -1,6 +1,6 @@
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
-#include "engine/action/ActionManager.h"
+#include "engine/scene/ActionManager.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace eng::platform {
+namespace eng::ui {
 
 class TextInputReceiver {
 public:
@@ -46,4 +46,4 @@ protected:
     virtual void stop() = 0;
 };
 
-} // namespace eng::platform
+} // namespace eng::ui

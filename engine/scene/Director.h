@@ -15,7 +15,7 @@
 namespace eng {
 
 class ActionManager;
-class Node;
+class DrawingOrder;
 class EventDispatcher;
 class Node;
 class RenderContext;
@@ -108,6 +108,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<DrawingOrder> drawingOrder_;
 
     Scene* runningScene_ = nullptr;
     Scene* outgoingScene_ = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/platform/UrlLauncher.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include "engine/base/Log.h"
 
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace eng::platform {
+namespace eng::ui {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool RecordingUrlLauncher::open(const std::string& address)
     return true;
 }
 
-} // namespace eng::platform
+} // namespace eng::ui

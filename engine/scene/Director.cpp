@@ -1,11 +1,12 @@
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Scheduler.h"
 #include "engine/render/RenderContext.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/DrawingOrder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,11 +21,12 @@ Director* Director::getInstance()
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>())
+      eventDispatcher_(std::make_unique<EventDispatcher>()), drawingOrder_(std::make_unique<DrawingOrder>(*this))
 {
     // Made first so that it is torn down last, after the scenes it may still hold.
     AutoreleasePool::current();
     scheduler_->setActionManager(actionManager_.get());
+    eventDispatcher_->setNodeOrder(drawingOrder_.get());
     updateViewport();
 }
 

@@ -1,7 +1,7 @@
 // The desktop's browser launcher runs only an xdg-open found in an absolute PATH
 // directory and reports when there is none or it cannot be started.
 
-#include "engine/platform/UrlLauncher.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace eng::platform {
+namespace eng::ui {
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,4 +90,4 @@ TEST_F(BrowserLauncher, AnAddressTooLongToStartWithIsReportedAsAFailure)
 }
 
 } // namespace
-} // namespace eng::platform
+} // namespace eng::ui

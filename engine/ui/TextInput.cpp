@@ -1,6 +1,6 @@
-#include "engine/platform/TextInput.h"
+#include "engine/ui/TextInput.h"
 
-namespace eng::platform {
+namespace eng::ui {
 
 namespace {
 
@@ -52,4 +52,4 @@ void TextInput::detach(TextInputReceiver* receiver)
     installed()->stop();
 }
 
-} // namespace eng::platform
+} // namespace eng::ui
