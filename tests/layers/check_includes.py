@@ -15,6 +15,9 @@ names a file of the tree counts as well. A layer that includes a folder the chec
 does not know, a top-level folder of sources the check does not know, and an
 include it cannot read (a macro) are refused too, so a new folder is placed in the
 order before it is used.
+
+Inside the engine its folders keep an order of their own (ENGINE_LAYERS), judged the
+same way: a folder includes its own headers and those of lower ranks only.
 """
 import os
 import pathlib
@@ -41,6 +44,21 @@ SHARED_RANK = {"state", "services"}
 OUTSIDE_LAYERS = {"tests", "tools", "bench", "fuzz", "resources", "scripts", "cmake"}
 # The program's entry point composes the application and the desktop host.
 ENTRY_POINT = "app/main.cpp"
+# The engine's folders, lowest first. Folders of one rank do not use each other: the
+# sound and the renderer stand side by side, and so do the actions and the widgets.
+# The scene holds what its nodes run on (the director, the scheduler, the action
+# manager); the dispatcher below it asks the scene for its drawing order.
+ENGINE_LAYERS = {
+    "base": 0,
+    "io": 1,
+    "audio": 2,
+    "render": 2,
+    "event": 3,
+    "scene": 4,
+    "action": 5,
+    "ui": 5,
+    "platform": 6,
+}
 SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tpp", ".inc",
                    ".c", ".cc", ".cpp", ".cxx", ".c++", ".m", ".mm"}
 INCLUDE = re.compile(r'^\s*#\s*(?:include|import|include_next)\b\s*(.*)$')
@@ -90,20 +108,27 @@ def include_directives(path):
             yield number, line.strip(), spelled.group(1) or spelled.group(2), spelled.group(2) is not None
 
 
-def included_folder(root, path, name, angled):
-    """The top-level folder of the file an include names; "" for a file above or at the
-    top of the tree; None for an include that names no file of the tree (a system one)."""
+def included_path(root, path, name, angled):
+    """The file an include names; None for an include that names no file of the tree
+    (a system one)."""
     candidates = [] if angled else [path.parent / name]
     candidates.append(root / name)
     for candidate in candidates:
         resolved = pathlib.Path(os.path.normpath(candidate))
         if resolved.is_file():
-            return folder_of(root, resolved)
+            return resolved
     if angled:
         return None
     # A quoted name of no file is judged by where it would be.
     spelled_from = path.parent if name.startswith(".") else root
-    return folder_of(root, pathlib.Path(os.path.normpath(spelled_from / name)))
+    return pathlib.Path(os.path.normpath(spelled_from / name))
+
+
+def included_folder(root, path, name, angled):
+    """The top-level folder of the file an include names; "" for a file above or at the
+    top of the tree; None for an include that names no file of the tree (a system one)."""
+    resolved = included_path(root, path, name, angled)
+    return None if resolved is None else folder_of(root, resolved)
 
 
 def folder_of(root, resolved):
@@ -144,9 +169,39 @@ def layer_violations(root):
                     yield f"{where} (reaches {included + '/' if included else 'outside the folders'})"
 
 
+def engine_refused(folder, included):
+    if included == folder:
+        return False
+    if included not in ENGINE_LAYERS:
+        return True
+    return ENGINE_LAYERS[included] >= ENGINE_LAYERS[folder]
+
+
+def engine_violations(root):
+    """Includes among the engine's folders against their order, and engine sources in
+    a folder the order does not know."""
+    engine = root / "engine"
+    for path in sorted(engine.rglob("*")):
+        if not is_source(path):
+            continue
+        name = path.relative_to(root).as_posix()
+        folder = folder_of(engine, path)
+        if folder not in ENGINE_LAYERS:
+            yield f"{name}: an engine source outside the engine's known folders"
+            continue
+        for number, line, spelled, angled in include_directives(path):
+            resolved = None if spelled is None else included_path(root, path, spelled, angled)
+            if resolved is None or not resolved.is_relative_to(engine):
+                continue  # unreadable and outside includes are the layers' check's
+            included = folder_of(engine, resolved)
+            if engine_refused(folder, included):
+                yield f"{name}:{number}: {line} (reaches engine/{included + '/' if included else ''})"
+
+
 def violations(root):
     yield from unknown_folders(root)
     yield from layer_violations(root)
+    yield from engine_violations(root)
 
 
 def main():

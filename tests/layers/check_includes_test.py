@@ -13,6 +13,8 @@ CHECK = pathlib.Path(__file__).with_name("check_includes.py")
 CLEAN = {
     "engine/base/Ref.h": "#pragma once\n#include <vector>\n",
     "engine/scene/Node.h": '#include "../base/Ref.h"\n#include "engine/base/Ref.h"\n',
+    "engine/action/Move.h": '#include "engine/scene/Node.h"\n#include "../event/Touch.h"\n',
+    "engine/event/Touch.h": "#include <engine/base/Ref.h>\n",
     "state/Store.h": '#include "engine/scene/Node.h"\n#include "services/Sound.h"\n',
     "services/Sound.h": '#include "state/Store.h"\n',
     "widgets/Popup.h": "#include <widgets/Frame.h>\n#include <SDL.h>\n",
@@ -40,6 +42,9 @@ PLANTED = {
     "a file at the top of the tree": ("widgets/Config.cpp", '#include "config.h"\n'),
     "an include the check cannot read": ("field/Macro.cpp", "#include PEACE_HEADER\n"),
     "a new folder of sources": ("util/Strings.cpp", "int strings;\n"),
+    "an engine folder including a higher one": ("engine/event/Peek.cpp", '#include "engine/scene/Node.h"\n'),
+    "engine folders of one rank": ("engine/ui/Tween.cpp", '#include "../action/Move.h"\n'),
+    "an engine folder the order does not know": ("engine/util/Strings.cpp", "int strings;\n"),
 }
 
 
