@@ -1,7 +1,7 @@
 #include "engine/ui/BackControl.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 
 namespace eng::ui {
