@@ -295,6 +295,16 @@ bool displayNamed()
 
 constexpr const char* NO_DISPLAY = "no display: set DISPLAY or run with --headless";
 
+// SDL falls back to drawing into memory when the display it was told of cannot be
+// opened; a window nobody sees would play into the player's save folder unseen.
+bool drawsOffscreen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
 // Launches the game and runs its frames until it ends; the exit status.
 int playInWindow(Application& application, const WindowMapping& mapping, const HostOptions& options)
 {
@@ -347,6 +357,13 @@ int DesktopHost::run()
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << NO_DISPLAY << " (" << SDL_GetError() << ")\n";
+        return 2;
+    }
+    if (drawsOffscreen()) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::cerr << NO_DISPLAY << " (no display could be opened; SDL offers only its " << (driver ? driver : "no")
+                  << " video driver)\n";
+        SDL_Quit();
         return 2;
     }
     SDL_Rect usable{0, 0, 640, 1136};
