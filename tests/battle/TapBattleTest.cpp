@@ -56,6 +56,16 @@ protected:
         return label ? label->getString() : "(none)";
     }
 
+    // What the integer file holds for `key` once every save has reached the disk;
+    // -1 when it holds nothing.
+    [[nodiscard]] int intOnDisk(const char* key) const
+    {
+        StorageManager::getInstance()->flush();
+        const auto onDisk = eng::plist::readFile(saves + StorageManager::kIntFile);
+        const auto found = onDisk.find(key);
+        return found == onDisk.end() ? -1 : found->second.asInt();
+    }
+
     void confirm(ResultLayer& result) { tapNode(*result.getPopup()->getChildByTag(ResultLayer::kButtonTag)); }
 };
 
@@ -267,6 +277,9 @@ TEST_F(TapBattleTest, ConfirmingAFallenFortClearsTheAreaAndMovesOn)
             EXPECT_EQ(rm->getGameMode(), c.nextArea == 13 ? GameMode::EndingStory : GameMode::StageStory);
         }
         EXPECT_EQ(host->events, std::vector<int>{(c.area - 1) * 5 + 35});
+        // On disk at once: a game killed now resumes in the new area.
+        EXPECT_EQ(intOnDisk(savekeys::kNowAreaNumber), c.nextArea);
+        EXPECT_EQ(intOnDisk(savekeys::kGameMode), toStored(rm->getGameMode()));
         eng::Director::getInstance()->reset();
     }
 }

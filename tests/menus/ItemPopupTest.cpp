@@ -82,6 +82,13 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kChargesTag), "10回分");
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kPriceTag), "T:txt_pop_item_peace_count1,100");
 
+    // A second tap before the button turns off buys no eleventh charge.
+    events->dispatchTouch(eng::TouchPhase::Began, 1, at);
+    events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0) << "the second tap pays nothing";
+    EXPECT_EQ(host->events, std::vector<int>{262});
+
     frames(1);
     EXPECT_FALSE(exchange->isEnabled());
     EXPECT_FALSE(exchange->isBright());

@@ -7,6 +7,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/SaveKeys.h"
 #include "story/EventAction.h"
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
@@ -331,6 +332,15 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
 
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
+    // A game killed now finds the gift's mark on disk beside the item.
+    StorageManager::getInstance()->flush();
+    const auto intsOnDisk = eng::plist::readFile(saves + StorageManager::kIntFile);
+    const auto boolsOnDisk = eng::plist::readFile(saves + StorageManager::kBoolFile);
+    const std::string mark = savekeys::perScript(savekeys::kEventItemGift, "txt_gift");
+    const std::string item(savekeys::keys().itemCount(2));
+    ASSERT_TRUE(intsOnDisk.count(item));
+    EXPECT_EQ(intsOnDisk.at(item).asInt(), 1);
+    EXPECT_TRUE(boolsOnDisk.count(mark) && boolsOnDisk.at(mark).asBool()) << "the item without its mark";
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
