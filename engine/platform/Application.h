@@ -37,6 +37,14 @@ public:
     [[nodiscard]] virtual std::string windowTitle() const;
     // The window's icon, a picture under the resource root; empty for none.
     [[nodiscard]] virtual std::string windowIconPath() const { return {}; }
+
+    // Saves carried between machines (`--export FILE`, `--import FILE`, a file dropped
+    // onto the window). The first two run before the game starts and answer why they
+    // could not be done, empty when they were; the game may ask before it takes a
+    // dropped file in.
+    [[nodiscard]] virtual std::string exportSaveTo(const std::string& /*path*/) { return "this game keeps no save"; }
+    [[nodiscard]] virtual std::string importSaveFrom(const std::string& /*path*/) { return "this game keeps no save"; }
+    virtual void fileDropped(const std::string& /*path*/) {}
 };
 
 } // namespace eng

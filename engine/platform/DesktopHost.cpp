@@ -9,6 +9,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
 #include "engine/scene/Director.h"
@@ -90,13 +91,17 @@ private:
     const WindowMapping& mapping_;
 };
 
+void setFullscreen(SDL_Window* window, bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+}
+
 class DesktopLoop {
 public:
     DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer, FramePacer pacer)
         : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer)
     {
-        settings_ = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
-        settings_.applyTo(AudioEngine::getInstance());
     }
 
     void run()
@@ -141,6 +146,7 @@ private:
 
     void handleKey(const SDL_KeyboardEvent& key)
     {
+        passGameKey(key);
         editTextField(key);
         const SDL_Keycode code = key.keysym.sym;
         const bool typing = ui::TextInput::receiver() != nullptr;
@@ -155,15 +161,15 @@ private:
     void toggleFullscreen()
     {
         const bool fullscreen = (SDL_GetWindowFlags(mapping_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (SDL_SetWindowFullscreen(mapping_.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            log(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+        WindowMode::setFullscreen(!fullscreen);
     }
 
-    void toggleMute()
+    static void toggleMute()
     {
-        settings_.muted = !settings_.muted;
-        settings_.applyTo(AudioEngine::getInstance());
-        settings_.save(FileUtils::getInstance().getWritablePath());
+        PlayerSettings& settings = PlayerSettings::current();
+        settings.muted = !settings.muted;
+        settings.applyTo(AudioEngine::getInstance());
+        PlayerSettings::saveCurrent();
     }
 
     void enterBackground()
@@ -209,6 +215,10 @@ private:
         case SDL_TEXTINPUT:
             if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->insertText(event.text.text);
             break;
+        case SDL_DROPFILE:
+            if (event.drop.file) application_.fileDropped(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         case SDL_TEXTEDITING:
             if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->setComposition(event.edit.text);
             break;
@@ -224,7 +234,6 @@ private:
     WindowMapping mapping_;
     SdlRasterizer& rasterizer_;
     FramePacer pacer_;
-    PlayerSettings settings_;
     DrawList drawList_;
     SdlPointer pointer_;
     bool inBackground_ = false;
@@ -371,20 +380,26 @@ int DesktopHost::run()
     const Size size = options_.windowSize.value_or(
         portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
 
-    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle(), options_.fullscreen);
+    PlayerSettings::current() = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
+    const bool fullscreen = options_.fullscreen || PlayerSettings::current().fullscreen;
+    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle(), fullscreen);
     if (!mapping) {
         SDL_Quit();
         return 1;
     }
+    SDL_Window* window = mapping->window;
+    WindowMode::install([window](bool on) { setFullscreen(window, on); }, fullscreen);
     setWindowIcon(mapping->window, application_.windowIconPath());
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
+    PlayerSettings::current().applyTo(AudioEngine::getInstance());
     ui::UrlLauncher::install(std::make_unique<ui::SystemBrowserLauncher>());
     ui::TextInput::install(std::make_unique<SdlTextInput>(*mapping));
 
     const int status = playInWindow(application_, *mapping, options_);
 
     ui::TextInput::install(nullptr);
+    WindowMode::uninstall();
     AudioEngine::getInstance().end();
     SDL_DestroyRenderer(mapping->renderer);
     SDL_DestroyWindow(mapping->window);

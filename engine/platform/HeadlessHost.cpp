@@ -7,9 +7,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptDriver.h"
 #include "engine/platform/SocialPostAnswers.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,9 @@ HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
     clock_ = std::make_shared<VirtualClock>(options.startTimeMs ? *options.startTimeMs : RealClock().nowMs());
     Clock::install(clock_);
     AudioEngine::install(std::make_unique<SilentAudioEngine>());
+    PlayerSettings::loadCurrent(FileUtils::getInstance().getWritablePath());
+    // No window to switch: the headless game shows and keeps the choice as the desktop's does.
+    WindowMode::install([](bool) {}, PlayerSettings::current().fullscreen);
     ui::UrlLauncher::install(std::make_unique<ui::RecordingUrlLauncher>());
     SocialPostAnswers::getInstance().clear();
     const Size window = options.windowSize.value_or(Size(640.f, 1136.f));
@@ -46,6 +51,7 @@ HeadlessHost::~HeadlessHost()
     // left to the end of the program they would outlive some of them.
     Director::getInstance()->reset();
     Director::getInstance()->setRenderContext(nullptr);
+    WindowMode::uninstall();
     Clock::install(nullptr);
 }
 
@@ -102,6 +108,13 @@ void HeadlessHost::touchUp(int finger, Vec2 point)
 }
 
 void HeadlessHost::backKey() { Director::getInstance()->getEventDispatcher()->dispatchBackKey(); }
+
+void HeadlessHost::pressKey(KeyCode code)
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(code, true);
+    dispatcher->dispatchKey(code, false);
+}
 
 std::string HeadlessHost::enterBackground()
 {

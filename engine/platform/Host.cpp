@@ -71,6 +71,18 @@ int runWithScreen(Application& application, const HostOptions& options)
 #endif
 }
 
+// `--export`: no window, no game; 0 when the file was written, else 2 with the reason.
+int exportSave(Application& application, const std::string& path)
+{
+    const std::string failure = application.exportSaveTo(path);
+    if (!failure.empty()) {
+        std::cerr << "peace: the save was not exported: " << failure << "\n";
+        return 2;
+    }
+    std::cout << "peace: the save is in " << path << "\n";
+    return 0;
+}
+
 } // namespace
 
 int runHost(int argc, char** argv, Application& application)
@@ -90,6 +102,14 @@ int runHost(int argc, char** argv, Application& application)
     }
     try {
         setUpFilesAndRandomness(parsed.options);
+        if (!parsed.options.exportPath.empty()) return exportSave(application, parsed.options.exportPath);
+        if (!parsed.options.importPath.empty()) {
+            const std::string refusal = application.importSaveFrom(parsed.options.importPath);
+            if (!refusal.empty()) {
+                std::cerr << "peace: " << parsed.options.importPath << " was not imported: " << refusal << "\n";
+                return 2;
+            }
+        }
         setUpAdStandIns(parsed.options);
         const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
                                                    : runWithScreen(application, parsed.options);

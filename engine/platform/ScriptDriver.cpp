@@ -115,6 +115,8 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Up: return fingerPhase(command);
     case Kind::Drag: drag(command.from, command.to, command.seconds); return {};
     case Kind::KeyBack: target_.backKey(); return {};
+    case Kind::Key: target_.pressKey(command.key); return {};
+    case Kind::Drop: target_.dropFile(command.argument); return {};
     case Kind::Background: return target_.enterBackground();
     case Kind::Foreground: target_.enterForeground(); return {};
     case Kind::AdvanceClock: target_.advanceClock(command.seconds); return {};

@@ -7,6 +7,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/web/BrowserStorage.h"
@@ -117,6 +118,7 @@ private:
         if (!browser_storage::loadFailure().empty())
             log("peace: playing without the saved game, which the browser could not give back");
         setFrameSize();
+        PlayerSettings::loadCurrent(FileUtils::getInstance().getWritablePath());
         if (!application_.applicationDidFinishLaunching()) {
             log("peace: the game did not start");
             emscripten_cancel_main_loop();
@@ -182,6 +184,7 @@ private:
 
     static void handleKey(const SDL_KeyboardEvent& key)
     {
+        passGameKey(key);
         editTextField(key);
         if (key.type == SDL_KEYUP && key.keysym.sym == SDLK_ESCAPE) pressBack();
     }

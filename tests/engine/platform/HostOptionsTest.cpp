@@ -46,6 +46,18 @@ TEST(HostOptions, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
     EXPECT_TRUE(versionLine().starts_with("peace "));
 }
 
+TEST(HostOptions, ReadsTheSaveFileToExportOrImport)
+{
+    const auto exporting = parse({"--export", "/tmp/game.plist", "--save-dir", "/tmp/s"});
+    ASSERT_EQ(exporting.error, "");
+    EXPECT_EQ(exporting.options.exportPath, "/tmp/game.plist");
+    const auto importing = parse({"--headless", "--import=in.plist"});
+    ASSERT_EQ(importing.error, "");
+    EXPECT_EQ(importing.options.importPath, "in.plist");
+    EXPECT_EQ(parse({"--export"}).error, "--export expects a value");
+    EXPECT_EQ(parse({"--import="}).error, "--import expects the file to read");
+}
+
 TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
 {
     const auto result = parse({"--script", "-"});
