@@ -228,40 +228,20 @@ std::vector<Node*> EventDispatcher::listenerNodesInDrawingOrder() const
     return nodeOrder_->inDrawingOrder(nodes, sceneRoot_);
 }
 
-namespace {
-
-bool isInside(const Node* ancestor, const Node* node)
+std::vector<Node*> EventDispatcher::swallowingNodesInFrontOf(const Node* node) const
 {
-    for (const Node* step = node; step; step = step->getParent())
-        if (step == ancestor) return true;
-    return false;
-}
-
-bool contentCovers(const Node* node, Vec2 worldPoint)
-{
-    const Vec2 local = node->convertToNodeSpace(worldPoint);
-    const Size size = node->getContentSize();
-    return local.x >= 0.f && local.y >= 0.f && local.x <= size.width && local.y <= size.height;
-}
-
-} // namespace
-
-bool EventDispatcher::isCoveredAt(const Node* node, Vec2 worldPoint) const
-{
+    std::vector<Node*> inFront;
     const std::vector<Node*> nodes = listenerNodesInDrawingOrder();
-    for (auto front = nodes.rbegin(); front != nodes.rend(); ++front) {
-        if (*front == node) return false;
-        // The node's own parts (a button's title) are the node.
-        if (isInside(node, *front)) continue;
+    for (auto front = nodes.rbegin(); front != nodes.rend() && *front != node; ++front) {
         const auto it = byNode_.find(*front);
         if (it == byNode_.end()) continue;
         const bool swallows = std::any_of(it->second.begin(), it->second.end(), [this](const EventListener* listener) {
             return listener->type_ == EventListener::Type::TOUCH_ONE_BY_ONE && canHear(listener) &&
                    static_cast<const EventListenerTouchOneByOne*>(listener)->isSwallowTouches();
         });
-        if (swallows && contentCovers(*front, worldPoint)) return true;
+        if (swallows) inFront.push_back(*front);
     }
-    return false;
+    return inFront;
 }
 
 template <class F>

@@ -57,11 +57,11 @@ public:
     void dispatchBackKey();
     void dispatchCustomEvent(const std::string& eventName, EventPayload payload = {});
 
-    // Whether a finger put down at `worldPoint` would meet something drawn in front of
-    // `node` first: a shown node whose touch listener swallows and whose content
-    // covers the point (a popup's cover, a talk window). Keys that press a control
-    // ask this, so a key does nothing where a finger could not reach.
-    [[nodiscard]] bool isCoveredAt(const Node* node, Vec2 worldPoint) const;
+    // The shown nodes drawn in front of `node` (all of them when it has no listener)
+    // whose touch listeners swallow, front-most first: what could keep a finger from
+    // it. Keys that press a control ask this, so a key does nothing where a finger
+    // could not reach.
+    [[nodiscard]] std::vector<Node*> swallowingNodesInFrontOf(const Node* node) const;
 
     // The design height, to turn locations into view coordinates (y down).
     void setViewHeight(float height) { viewHeight_ = height; }

@@ -87,7 +87,7 @@ void editTextField(const SDL_KeyboardEvent& key)
 
 void passGameKey(const SDL_KeyboardEvent& key)
 {
-    if (key.repeat || TextInput::receiver()) return;
+    if (key.repeat || ui::TextInput::receiver()) return;
     if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     const KeyCode code = gameKeyOf(key.keysym.sym);
     if (code == KeyCode::KEY_NONE) return;

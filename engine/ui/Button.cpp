@@ -201,7 +201,7 @@ bool Button::pressByKey()
     if (!enabled_ || !isRunning() || !isShownOnScreen(this) || !listener_ || !listener_->isEnabled()) return false;
     const Size size = getContentSize();
     const Vec2 centre = convertToWorldSpace({size.width / 2.f, size.height / 2.f});
-    if (!hitTest(centre) || getEventDispatcher()->isCoveredAt(this, centre)) return false;
+    if (!hitTest(centre) || isCoveredAt(this, centre)) return false;
     report(TouchEventType::BEGAN);
     report(TouchEventType::ENDED);
     return true;
