@@ -11,6 +11,8 @@
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Analytics event rows of the lifecycle.
@@ -79,6 +81,15 @@ void AppDelegate::applicationWillEnterForeground()
 }
 
 void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->saveAndWait(); }
+
+std::string AppDelegate::logFilePath() const
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/') return std::string(state) + "/peace/peace.log";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    return std::string(home) + "/.local/state/peace/peace.log";
+}
 
 std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
 

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] virtual std::string exportSaveTo(const std::string& /*path*/) { return "this game keeps no save"; }
     [[nodiscard]] virtual std::string importSaveFrom(const std::string& /*path*/) { return "this game keeps no save"; }
     virtual void fileDropped(const std::string& /*path*/) {}
+    // Where the window's host also writes its messages (empty: only to the terminal).
+    [[nodiscard]] virtual std::string logFilePath() const { return {}; }
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogFile.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
@@ -30,6 +31,8 @@ namespace eng::platform {
 namespace {
 
 constexpr float SCREEN_MARGIN = 0.92f;
+// The log file's size before it starts anew (the previous one is kept beside it).
+constexpr std::size_t kLogFileBytes = 512 * 1024;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 // How long a minimised window sleeps between looks at its events.
 constexpr int BACKGROUND_WAIT_MILLISECONDS = 250;
@@ -375,6 +378,8 @@ int DesktopHost::run()
         SDL_Quit();
         return 2;
     }
+    const std::string logPath = application_.logFilePath();
+    if (!logPath.empty() && !startLogFile(logPath, kLogFileBytes)) log("cannot write the log file " + logPath);
     SDL_Rect usable{0, 0, 640, 1136};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1200};
     const Size size = options_.windowSize.value_or(
@@ -404,6 +409,7 @@ int DesktopHost::run()
     SDL_DestroyRenderer(mapping->renderer);
     SDL_DestroyWindow(mapping->window);
     SDL_Quit();
+    stopLogFile();
     return status;
 }
 
