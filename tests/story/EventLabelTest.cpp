@@ -57,6 +57,8 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
         {"[COL=RED]あい[COL=DEF]", "あい", {0, 2}},
         {"1\n[COL=RED]2", "1\n2", {1}},          // a line break does not count
         {"[STAG]x[COL=RED]y", "エリア2xy", {1}}, // nor does a substituted text
+        {"é[COL=RED]x", "éx", {1}},              // a two-byte letter counts once
+        {"×x[COL=RED]y", "×xy", {2}},
         {"[FR=snow,涙][FL=OFF]a[SE=se_x]", "a", {0, 0, 1}},
         {"a[NOPE]b[PARAM=ITEM9]c[ITEM4]", "abc", {}}, // unknown tags go, the text stays
         {"abc[COL=RED", "abc", {}},                   // an unmatched bracket drops the rest
