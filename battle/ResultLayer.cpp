@@ -14,8 +14,9 @@
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/MenuParts.h"
 #include "widgets/PeopleSprite.h"
+#include "widgets/PopupFrame.h"
 
 #include <algorithm>
 
@@ -58,14 +59,12 @@ ResultLayer* ResultLayer::create() { return create_func<ResultLayer>::create(); 
 
 bool ResultLayer::init()
 {
-    if (!Layer::init()) return false;
-    setCascadeOpacityEnabled(true);
+    if (!initFrame({.offset = {0.f, -420.f}, .fadeInSeconds = 0.f})) return false;
     auto* rm = ResourcesManager::getInstance();
     const bool fallen = fortFallen();
     const int area = rm->getNowAreaNumber();
     const GameMode mode = rm->getGameMode();
 
-    if (ModalLayer* cover = ModalLayer::create({0.f, -420.f}, 128)) addChild(cover);
     // The button's title is decided before a fallen fort moves the mode on.
     addPopup(fallen && (mode == GameMode::FreePlay || mode == GameMode::Battle));
     if (fallen && area != 0) {
@@ -76,25 +75,16 @@ bool ResultLayer::init()
         rm->setGameMode(GameMode::FreePlay);
     }
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll,
-        [this](eng::EventCustom*) {
-            getEventDispatcher()->removeEventListener(closeListener_);
-            closeListener_ = nullptr;
-            stopAllActions();
-            removeFromParent();
-        },
-        1);
-    if (popup_) {
-        popup_->setScale(0.1f);
-        popup_->runAction(eng::ScaleTo::create(0.1f, 1.f));
-    }
+    closeOnCloseAll([this] {
+        stopAllActions();
+        removeFromParent();
+    });
+    menu::growIn(*popup_);
     return true;
 }
 
 ResultLayer::~ResultLayer()
 {
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
     if (ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) {
         AdManager::getInstance()->bannerAdHidden(false);
         AdManager::getInstance()->wallAdHidden(false);
@@ -106,11 +96,8 @@ void ResultLayer::addPopup(bool leadsOn)
     auto* layer = eng::Layer::create();
     layer->setCascadeOpacityEnabled(true);
     addChild(layer);
-    popup_ = eng::Sprite::create("Images/other/popup_result.png");
-    if (!popup_) popup_ = eng::Sprite::create();
-    popup_->setPosition(GameManager::centerArea() + eng::Vec2(0.f, -50.f));
-    popup_->setCascadeOpacityEnabled(true);
-    layer->addChild(popup_, 0, kPopupTag);
+    popup_ =
+        addWindow("Images/other/popup_result.png", kPopupTag, layer, GameManager::centerArea() + eng::Vec2(0.f, -50.f));
     const eng::Size size = popup_->getContentSize();
 
     auto* rm = ResourcesManager::getInstance();
@@ -186,8 +173,7 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
 {
     button->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
-    closeListener_ = nullptr;
+    ignoreCloseAll();
 
     auto* rm = ResourcesManager::getInstance();
     const double fortHp = rm->getAreaFortHp();

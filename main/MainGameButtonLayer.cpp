@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
 #include "state/ResourcesManager.h"
+#include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 
@@ -33,10 +34,7 @@ constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
 
 constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 } // namespace
 

@@ -12,10 +12,11 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/AreaEventName.h"
+#include "widgets/Broadcast.h"
 #include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ constexpr int kGatBoostUsed = 266;
 constexpr int kGatRareCalled = 275;
 constexpr int kGatClosed[] = {263, 267, 276};
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
@@ -35,31 +33,19 @@ ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 MenuPopupItemLayer* MenuPopupItemLayer::create(ItemKind item) { return create_func<MenuPopupItemLayer>::create(item); }
 
-MenuPopupItemLayer::~MenuPopupItemLayer()
-{
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-}
-
 bool MenuPopupItemLayer::init(ItemKind item)
 {
-    if (!Layer::init() || !isKnownItem(item)) return false;
+    if (!isKnownItem(item) || !initFrame()) return false;
     item_ = item;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
     addPanel();
-    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     scheduleUpdate();
     return true;
 }
 
 void MenuPopupItemLayer::addPanel()
 {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kFrameTag);
     addDescription(*panel);
     if (item_ == ItemKind::Guard) {
         addGuardPart(*panel);

@@ -6,11 +6,10 @@
 // boost) and 3 (the rare call) are used from their stock, and their result shows
 // in a MenuPopupItemUseLayer beside this popup. Closes on "CLOSE16A6A".
 
-#include "engine/scene/Layer.h"
 #include "state/GameNumbers.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class Label;
 class Node;
 namespace ui {
@@ -18,7 +17,7 @@ class Button;
 }
 } // namespace eng
 
-class MenuPopupItemLayer : public eng::Layer {
+class MenuPopupItemLayer : public PopupFrame {
 public:
     static constexpr int kFrameTag = 1000;
     static constexpr int kExchangeTag = 1001;
@@ -30,7 +29,6 @@ public:
 
     static MenuPopupItemLayer* create(ItemKind item);
     bool init(ItemKind item);
-    ~MenuPopupItemLayer() override;
 
     // The next guard charge is affordable and fewer than 10 are held.
     [[nodiscard]] bool isItem1Price() const;
@@ -67,5 +65,4 @@ private:
     eng::ui::Button* use_ = nullptr;
     eng::Label* charges_ = nullptr;
     eng::Label* price_ = nullptr;
-    eng::EventListenerCustom* closeListener_ = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 namespace {
 
@@ -34,22 +34,11 @@ MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(ItemKind item)
     return create_func<MenuPopupItemUseLayer>::create(item);
 }
 
-MenuPopupItemUseLayer::~MenuPopupItemUseLayer()
-{
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-}
-
 bool MenuPopupItemUseLayer::init(ItemKind item)
 {
-    if (!Layer::init()) return false;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
+    if (!initFrame()) return false;
     auto* rm = ResourcesManager::getInstance();
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kFrameTag);
     const eng::Size size = panel->getContentSize();
     addResultText(*panel, rm->getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
                   {0.f, 1.f}, {40.f, size.height - 80.f});
@@ -66,8 +55,7 @@ bool MenuPopupItemUseLayer::init(ItemKind item)
     menu::growIn(*panel);
     SoundManager::getInstance()->playSE("se_lvup.mp3");
 
-    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     return true;
 }
 

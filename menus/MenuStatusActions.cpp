@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "state/GameSettings.h"
 #include "state/ResourcesManager.h"
+#include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 #include "widgets/ModalLayer.h"
@@ -47,10 +48,7 @@ bool startFreePlayButton()
     return true;
 }
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "state/ResourcesManager.h"
 #include "widgets/ModalLayer.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/VisibleScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +18,10 @@
 
 namespace {
 
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 eng::LayerColor* addBlack(eng::Node& parent)
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     auto* black = eng::LayerColor::create({0, 0, 0, 255}, visible.width, visible.height);
     black->setOpacity(0);
     parent.addChild(black);
@@ -33,7 +33,7 @@ eng::LayerColor* addBlack(eng::Node& parent)
 // that the short one cuts off at the top and the bottom.
 eng::Sprite* addPicture(eng::Node& parent, const std::string& file)
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     eng::Sprite* picture = eng::Sprite::create("Images/background/" + file);
     if (!picture) picture = eng::Sprite::create();
     picture->setPosition(visible.width / 2.f, visible.height / 2.f);

@@ -17,6 +17,7 @@
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
+#include "widgets/VisibleScreen.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ std::string withoutLineBreaks(std::string text)
 }
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 } // namespace
 
@@ -72,8 +71,8 @@ void TalkLayer::listen(const char* eventName, void (TalkLayer::*handler)(eng::Ev
 
 void TalkLayer::buildScene()
 {
-    const float w = visibleSize().width;
-    const float h = visibleSize().height;
+    const float w = screen::visibleSize().width;
+    const float h = screen::visibleSize().height;
 
     background_ = eng::Sprite::create("Images/background/story_bg01.png");
     if (!background_) background_ = eng::Sprite::create();

@@ -64,16 +64,6 @@ void growIn(eng::Node& window)
     window.runAction(eng::ScaleTo::create(kGrowInSeconds, 1.f));
 }
 
-eng::Sprite* addSmallPanel(eng::Node& parent, eng::Vec2 position, int tag)
-{
-    eng::Sprite* panel = eng::Sprite::create("Images/other/popup_s.png");
-    if (!panel) panel = eng::Sprite::create();
-    panel->setCascadeOpacityEnabled(true);
-    panel->setPosition(position);
-    parent.addChild(panel, 0, tag);
-    return panel;
-}
-
 void setButtonActive(eng::ui::Button& button, bool active)
 {
     button.setEnabled(active);
