@@ -7,9 +7,6 @@
 #include "state/GameNumbers.h"
 #include "widgets/PopupFrame.h"
 
-namespace eng {
-}
-
 class MenuPopupItemUseLayer : public PopupFrame {
 public:
     static constexpr int kFrameTag = 1000;
