@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/AdManager.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
 #include "state/ResourcesManager.h"
@@ -92,5 +93,7 @@ std::string AppDelegate::logFilePath() const
 }
 
 std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
+
+std::string AppDelegate::takeRefusedExit() { return AdManager::getInstance()->takeExitRefusal(); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

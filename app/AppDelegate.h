@@ -18,6 +18,7 @@ public:
     // The name and the line under it on the splash.
     [[nodiscard]] std::string windowTitle() const override { return "peace ― こびとの国のものがたり"; }
     [[nodiscard]] std::string getSaveFailure() const override;
+    std::string takeRefusedExit() override;
     [[nodiscard]] std::string windowIconPath() const override { return "icons/peace_256.png"; }
     // $XDG_STATE_HOME/peace/peace.log (~/.local/state/peace/peace.log by default).
     [[nodiscard]] std::string logFilePath() const override;

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackControl.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct Gate {
     eng::EventListenerKeyboard* listener = nullptr; // retained
     bool quitting = false;                          // 終了 was chosen
     bool sendingQuit = false;                       // the back key of 終了 goes through
+    eng::EventListenerCustom* exitRefused = nullptr; // retained
 };
 
 Gate& gate()
@@ -95,7 +97,15 @@ void BackKeyQuestion::install()
         if (g.listener->isRegistered()) dispatcher->removeEventListener(g.listener);
         g.listener->release();
     }
+    if (g.exitRefused) {
+        if (g.exitRefused->isRegistered()) dispatcher->removeEventListener(g.exitRefused);
+        g.exitRefused->release();
+    }
     g = {};
+    // An exit whose save failed leaves the game open: the next back key asks again.
+    g.exitRefused = dispatcher->addCustomEventListener(AdManager::kExitSaveFailedEvent,
+                                                       [](eng::EventCustom*) { gate().quitting = false; });
+    g.exitRefused->retain();
     g.listener = eng::EventListenerKeyboard::create();
     g.listener->retain();
     g.listener->onKeyPressed = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, false); };

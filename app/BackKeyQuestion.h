@@ -3,8 +3,10 @@
 // front-most close button or もどる (engine/ui/BackControl.h). With nothing open it
 // asks before it ends the game: the question opens above everything; 終了 lets that
 // back key through to the screens' own handling (the exit with its advertisement
-// and the save), after which the key only closes the closing advertisement; もどる
-// or a second press closes the question and nothing else happens. Typing keeps Escape for the keyboard, and a
+// and the save), after which the key only closes the closing advertisement (until
+// an exit is refused because its save failed: the game stays open and asks
+// again); もどる or a second press closes the question and nothing else happens.
+// Typing keeps Escape for the keyboard, and a
 // closed window still quits without asking: neither is a back key here.
 
 class QuitQuestionLayer;

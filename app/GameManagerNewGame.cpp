@@ -138,8 +138,10 @@ void GameManager::initGame()
     const auto& found = store->getLoadReport();
     const bool started = store->loadBool(savekeys::kSaveInitialised);
     if (!started && (!found.heldSave || found.lost == StorageManager::kAllMaps)) {
-        // Nothing of a save could be read: a new game overwrites nothing good.
+        // Nothing of a save could be read: a new game overwrites nothing good (the
+        // damaged files were moved aside), and the player is told where they are.
         writeNewGame();
+        if (found.heldSave) store->noteStartedOver();
     } else {
         if (found.lost) rebuildLostMaps(*store, found.lost);
         ResourcesManager::getInstance()->sendGatEvent(kGatSaveFound);

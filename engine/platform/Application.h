@@ -30,6 +30,9 @@ public:
     virtual void applicationWillTerminate() {}
     // Why the latest save of the game's state did not reach the disk; empty when it did.
     [[nodiscard]] virtual std::string getSaveFailure() const { return {}; }
+    // Why the game's own exit (its quit button or back key) was refused since the
+    // last call, because the save before it failed; empty when none was.
+    virtual std::string takeRefusedExit() { return {}; }
     // What a headless `dump` shows of the saved state: maps under "int", "double",
     // "bool" and "string" (the game's store); empty by default.
     [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }

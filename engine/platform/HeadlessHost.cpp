@@ -5,6 +5,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PosixFile.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerSettings.h"
@@ -18,6 +19,9 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UrlLauncher.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -57,22 +61,29 @@ HeadlessHost::~HeadlessHost()
 
 int HeadlessHost::run()
 {
+    // The script is opened before the game starts, so a wrong one changes nothing.
+    const bool fromInput = options_.scriptPath.empty() || options_.scriptPath == "-";
+    std::ifstream script;
+    if (!fromInput) {
+        std::error_code error;
+        if (std::filesystem::is_directory(options_.scriptPath, error)) {
+            std::cerr << "peace: the script " << options_.scriptPath << " is a directory\n";
+            return kUnreadableScriptStatus;
+        }
+        script.open(options_.scriptPath);
+        if (!script) {
+            std::cerr << "peace: cannot read the script " << options_.scriptPath << ": " << std::strerror(errno)
+                      << "\n";
+            return kUnreadableScriptStatus;
+        }
+    }
     if (!application_.applicationDidFinishLaunching()) {
         std::cerr << "peace: the game did not start\n";
         return 1;
     }
     ScriptDriver driver(*this, std::cout);
-    if (options_.scriptPath.empty() || options_.scriptPath == "-") {
-        driver.run(std::cin);
-    } else {
-        std::ifstream script(options_.scriptPath);
-        if (!script) {
-            std::cerr << "peace: cannot read the script " << options_.scriptPath << "\n";
-            return 1;
-        }
-        driver.run(script);
-    }
-    return 0;
+    driver.run(fromInput ? std::cin : script);
+    return driver.hasLostAnExitSave() ? kExitSaveFailedStatus : 0;
 }
 
 void HeadlessHost::updateView()
@@ -156,10 +167,8 @@ std::string HeadlessHost::saveDump(const std::string& path, const std::vector<st
     const std::string json =
         sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(), Clock::current().nowMs(),
                       director->getOverlay(), director->getNotificationNode(), classesLeftOut);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << json << '\n';
-    out.close();
-    if (!out) return "cannot write " + path;
+    // A FIFO or a device named as the dump is refused rather than waited on.
+    if (!posix_file::writeWhole(path, json + '\n')) return "cannot write " + path + " (a regular file is needed)";
     return {};
 }
 
@@ -187,6 +196,8 @@ std::string HeadlessHost::quit()
     application_.applicationWillTerminate();
     return application_.getSaveFailure();
 }
+
+std::string HeadlessHost::takeRefusedExit() { return application_.takeRefusedExit(); }
 
 bool HeadlessHost::hasGameEnded() const { return Director::getInstance()->isEnding(); }
 

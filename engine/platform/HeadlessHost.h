@@ -44,7 +44,13 @@ public:
     void queueSocialPostAnswer(bool succeeds) override;
     void setAdFailure(const std::string& failure) override;
     std::string quit() override;
+    std::string takeRefusedExit() override;
     [[nodiscard]] bool hasGameEnded() const override;
+
+    // The status of a run whose script cannot be read (a directory, no permission).
+    static constexpr int kUnreadableScriptStatus = 2;
+    // The status of a run whose last save before the end failed.
+    static constexpr int kExitSaveFailedStatus = 1;
 
 private:
     void updateView();

@@ -74,14 +74,23 @@ bool ScriptDriver::runLine(std::string_view line)
     }
     if (!parsed.command) return true;
 
-    const std::string error = execute(*parsed.command);
+    std::string error = execute(*parsed.command);
+    if (parsed.command->kind == ScriptCommand::Kind::Quit) exitSaveFailed_ = !error.empty();
+    if (const std::string refused = target_.takeRefusedExit(); !refused.empty() && error.empty()) {
+        error = "the game could not save before ending and stays open: " + refused;
+        exitSaveFailed_ = true;
+    }
     if (error.empty()) {
         out_ << "ok " << parsed.command->text << std::endl;
     } else {
         out_ << "error " << quotedForError(parsed.command->text) << ": " << quotedForError(error) << std::endl;
     }
-    // The game may end itself (its exit flow saves on its own).
-    if (target_.hasGameEnded()) quit_ = true;
+    // The game may end itself (its exit flow saves on its own, and ends only once
+    // that save reached the disk).
+    if (target_.hasGameEnded()) {
+        quit_ = true;
+        exitSaveFailed_ = false;
+    }
     return !quit_;
 }
 
@@ -98,8 +107,9 @@ void ScriptDriver::run(std::istream& script)
     }
     if (!quit_) {
         quit_ = true;
-        if (const std::string failure = target_.quit(); !failure.empty())
-            out_ << "error quit: " << quotedForError(failure) << std::endl;
+        const std::string failure = target_.quit();
+        exitSaveFailed_ = !failure.empty();
+        if (!failure.empty()) out_ << "error quit: " << quotedForError(failure) << std::endl;
     }
 }
 

@@ -45,6 +45,9 @@ public:
     // The run ends: the game saves as when the window is closed; answers why that
     // save did not reach the disk, if it did not.
     virtual std::string quit() = 0;
+    // Why the game's own exit was refused since the last call (its save failed; the
+    // game stays open); empty when none was.
+    virtual std::string takeRefusedExit() { return {}; }
     // The game ended the run by itself (its exit flow); no further command runs.
     [[nodiscard]] virtual bool hasGameEnded() const { return false; }
 };
