@@ -40,6 +40,8 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
         options.scriptPath = std::string(value);
         options.headless = true;
     } else if (flag == "--save-dir") {
+        // Empty would mean the player's own folder: a typo must not reach it.
+        if (value.empty()) return "--save-dir expects a folder";
         options.saveDir = std::string(value);
     } else if (flag == "--resources") {
         options.resourceDir = std::string(value);

@@ -42,7 +42,6 @@ TEST(HostOptions, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
     EXPECT_TRUE(result.options.fullscreen);
     EXPECT_TRUE(result.options.versionWanted);
     EXPECT_EQ(parse({"--fps=12"}).options.framesPerSecond, 12);
-    EXPECT_EQ(parse({"--save-dir="}).options.saveDir, "");
     EXPECT_TRUE(versionLine().starts_with("peace "));
 }
 
@@ -87,6 +86,8 @@ TEST(HostOptions, RefusesWhatItCannotRead)
         {{"--fps=fast"}, "--fps expects a whole number from 1 to 1000"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--fast=1"}, "unknown option --fast"},
+        {{"--save-dir="}, "--save-dir expects a folder"},
+        {{"--save-dir", ""}, "--save-dir expects a folder"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];
