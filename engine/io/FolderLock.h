@@ -28,6 +28,7 @@ public:
     static constexpr const char* kFileName = "instance.lock";
 
 private:
+    std::string path_;
     int fd_ = -1;
     State state_ = State::Unavailable;
     std::string failure_;
