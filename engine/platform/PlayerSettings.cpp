@@ -18,6 +18,7 @@ constexpr const char* MUSIC_KEY = "music_volume";
 constexpr const char* EFFECTS_KEY = "effects_volume";
 constexpr const char* MUTED_KEY = "muted";
 constexpr const char* FULLSCREEN_KEY = "fullscreen";
+constexpr const char* WINDOW_KEYS[] = {"window_x", "window_y", "window_width", "window_height"};
 // A settings file is a few hundred bytes; anything much larger is not ours.
 constexpr size_t LARGEST_FILE = 64 * 1024;
 
@@ -46,6 +47,18 @@ std::string setAside(const std::string& path)
     return aside;
 }
 
+// All four numbers, or nothing.
+std::optional<WindowPlace> windowPlace(const ValueMap& map)
+{
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const auto found = map.find(WINDOW_KEYS[i]);
+        if (found == map.end() || found->second.getType() != Value::Type::INTEGER) return std::nullopt;
+        numbers[i] = found->second.asInt();
+    }
+    return WindowPlace{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 } // namespace
 
 PlayerSettings PlayerSettings::load(const std::string& directory)
@@ -63,6 +76,11 @@ PlayerSettings PlayerSettings::load(const std::string& directory)
     settings.others = *map;
     for (const char* known : {MUSIC_KEY, EFFECTS_KEY, MUTED_KEY, FULLSCREEN_KEY})
         settings.others.erase(known);
+    // A place is taken only whole; stray parts of one stay as they were read.
+    settings.window = windowPlace(*map);
+    if (settings.window)
+        for (const char* known : WINDOW_KEYS)
+            settings.others.erase(known);
     settings.musicVolume = level(*map, MUSIC_KEY);
     settings.effectsVolume = level(*map, EFFECTS_KEY);
     settings.muted = flag(*map, MUTED_KEY);
@@ -77,6 +95,11 @@ bool PlayerSettings::save(const std::string& directory) const
     map[EFFECTS_KEY] = Value(static_cast<double>(effectsVolume));
     map[MUTED_KEY] = Value(muted);
     map[FULLSCREEN_KEY] = Value(fullscreen);
+    if (window) {
+        const int numbers[4] = {window->x, window->y, window->width, window->height};
+        for (int i = 0; i < 4; ++i)
+            map[WINDOW_KEYS[i]] = Value(numbers[i]);
+    }
     if (posix_file::replaceAtomically(directory + FILE_NAME, plist::serialize(map))) return true;
     log("cannot write " + directory + FILE_NAME);
     return false;

@@ -1,12 +1,13 @@
 #pragma once
 // What the player chose, kept between runs in a small property list in the writable
 // folder: the music and effect levels (0 … 1, over the levels the game itself sets),
-// the mute, the fullscreen window, and the game's own choices under keys of its own
+// the mute, the fullscreen window, where the window stood, and the game's own choices under keys of its own
 // (`getFlag` / `setFlag`). Keys this program does not know are kept as read, so the
 // settings of a newer program survive an older one. Written whole and renamed into
 // place, like the saves, so a crash leaves the old file or the new one.
 
 #include "engine/base/Value.h"
+#include "engine/platform/WindowPlace.h"
 
 #include <string>
 
@@ -23,6 +24,8 @@ struct PlayerSettings {
     float effectsVolume = 1.f;
     bool muted = false;
     bool fullscreen = false;
+    // The window's place when not fullscreen, as the game last ended.
+    std::optional<WindowPlace> window;
     // Every other entry of the file, the game's own and those of newer programs.
     ValueMap others;
     // The file stood there but could not be read: it was moved aside to this path
