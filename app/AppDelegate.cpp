@@ -4,12 +4,15 @@
 #include "app/SaveNoticeLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/AdManager.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -81,7 +84,17 @@ void AppDelegate::applicationWillEnterForeground()
 void AppDelegate::applicationWillTerminate() { StorageManager::getInstance()->saveAndWait(); }
 
 void AppDelegate::settlePendingWrites() { StorageManager::getInstance()->flush(); }
+std::string AppDelegate::logFilePath() const
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/') return std::string(state) + "/peace/peace.log";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    return std::string(home) + "/.local/state/peace/peace.log";
+}
 
 std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
+
+std::string AppDelegate::takeRefusedExit() { return AdManager::getInstance()->takeExitRefusal(); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

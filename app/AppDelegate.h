@@ -19,7 +19,10 @@ public:
     // The name and the line under it on the splash.
     [[nodiscard]] std::string windowTitle() const override { return "peace ― こびとの国のものがたり"; }
     [[nodiscard]] std::string getSaveFailure() const override;
+    std::string takeRefusedExit() override;
     [[nodiscard]] std::string windowIconPath() const override { return "icons/peace_256.png"; }
+    // $XDG_STATE_HOME/peace/peace.log (~/.local/state/peace/peace.log by default).
+    [[nodiscard]] std::string logFilePath() const override;
 
     // 640 × 960 for windows wider than 2 : 3 (tablets aside), else the tall 640 × 1136.
     static eng::Size chooseDesignResolution(const eng::Size& windowSize);

@@ -3,8 +3,10 @@
 #include "app/QuitQuestionLayer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackControl.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ constexpr int kQuestionZ = 1000;
 struct Gate {
     eng::EventListenerKeyboard* listener = nullptr; // retained
     bool quitting = false;                          // 終了 was chosen
+    bool sendingQuit = false;                       // the back key of 終了 goes through
+    eng::EventListenerCustom* exitRefused = nullptr; // retained
 };
 
 Gate& gate()
@@ -36,7 +40,25 @@ eng::Node* questionParent()
 void quit()
 {
     gate().quitting = true;
+    gate().sendingQuit = true;
     eng::Director::getInstance()->getEventDispatcher()->dispatchBackKey();
+    gate().sendingQuit = false;
+}
+
+// Taps the front-most close button or もどる, looking from the front: the question's
+// node, the advertisements' overlay, the scene; false when nothing open has one.
+bool closeWhatIsOpen()
+{
+    eng::Director* director = eng::Director::getInstance();
+    eng::Node* const fronts[] = {director->getNotificationNode(), director->getOverlay(), director->getRunningScene()};
+    for (eng::Node* root : fronts) {
+        if (!root) continue;
+        if (eng::Node* control = eng::ui::frontMostBackControl(*root)) {
+            eng::ui::tapAsFinger(*control);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ask()
@@ -46,16 +68,23 @@ void ask()
     if (QuitQuestionLayer* question = QuitQuestionLayer::create(quit)) parent->addChild(question, kQuestionZ);
 }
 
+// The back key closes what is open first, exactly as tapping its close button would
+// (a tutorial's mask stops both); with nothing open it asks whether to quit. After
+// 終了 it can only close the closing advertisement.
 void onBackKey(eng::KeyCode code, eng::Event* event, bool released)
 {
-    if (!isBackKey(code) || gate().quitting) return;
+    if (!isBackKey(code) || gate().sendingQuit) return;
     event->stopPropagation();
     if (!released) return;
+    if (gate().quitting) {
+        closeWhatIsOpen();
+        return;
+    }
     if (QuitQuestionLayer* question = BackKeyQuestion::shownQuestion()) {
         question->answerBack();
         return;
     }
-    ask();
+    if (!closeWhatIsOpen()) ask();
 }
 
 } // namespace
@@ -68,7 +97,15 @@ void BackKeyQuestion::install()
         if (g.listener->isRegistered()) dispatcher->removeEventListener(g.listener);
         g.listener->release();
     }
+    if (g.exitRefused) {
+        if (g.exitRefused->isRegistered()) dispatcher->removeEventListener(g.exitRefused);
+        g.exitRefused->release();
+    }
     g = {};
+    // An exit whose save failed leaves the game open: the next back key asks again.
+    g.exitRefused = dispatcher->addCustomEventListener(AdManager::kExitSaveFailedEvent,
+                                                       [](eng::EventCustom*) { gate().quitting = false; });
+    g.exitRefused->retain();
     g.listener = eng::EventListenerKeyboard::create();
     g.listener->retain();
     g.listener->onKeyPressed = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, false); };

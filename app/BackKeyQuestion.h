@@ -1,9 +1,12 @@
 #pragma once
-// The back key (Escape on the desktop) asks before it ends the game. The first press
-// opens the quit question above everything; 終了 lets that back key through to the
-// screens' own handling (the exit with its advertisement and the save), and from
-// then on every back key goes through as before; もどる or a second press closes the
-// question and nothing else happens. Typing keeps Escape for the keyboard, and a
+// The back key (Escape on the desktop) first closes what is open: it taps the
+// front-most close button or もどる (engine/ui/BackControl.h). With nothing open it
+// asks before it ends the game: the question opens above everything; 終了 lets that
+// back key through to the screens' own handling (the exit with its advertisement
+// and the save), after which the key only closes the closing advertisement (until
+// an exit is refused because its save failed: the game stays open and asks
+// again); もどる or a second press closes the question and nothing else happens.
+// Typing keeps Escape for the keyboard, and a
 // closed window still quits without asking: neither is a back key here.
 
 class QuitQuestionLayer;

@@ -1,16 +1,10 @@
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/GameManager.h"
+#include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 
-namespace {
-
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
-
-} // namespace
+using events::broadcast;
 
 using eng::Value;
 using eng::ValueMap;

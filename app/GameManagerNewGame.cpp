@@ -29,7 +29,6 @@ constexpr int kGatSaveFound = 2;
 
 constexpr int kLastArea = 13;
 constexpr int kRareCount = 24;
-constexpr int kItemCount = 3;
 constexpr int kGameFlagCount = 16;
 constexpr int kSeededHistoryEntries = 6;
 
@@ -55,9 +54,9 @@ void writeCollectionAndAreas(ResourcesManager& res)
         res.setAreaClearFlag(area, false);
         res.setAreaEventFlag(area, false);
     }
-    for (int item = 1; item <= kItemCount; ++item)
+    for (ItemKind item : kItemKinds)
         res.setItemCount(item, 0);
-    for (int item = 1; item <= kItemCount; ++item)
+    for (ItemKind item : kItemKinds)
         res.setItemUse(item, 0);
 }
 
@@ -70,7 +69,7 @@ void writeEnemyAndStatistics(ResourcesManager& res, long long now)
     res.setAreaFortHp(res.getAreaFortHpMax(1));
     for (int flag = 0; flag < kGameFlagCount; ++flag)
         res.setGameFlag(flag, 0);
-    res.setGameMode(0);
+    res.setGameMode(GameMode::NewGame);
     StorageManager::getInstance()->saveInt(savekeys::kBirthday, GameManager::nowTimeSec());
     res.setEnemyIn(0);
     res.setEnemyAttack(0);
@@ -94,7 +93,7 @@ void writeNewGameValues()
     store->saveBool(savekeys::kSaveInitialised, true);
     res.setNowAreaNumber(0);
     GameManager::setNextScene(GameManager::kSceneOpening);
-    res.setGameMode(1);
+    res.setGameMode(GameMode::FreePlay);
     res.clearButtonMask();
     writeProgressCounters(res, now);
     writeCollectionAndAreas(res);
@@ -139,8 +138,10 @@ void GameManager::initGame()
     const auto& found = store->getLoadReport();
     const bool started = store->loadBool(savekeys::kSaveInitialised);
     if (!started && (!found.heldSave || found.lost == StorageManager::kAllMaps)) {
-        // Nothing of a save could be read: a new game overwrites nothing good.
+        // Nothing of a save could be read: a new game overwrites nothing good (the
+        // damaged files were moved aside), and the player is told where they are.
         writeNewGame();
+        if (found.heldSave) store->noteStartedOver();
     } else {
         if (found.lost) rebuildLostMaps(*store, found.lost);
         ResourcesManager::getInstance()->sendGatEvent(kGatSaveFound);

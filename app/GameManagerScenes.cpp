@@ -1,7 +1,7 @@
 // Which scene follows the splash, and the switch to it.
 
 #include "app/OpeningScene.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "state/GameManager.h"
@@ -20,7 +20,10 @@ int GameManager::getNextScene() { return StorageManager::getInstance()->loadInt(
 
 void GameManager::nextScene(eTransitionType transition)
 {
-    eng::Scene* scene = getNextScene() == kSceneOpening ? OpeningScene::createScene() : MainGameScene::createScene();
+    // A save whose opening was seen never plays it again, whatever the step reads:
+    // the opening's end starts the game over.
+    const bool opening = getNextScene() == kSceneOpening && !OpeningScene::wasSeen();
+    eng::Scene* scene = opening ? OpeningScene::createScene() : MainGameScene::createScene();
     if (!scene) return;
     auto* director = eng::Director::getInstance();
     if (transition == kTransitionNone)

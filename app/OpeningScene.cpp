@@ -14,9 +14,12 @@
 namespace {
 
 constexpr int kOpeningScreen = 5;
+constexpr int kOpeningSeenFlag = 0;
 constexpr const char* kOpeningTalk = "txt_opening";
 
 } // namespace
+
+bool OpeningScene::wasSeen() { return ResourcesManager::getInstance()->getGameFlag(kOpeningSeenFlag) != 0; }
 
 eng::Scene* OpeningScene::createScene()
 {
@@ -55,8 +58,9 @@ void OpeningScene::onStageFinished(eng::EventCustom* event)
         }
     } else if (stage == kOpeningTalk) {
         AdManager::getInstance()->removeKeyReleased();
-        GameManager::resetGame();
-        ResourcesManager::getInstance()->setGameFlag(0, 1);
+        // Only a game that has not begun yet starts from the opening's figures.
+        if (!wasSeen()) GameManager::resetGame();
+        ResourcesManager::getInstance()->setGameFlag(kOpeningSeenFlag, 1);
         GameManager::setNextScene(GameManager::kSceneMainGame);
         GameManager::nextScene(GameManager::kTransitionNone);
     }

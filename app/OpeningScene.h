@@ -19,6 +19,9 @@ public:
     static eng::Scene* createScene();
     static OpeningScene* create();
     bool init() override;
+    // The save has seen the opening's end (game flag 0): it is a game begun, which
+    // the opening must never start over.
+    static bool wasSeen();
     ~OpeningScene() override;
 
 private:

@@ -2,12 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 #include <utility>
 
@@ -33,16 +32,10 @@ QuitQuestionLayer* QuitQuestionLayer::create(std::function<void()> onQuit)
 
 bool QuitQuestionLayer::init(std::function<void()> onQuit)
 {
-    if (!Layer::init()) return false;
+    if (!initFrame({.alpha = kCoverAlpha, .fadeInSeconds = 0.1f})) return false;
     onQuit_ = std::move(onQuit);
     setName(kName);
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create(eng::Vec2::ZERO, kCoverAlpha)) {
-        addChild(cover);
-        cover->fadeIn(0.1f);
-    }
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* window = menu::addSmallPanel(*this, windowMiddle(visible), kWindowTag);
+    eng::Sprite* window = addWindow(kSmallWindowFile, kWindowTag);
     const eng::Size size = window->getContentSize();
     menu::addLabel(*window, kQuestionText, kQuestionSize, menu::kBrown,
                    {size.width / 2.f, size.height / 2.f + kQuestionOffsetY}, menu::Align::CENTER);

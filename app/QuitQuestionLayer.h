@@ -5,7 +5,7 @@
 // away; 終了 hands the back key on to the game's exit (see BackKeyQuestion.h).
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace eng::ui {
 class Button;
 }
 
-class QuitQuestionLayer : public eng::Layer {
+class QuitQuestionLayer : public PopupFrame {
 public:
     static constexpr const char* kName = "quit_question";
     static constexpr const char* kQuitButtonName = "quit_question_quit";

@@ -4,9 +4,11 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/PropertyActions.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/StorageManager.h"
 
@@ -28,7 +30,16 @@ bool SaveNoticeLayer::init()
     if (!Node::init()) return false;
     setName("SaveNotice");
     schedule(&SaveNoticeLayer::watchStore, kWatchSeconds);
+    exitRefused_ = getEventDispatcher()->addCustomEventListener(AdManager::kExitSaveFailedEvent, [this](auto*) {
+        show(saveFailedText(StorageManager::getInstance()->getDirectory()));
+        failing_ = true;
+    });
     return true;
+}
+
+SaveNoticeLayer::~SaveNoticeLayer()
+{
+    if (exitRefused_) getEventDispatcher()->removeEventListener(exitRefused_);
 }
 
 std::string SaveNoticeLayer::restoredText()
@@ -41,6 +52,18 @@ std::string SaveNoticeLayer::rebuiltText()
     return "セーブデータの一部が読めなかったため、その部分をはじめの状態に戻しました。";
 }
 
+std::string SaveNoticeLayer::startedOverText(const std::string& folder)
+{
+    return "セーブデータが読めなかったため、新しくはじめました。\n読めなかったファイルは .corrupt "
+           "をつけて残しました。\n" +
+           folder;
+}
+
+std::string SaveNoticeLayer::closedText(const std::string& folder)
+{
+    return "セーブファイルを読む権限がないため、セーブできません。ファイルの権限を確かめてください。\n" + folder;
+}
+
 std::string SaveNoticeLayer::saveFailedText(const std::string& folder)
 {
     return "セーブできません。保存先を確かめてください。\n" + folder;
@@ -50,12 +73,20 @@ void SaveNoticeLayer::watchStore(float /*dt*/)
 {
     auto* store = StorageManager::getInstance();
     const auto recovery = store->takeRecovery();
-    if (recovery.rebuilt) {
+    const bool failing = !store->getSaveFailure().empty();
+    if (recovery.closed) {
+        // It says why saving fails too.
+        show(closedText(store->getDirectory()));
+        failing_ = failing;
+        return;
+    }
+    if (recovery.startedOver) {
+        show(startedOverText(store->getDirectory()));
+    } else if (recovery.rebuilt) {
         show(rebuiltText());
     } else if (recovery.restored) {
         show(restoredText());
     }
-    const bool failing = !store->getSaveFailure().empty();
     if (failing && !failing_) show(saveFailedText(store->getDirectory()));
     failing_ = failing;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // A small notice above every scene that tells the player what happened to the save:
-// a file restored from its previous generation, a part rebuilt, or saving failing
-// (once per streak of failures, naming the folder). It watches the store a few times
+// a file restored from its previous generation, a part rebuilt, a save that could
+// not be read at all, a file the permissions keep closed, or saving failing
+// (once per streak of failures, naming the folder, and again whenever an exit is
+// refused because its save failed). It watches the store a few times
 // a second and shows one banner at a time for a few seconds.
 
 #include "engine/scene/Node.h"
 
 #include <string>
+
+namespace eng {
+class EventListenerCustom;
+}
 
 class SaveNoticeLayer : public eng::Node {
 public:
@@ -15,12 +21,15 @@ public:
 
     static SaveNoticeLayer* create();
     bool init() override;
+    ~SaveNoticeLayer() override;
 
     // The text of the banner now shown; empty when none is.
     [[nodiscard]] std::string getShownText() const;
 
     static std::string restoredText();
     static std::string rebuiltText();
+    static std::string startedOverText(const std::string& folder);
+    static std::string closedText(const std::string& folder);
     static std::string saveFailedText(const std::string& folder);
 
 private:
@@ -28,4 +37,5 @@ private:
     void show(const std::string& text);
 
     bool failing_ = false;
+    eng::EventListenerCustom* exitRefused_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/PropertyActions.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -4,15 +4,16 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
+#include "widgets/VisibleScreen.h"
 
 #include <cstdio>
 #include <vector>
@@ -26,8 +27,6 @@ enum Entry { eFromRight = 0, eFromLeft = 1, eFadeIn = 2 };
 constexpr Entry kEntries[BattleEndingLayer::kEndPictures] = {eFromLeft,  eFromRight, eFromLeft, eFadeIn, eFromLeft,
                                                              eFromRight, eFadeIn,    eFadeIn,   eFadeIn, eFadeIn,
                                                              eFadeIn,    eFadeIn,    eFadeIn};
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 eng::Sprite* animationPicture(const char* file)
 {
@@ -48,33 +47,23 @@ BattleEndingLayer* BattleEndingLayer::create() { return create_func<BattleEnding
 
 bool BattleEndingLayer::init()
 {
-    if (!Layer::init()) return false;
+    if (!initFrame({.offset = {0.f, -kFieldTopMargin}, .fadeInSeconds = 0.f})) return false;
     setOpacity(0);
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, -kFieldTopMargin}, 128)) addChild(cover);
     effects_ = eng::Layer::create();
     effects_->setCascadeOpacityEnabled(true);
     effects_->addChild(eng::Layer::create());
     addChild(effects_);
     cutinAction();
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll,
-        [this](eng::EventCustom*) {
-            stopAllActions();
-            removeFromParent();
-        },
-        1);
+    closeOnCloseAll([this] {
+        stopAllActions();
+        removeFromParent();
+    });
     return true;
-}
-
-BattleEndingLayer::~BattleEndingLayer()
-{
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
 }
 
 void BattleEndingLayer::cutinAction()
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     auto* clip =
         eng::ClippingRectangleNode::create(eng::Rect(0.f, 0.f, visible.width, visible.height - kFieldTopMargin));
     effects_->addChild(clip);
@@ -90,7 +79,7 @@ void BattleEndingLayer::cutinAction()
 
 void BattleEndingLayer::startTapping()
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     field_ = eng::LayerColor::create({0, 0, 0, 0}, 640.f, 758.f);
     field_->setIgnoreAnchorPointForPosition(false);
     field_->setAnchorPoint({0.5f, 1.f});
@@ -154,7 +143,7 @@ void BattleEndingLayer::finish()
 
 void BattleEndingLayer::cutinAnime()
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     const float stretch = 1136.f / visible.height;
     auto* black = eng::LayerColor::create({0, 0, 0, 255}, visible.width, visible.height);
     black->setOpacity(0);

@@ -6,15 +6,14 @@
 // without a word.
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class LayerColor;
 class Touch;
 } // namespace eng
 
-class BattleEndingLayer : public eng::Layer {
+class BattleEndingLayer : public PopupFrame {
 public:
     static constexpr float kTappingSeconds = 7.f;
     static constexpr float kStep = 0.2f;
@@ -22,7 +21,6 @@ public:
 
     static BattleEndingLayer* create();
     bool init() override;
-    ~BattleEndingLayer() override;
 
     void cutinAction();
     void timeAction(float dt);
@@ -41,7 +39,6 @@ private:
     void finish();
 
     // The tap listener is bound to the dark field and goes with it.
-    eng::EventListenerCustom* closeListener_ = nullptr;
     bool tapping_ = false;
     float timeLeft_ = kTappingSeconds;
     eng::Layer* effects_ = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -16,8 +16,10 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/MenuParts.h"
 #include "widgets/NumberSprite.h"
+#include "widgets/PopupFrame.h"
+#include "widgets/VisibleScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,6 @@
 namespace {
 
 const eng::Color4B kBrown(87, 62, 28, 255);
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
 constexpr int kEndingSeenFlag = 5;
 constexpr int kAdBattleDeclined = 4;
 // The countdown is stepped in fifths of a second; a little slack keeps the float
@@ -39,8 +39,6 @@ constexpr float kOverlayHeight = 758.f;
 // The field band: below the HUD's 320 points and the 100 of the attack area.
 constexpr float kFieldTopMargin = 420.f;
 
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-
 eng::ui::Button* makeButton(const char* normal, const char* pressed, const std::string& title, int fontSize)
 {
     auto* button = eng::ui::Button::create(normal, pressed, "", eng::ui::TextureResType::PLIST);
@@ -49,13 +47,6 @@ eng::ui::Button* makeButton(const char* normal, const char* pressed, const std::
     button->setTitleFontSize(static_cast<float>(fontSize));
     button->setTitleText(title);
     return button;
-}
-
-// The popup grows from a tenth of its size.
-void popIn(eng::Node& popup)
-{
-    popup.setScale(0.1f);
-    popup.runAction(eng::ScaleTo::create(0.1f, 1.f));
 }
 
 // The cut-in picture `file` from the animation folder, at its bottom-left corner.
@@ -80,16 +71,11 @@ BattleLayer* BattleLayer::create() { return create_func<BattleLayer>::create(); 
 
 bool BattleLayer::init()
 {
-    if (!Layer::init()) return false;
+    if (!initFrame({.offset = {0.f, -kFieldTopMargin}})) return false;
     AdManager::getInstance()->bannerAdHidden(true);
     AdManager::getInstance()->wallAdHidden(true);
-    setCascadeOpacityEnabled(true);
     fortHp_ = fortHpShown_ = ResourcesManager::getInstance()->getAreaFortHp();
 
-    if (ModalLayer* cover = ModalLayer::create({0.f, -kFieldTopMargin}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
     popupLayer_ = eng::Layer::create();
     popupLayer_->setCascadeOpacityEnabled(true);
     addChild(popupLayer_);
@@ -99,29 +85,17 @@ bool BattleLayer::init()
         rm->getTextPopBattleStart(), rm->getTextPopBattleStartButton(),
         [this](eng::Sprite* popup, eng::ui::Button*) { onStartPressed(popup); }, true);
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll,
-        [this](eng::EventCustom*) {
-            stopAllActions();
-            removeFromParent();
-        },
-        1);
+    closeOnCloseAll([this] {
+        stopAllActions();
+        removeFromParent();
+    });
     return true;
-}
-
-BattleLayer::~BattleLayer()
-{
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
 }
 
 eng::Sprite* BattleLayer::addPopup(const std::string& text, const std::string& buttonTitle, PopupButton onButton,
                                    bool closable)
 {
-    eng::Sprite* popup = eng::Sprite::create("Images/other/popup_s.png");
-    if (!popup) popup = eng::Sprite::create();
-    popup->setPosition(GameManager::centerArea());
-    popup->setCascadeOpacityEnabled(true);
-    popupLayer_->addChild(popup, 0, kPopupTag);
+    eng::Sprite* popup = addWindow(kSmallWindowFile, kPopupTag, popupLayer_, GameManager::centerArea());
     const eng::Size size = popup->getContentSize();
 
     if (eng::Label* label =
@@ -132,6 +106,7 @@ eng::Sprite* BattleLayer::addPopup(const std::string& text, const std::string& b
     }
     if (closable) {
         auto* close = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+        close->setClosesOnBack(true);
         close->setPosition(size.width - 30.f, size.height - 12.f);
         close->addClickEventListener([this, close](eng::Ref*) {
             close->setEnabled(false);
@@ -146,7 +121,7 @@ eng::Sprite* BattleLayer::addPopup(const std::string& text, const std::string& b
     button->addClickEventListener(
         [popup, button, onButton = std::move(onButton)](eng::Ref*) { onButton(popup, button); });
     popup->addChild(button, 0, "button");
-    popIn(*popup);
+    menu::growIn(*popup);
     return popup;
 }
 
@@ -169,7 +144,7 @@ void BattleLayer::onStartPressed(eng::Sprite* popup)
     if (auto* closeButton = popup->getChildByName<eng::ui::Button*>("close")) closeButton->setEnabled(false);
     SoundManager::getInstance()->playOpen();
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == kFreePlay) rm->setGameMode(kBattle);
+    if (rm->getGameMode() == GameMode::FreePlay) rm->setGameMode(GameMode::Battle);
     rm->incAttackCount();
     popup->runAction(eng::FadeOut::create(0.1f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, popup] {
@@ -181,7 +156,7 @@ void BattleLayer::onStartPressed(eng::Sprite* popup)
 void BattleLayer::cutinAction()
 {
     SoundManager::getInstance()->changeBGM(kBattleMusic, 0.5f);
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     auto* clip =
         eng::ClippingRectangleNode::create(eng::Rect(0.f, 0.f, visible.width, visible.height - kFieldTopMargin));
     popupLayer_->addChild(clip);
@@ -215,7 +190,7 @@ void BattleLayer::prepareCountdown()
 
 void BattleLayer::addOverlay()
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     overlay_ = eng::LayerColor::create({0, 0, 0, 0}, kOverlayWidth, kOverlayHeight);
     overlay_->setIgnoreAnchorPointForPosition(false);
     overlay_->setAnchorPoint({0.5f, 1.f});
@@ -236,7 +211,7 @@ void BattleLayer::addTimeFrame()
     eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("time_frame.png");
     if (!frame) return;
     frame->setAnchorPoint({0.f, 1.f});
-    frame->setPosition(16.f, visibleSize().height - 80.f);
+    frame->setPosition(16.f, screen::visibleSize().height - 80.f);
     frame->setCascadeOpacityEnabled(true);
     popupLayer_->addChild(frame);
     char text[16];

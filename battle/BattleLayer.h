@@ -8,13 +8,12 @@
 // once.
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 #include <functional>
 #include <string>
 
 namespace eng {
-class EventListenerCustom;
 class Label;
 class LayerColor;
 class Sprite;
@@ -24,7 +23,7 @@ class Button;
 }
 } // namespace eng
 
-class BattleLayer : public eng::Layer {
+class BattleLayer : public PopupFrame {
 public:
     static constexpr int kPopupTag = 1000;
     static constexpr int kBattleContainerTag = 10000;
@@ -35,7 +34,6 @@ public:
 
     static BattleLayer* create();
     bool init() override;
-    ~BattleLayer() override;
 
     void cutinAction();
     // One step of the countdown; the time is up once it falls below a second.
@@ -68,7 +66,6 @@ private:
     void showDamage(const eng::Vec2& around, double damage);
 
     // The tap listener is bound to the overlay and goes with it.
-    eng::EventListenerCustom* closeListener_ = nullptr;
     bool tapping_ = false;
     bool fingerDown_ = false;
     int fingerId_ = -1;

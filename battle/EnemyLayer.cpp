@@ -14,16 +14,8 @@ namespace {
 
 enum RaidStatus : int { eAbsent = 0, ePresent = 1, eLeaving = 2 };
 
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
-constexpr int kBattleResult = 4;
-constexpr int kTutorialRaidTalk = 9;
-constexpr int kTutorialRaid = 10;
-constexpr int kReplay = 13;
-constexpr int kReplayedRaid = 14;
 constexpr int kRaidTutorialDoneFlag = 4;
 constexpr int kEndingSeenFlag = 5;
-constexpr int kLastArea = 13;
 constexpr int kEnemyAreaOfType1 = 12;
 constexpr long long kLeavingMs = 2000;
 constexpr long long kFirstThrowExtraMs = 1000;
@@ -74,14 +66,14 @@ void EnemyLayer::update(float /*dt*/)
     if (rm.isWillEnterForeground() || !getEnemy()) return;
     const long long now = GameManager::getTime();
     const int status = rm.getEnemyStatus();
-    const int mode = rm.getGameMode();
+    const GameMode mode = rm.getGameMode();
     const int area = rm.getNowAreaNumber();
 
     if (rm.getGameFlag(kRaidTutorialDoneFlag) == 0) {
-        showEnemy(mode == kTutorialRaid || mode == kTutorialRaidTalk);
+        showEnemy(mode == GameMode::TutorialRaid || mode == GameMode::Tutorial4);
         return;
     }
-    if (mode == kReplayedRaid) {
+    if (mode == GameMode::ReplayedRaid) {
         showEnemy(true);
         return;
     }
@@ -90,14 +82,14 @@ void EnemyLayer::update(float /*dt*/)
         return;
     }
     showEnemy(status == ePresent || status == eLeaving);
-    if (mode != kFreePlay && mode != kBattle && mode != kBattleResult) {
+    if (mode != GameMode::FreePlay && mode != GameMode::Battle && mode != GameMode::BattleResult) {
         // Stories, tutorials and menus put the raid off: the next enemy always
         // comes a full delay after they end.
         showEnemy(false);
         resetEnemy();
         return;
     }
-    if (mode == kBattleResult && status == ePresent) {
+    if (mode == GameMode::BattleResult && status == ePresent) {
         leave(now, false);
         return;
     }
@@ -170,7 +162,7 @@ void EnemyLayer::onChasedOff()
 {
     auto& rm = *ResourcesManager::getInstance();
     if (rm.getNowAreaNumber() == 0) return;
-    changeMusic(rm.getGameMode() == kBattle ? kBattleMusic : areaMusic());
+    changeMusic(rm.getGameMode() == GameMode::Battle ? kBattleMusic : areaMusic());
     EnemySprite* enemy = getEnemy();
     if (!enemy) return;
     enemy->runawayAction();
@@ -188,7 +180,7 @@ void EnemyLayer::updateEnemy()
 void EnemyLayer::eventStart()
 {
     auto& rm = *ResourcesManager::getInstance();
-    rm.setGameMode(rm.getGameMode() == kReplay ? kReplayedRaid : kTutorialRaid);
+    rm.setGameMode(rm.getGameMode() == GameMode::Replay ? GameMode::ReplayedRaid : GameMode::TutorialRaid);
     changeMusic(kRaidMusic);
     EnemySprite* enemy = getEnemy();
     if (enemy) enemy->setVisible(true);
@@ -228,6 +220,6 @@ void EnemyLayer::placeForTalk(bool onField)
 void EnemyLayer::startTutorialTalk()
 {
     auto& rm = *ResourcesManager::getInstance();
-    rm.setGameMode(GameManager::isUserEvent() ? kReplayedRaid : kTutorialRaidTalk);
+    rm.setGameMode(GameManager::isUserEvent() ? GameMode::ReplayedRaid : GameMode::Tutorial4);
     getEventDispatcher()->dispatchCustomEvent(story::kTalkRequest, std::string("txt_tutorial_04"));
 }

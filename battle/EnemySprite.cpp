@@ -19,12 +19,12 @@ namespace {
 constexpr const char* kSheets[] = {"Images/character/tex_enemy_01.plist", "Images/character/tex_enemy_02.plist"};
 constexpr int kGatEnemyTapped = 165; // + the enemy's type
 constexpr int kAdEnemyTapped = 5;
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
-constexpr int kBattleResult = 4;
 constexpr float kWalkSpeed = 60.f; // world units a second
 
-bool raidModes(int mode) { return mode == kFreePlay || mode == kBattle || mode == kBattleResult; }
+bool raidModes(GameMode mode)
+{
+    return mode == GameMode::FreePlay || mode == GameMode::Battle || mode == GameMode::BattleResult;
+}
 
 } // namespace
 
@@ -147,7 +147,7 @@ void EnemySprite::update(float dt)
         setVisible(false);
         return;
     }
-    if (status_ == eStand && ResourcesManager::getInstance()->getGameMode() == kFreePlay) stroll(dt);
+    if (status_ == eStand && ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) stroll(dt);
 }
 
 void EnemySprite::stroll(float dt)

@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -14,8 +14,9 @@
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/MenuParts.h"
 #include "widgets/PeopleSprite.h"
+#include "widgets/PopupFrame.h"
 
 #include <algorithm>
 
@@ -23,10 +24,6 @@ namespace {
 
 const eng::Color4B kBrown(87, 62, 28, 255);
 const eng::Color4B kRed(255, 0, 0, 255);
-constexpr int kFreePlay = 1;
-constexpr int kBattle = 3;
-constexpr int kBattleResult = 4;
-constexpr int kLastArea = 13;
 constexpr int kAreaWithoutPrincess = 12;
 constexpr int kGatResultBase = 35; // + (area - 1) * 5 + outcome
 constexpr int kAdResultClosed = 7;
@@ -62,44 +59,33 @@ ResultLayer* ResultLayer::create() { return create_func<ResultLayer>::create(); 
 
 bool ResultLayer::init()
 {
-    if (!Layer::init()) return false;
-    setCascadeOpacityEnabled(true);
+    if (!initFrame({.offset = {0.f, -420.f}, .fadeInSeconds = 0.f})) return false;
     auto* rm = ResourcesManager::getInstance();
     const bool fallen = fortFallen();
     const int area = rm->getNowAreaNumber();
-    const int mode = rm->getGameMode();
+    const GameMode mode = rm->getGameMode();
 
-    if (ModalLayer* cover = ModalLayer::create({0.f, -420.f}, 128)) addChild(cover);
     // The button's title is decided before a fallen fort moves the mode on.
-    addPopup(fallen && (mode == kFreePlay || mode == kBattle));
+    addPopup(fallen && (mode == GameMode::FreePlay || mode == GameMode::Battle));
     if (fallen && area != 0) {
-        if (mode == kBattle) rm->setGameMode(kBattleResult);
+        if (mode == GameMode::Battle) rm->setGameMode(GameMode::BattleResult);
         SoundManager::getInstance()->playSE("se_win.mp3");
         celebrate(area);
-    } else if (mode == kBattle) {
-        rm->setGameMode(kFreePlay);
+    } else if (mode == GameMode::Battle) {
+        rm->setGameMode(GameMode::FreePlay);
     }
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll,
-        [this](eng::EventCustom*) {
-            getEventDispatcher()->removeEventListener(closeListener_);
-            closeListener_ = nullptr;
-            stopAllActions();
-            removeFromParent();
-        },
-        1);
-    if (popup_) {
-        popup_->setScale(0.1f);
-        popup_->runAction(eng::ScaleTo::create(0.1f, 1.f));
-    }
+    closeOnCloseAll([this] {
+        stopAllActions();
+        removeFromParent();
+    });
+    menu::growIn(*popup_);
     return true;
 }
 
 ResultLayer::~ResultLayer()
 {
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
-    if (ResourcesManager::getInstance()->getGameMode() == kFreePlay) {
+    if (ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) {
         AdManager::getInstance()->bannerAdHidden(false);
         AdManager::getInstance()->wallAdHidden(false);
     }
@@ -110,11 +96,8 @@ void ResultLayer::addPopup(bool leadsOn)
     auto* layer = eng::Layer::create();
     layer->setCascadeOpacityEnabled(true);
     addChild(layer);
-    popup_ = eng::Sprite::create("Images/other/popup_result.png");
-    if (!popup_) popup_ = eng::Sprite::create();
-    popup_->setPosition(GameManager::centerArea() + eng::Vec2(0.f, -50.f));
-    popup_->setCascadeOpacityEnabled(true);
-    layer->addChild(popup_, 0, kPopupTag);
+    popup_ =
+        addWindow("Images/other/popup_result.png", kPopupTag, layer, GameManager::centerArea() + eng::Vec2(0.f, -50.f));
     const eng::Size size = popup_->getContentSize();
 
     auto* rm = ResourcesManager::getInstance();
@@ -123,6 +106,8 @@ void ResultLayer::addPopup(bool leadsOn)
     button->setTitleFontName(GameManager::fontName());
     button->setTitleFontSize(32.f);
     button->setTitleText(leadsOn ? rm->getTextPopBattleResultButton2() : rm->getTextPopBattleResultButton());
+    // もどる closes the result; 次のエリアへ leads on and is no answer to the back key.
+    button->setClosesOnBack(!leadsOn);
     button->setPosition(size.width / 2.f, size.height / 2.f - 220.f);
     button->addClickEventListener([this, button](eng::Ref*) { onConfirmed(button); });
     popup_->addChild(button, 0, kButtonTag);
@@ -188,8 +173,7 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
 {
     button->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    if (closeListener_) getEventDispatcher()->removeEventListener(closeListener_);
-    closeListener_ = nullptr;
+    ignoreCloseAll();
 
     auto* rm = ResourcesManager::getInstance();
     const double fortHp = rm->getAreaFortHp();
@@ -197,9 +181,9 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
     const int outcome = rm->getAttackTapCount() == 0 ? 2 : (fortHp > 0.0 ? 1 : 0);
     if (area != 0) rm->sendGatEvent((area - 1) * 5 + kGatResultBase + outcome);
     if (fortHp > 0.0) rm->reqAdInter(kAdResultClosed);
-    const int mode = rm->getGameMode();
-    if (fortHp <= 0.0 && (mode == kFreePlay || mode == kBattleResult)) {
-        rm->setGameMode(kFreePlay);
+    const GameMode mode = rm->getGameMode();
+    if (fortHp <= 0.0 && (mode == GameMode::FreePlay || mode == GameMode::BattleResult)) {
+        rm->setGameMode(GameMode::FreePlay);
         rm->setAreaClearFlag(area, true);
         if (area < kLastArea) {
             rm->setNowAreaNumber(area + 1);

@@ -6,17 +6,16 @@
 // Everything shown is read from the store, so a restart in game mode 4 (a fallen
 // fort not yet confirmed) shows the same result again. "CLOSE16A6A" removes it.
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
 }
 } // namespace eng
 
-class ResultLayer : public eng::Layer {
+class ResultLayer : public PopupFrame {
 public:
     static constexpr int kPopupTag = 2000;
     static constexpr int kButtonTag = 2001;
@@ -33,6 +32,5 @@ private:
     void celebrate(int area);
     void onConfirmed(eng::ui::Button* button);
 
-    eng::EventListenerCustom* closeListener_ = nullptr;
     eng::Sprite* popup_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "battle/TouchSprite.h"
 #include "engine/action/Actions.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"

@@ -13,8 +13,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameScene.h"
@@ -89,7 +89,7 @@ void raidUnderWay()
 BattleLayer* openCountdown(const Game& game)
 {
     auto* rm = ResourcesManager::getInstance();
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     rm->setPeaceCount(123456789.0);
     raidUnderWay();

@@ -6,8 +6,8 @@
 //                             page and the HUD) at 640 x 1136, against
 //                             SDL_RenderGeometry called directly with the same quads
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "support/FullFieldScene.h"

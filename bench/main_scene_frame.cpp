@@ -3,8 +3,8 @@
 // list. Figure:
 //   main_scene_frame   median of one frame
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "support/Report.h"

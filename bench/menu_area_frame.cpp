@@ -4,8 +4,8 @@
 //   menu_area_frame   one frame of update + draw-list build (median)
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuAreaLayer.h"

@@ -6,7 +6,7 @@
 // with the resident size after each step printed beside it.
 
 #include "engine/render/OffscreenCanvas.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/TextureCache.h"
 #include "state/GameManager.h"
 #include "support/FullFieldScene.h"

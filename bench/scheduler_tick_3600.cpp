@@ -7,9 +7,9 @@
 #include "engine/action/MoveActions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "support/Report.h"
 
 #include <vector>

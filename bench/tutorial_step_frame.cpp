@@ -3,8 +3,8 @@
 // HUD, the fort and the buttons. Figure:
 //   tutorial_step_frame   one frame of update + draw-list build (median)
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "state/ResourcesManager.h"
@@ -35,7 +35,7 @@ int main()
     bench::openEveryArea();
     auto* rm = ResourcesManager::getInstance();
     rm->setGameFlag(2, 0);
-    rm->setGameMode(7); // the second tutorial was running: the scene starts it again
+    rm->setGameMode(GameMode::Tutorial2); // the second tutorial was running: the scene starts it again
 
     const bench::FullFieldScene field(game);
     MainGameScene* mainLayer = field.mainLayer();

@@ -3,11 +3,11 @@
 //   typewriter_tick_150   the median time of one tick over every letter of the page
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameManager.h"
-#include "story/EventLabel.h"
 #include "support/Report.h"
+#include "widgets/EventLabel.h"
 
 #include <algorithm>
 #include <chrono>

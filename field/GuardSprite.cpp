@@ -2,7 +2,7 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/ResourcesManager.h"
 #include "widgets/SpriteHit.h"
 #include "widgets/TextureManager.h"

@@ -3,8 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "field/PeoplesLayer.h"
@@ -20,8 +20,6 @@ namespace {
 // Analytics: swipes up in the first tutorial and in area 1.
 constexpr int kGatSwipeTutorial = 11;
 constexpr int kGatSwipeArea1 = 34;
-constexpr int kFreePlay = 1;
-constexpr int kFirstTutorial = 6;
 constexpr int kEndingSeenFlag = 5;
 
 // Layers above the pages, in drawing order.
@@ -112,7 +110,7 @@ eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int s
     arrow->setOpacity(shown ? 255 : 0);
     arrow->addClickEventListener([this, arrow, step](eng::Ref*) {
         // Faded out, the arrow is still there but does nothing.
-        if (arrow->getOpacity() == 0 || ResourcesManager::getInstance()->getGameMode() != kFreePlay) return;
+        if (arrow->getOpacity() == 0 || ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
         SoundManager::getInstance()->playOpen();
         const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
         if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
@@ -147,13 +145,13 @@ void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
     if (!shownAreaIsAhead(static_cast<std::ptrdiff_t>(pageView_->getCurrentPageIndex()), area)) return;
     if (endingSeen()) return;
 
-    const int mode = res->getGameMode();
-    if (mode == kFirstTutorial) {
+    const GameMode mode = res->getGameMode();
+    if (mode == GameMode::Tutorial1) {
         res->sendGatEvent(kGatSwipeTutorial);
     } else if (area == 1) {
         res->sendGatEvent(kGatSwipeArea1);
     }
-    if (mode == kFreePlay) {
+    if (mode == GameMode::FreePlay) {
         getEventDispatcher()->dispatchCustomEvent(kBattleEvent);
     } else {
         getEventDispatcher()->dispatchCustomEvent(kTutorialStepEvent, events::kKeyTutorialAttack);

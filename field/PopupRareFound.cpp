@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -11,7 +10,7 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 #include "widgets/TwoFrameAnimation.h"
 
 #include <cstdio>
@@ -62,7 +61,7 @@ PopupRareFound::~PopupRareFound()
 
 bool PopupRareFound::init(int rare)
 {
-    if (!Layer::init()) return false;
+    if (!initFrame()) return false;
     // The banner and the wall button lie over the window's close button and corner on
     // the short screen, so they step aside while the popup is open.
     AdManager* ads = AdManager::getInstance();
@@ -70,25 +69,15 @@ bool PopupRareFound::init(int rare)
     ads->bannerAdHidden(true);
     ads->wallAdHidden(true);
     rare_ = rare;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
-    addWindow();
+    addFilledWindow();
     setOpacity(0);
     runAction(eng::FadeIn::create(0.3f));
     return true;
 }
 
-void PopupRareFound::addWindow()
+void PopupRareFound::addFilledWindow()
 {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* window = eng::Sprite::create("Images/other/popup_m.png");
-    if (!window) window = eng::Sprite::create();
-    window->setCascadeOpacityEnabled(true);
-    window->setPosition(visible.width / 2.f, visible.height / 2.f);
-    addChild(window, 0, kWindowTag);
+    eng::Sprite* window = addWindow("Images/other/popup_m.png", kWindowTag);
 
     const eng::Size size = window->getContentSize();
     if (eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("colle_01.png")) {
@@ -151,6 +140,7 @@ void PopupRareFound::addCloseButton(eng::Node& window)
 {
     const eng::Size size = window.getContentSize();
     auto* button = eng::ui::Button::create("popup_close.png", "", "", eng::ui::TextureResType::PLIST);
+    button->setClosesOnBack(true);
     button->setCascadeOpacityEnabled(true);
     button->setPosition(size.width - 30.f, size.height - 12.f);
     window.addChild(button, 0, kCloseButtonTag);

@@ -3,9 +3,9 @@
 // and a button to post the find to the social network. Fades in over a dark cover
 // and fades out when closed (by the close button or after posting).
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
-class PopupRareFound : public eng::Layer {
+class PopupRareFound : public PopupFrame {
 public:
     static constexpr int kWindowTag = 2000;
     static constexpr int kPostButtonTag = 2001;
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] int getRareNumber() const { return rare_; }
 
 private:
-    void addWindow();
+    void addFilledWindow();
     void addTexts(eng::Node& window);
     void addPostButton(eng::Node& window);
     void addCharacter(eng::Node& window);

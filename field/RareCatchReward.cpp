@@ -1,6 +1,6 @@
 #include "field/RareCatchReward.h"
 
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "field/PopupRareFound.h"
 #include "state/ResourcesManager.h"
 #include "widgets/NumberSprite.h"

@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
 #include "engine/platform/SocialPostAnswers.h"
 #include "engine/platform/SystemDialog.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/ui/UrlLauncher.h"
 #include "host/ads/HouseAdBoard.h"
 #include "services/NativeLink.h"
 
@@ -16,7 +16,7 @@ void MachineHost::install() { NativeLink::setHost(std::make_shared<MachineHost>(
 
 void MachineHost::launchUrl(const std::string& url)
 {
-    if (!eng::platform::UrlLauncher::current().open(url)) eng::logOnce("url:" + url, "not opened: " + url);
+    if (!eng::ui::UrlLauncher::current().open(url)) eng::logOnce("url:" + url, "not opened: " + url);
 }
 
 void MachineHost::launchTwitter(const std::string& text, const std::string& image, int first, int kind)

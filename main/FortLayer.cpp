@@ -1,7 +1,7 @@
 #include "main/FortLayer.h"
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/ResourcesManager.h"
 

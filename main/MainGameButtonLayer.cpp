@@ -3,11 +3,12 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
 #include "state/ResourcesManager.h"
+#include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 
@@ -33,10 +34,7 @@ constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
 
 constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 } // namespace
 
@@ -116,14 +114,14 @@ void MainGameButtonLayer::onMenuButton(int index)
     if (rm->isButtonMask(info.maskBit)) return;
     SoundManager::getInstance()->playOpen();
     if (info.analyticsEvent != 0) rm->sendGatEvent(info.analyticsEvent);
-    if (rm->getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
+    if (rm->getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
     broadcast(info.event);
 }
 
 void MainGameButtonLayer::onAttackButton()
 {
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == 1) {
+    if (rm->getGameMode() == GameMode::FreePlay) {
         if (rm->getGameFlag(5) == 1) return;
         broadcast(events::kStartBattle);
         if (rm->getNowAreaNumber() == 1) rm->sendGatEvent(33);
@@ -132,7 +130,7 @@ void MainGameButtonLayer::onAttackButton()
     }
     if (rm->isButtonMask(ResourcesManager::eMaskAttack)) return;
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialAttack));
-    if (rm->getGameMode() == 6) rm->sendGatEvent(10);
+    if (rm->getGameMode() == GameMode::Tutorial1) rm->sendGatEvent(10);
     SoundManager::getInstance()->playOpen();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/FortLayer.h"
 #include "main/MainGameButtonLayer.h"
@@ -59,7 +59,7 @@ bool MainGameScene::init()
     runAction(eng::FadeIn::create(0.3f));
     schedule(&MainGameScene::saveData, kSaveInterval);
 
-    if (rm->getGameMode() == 1) AdManager::getInstance()->fieldAdsHidden(false);
+    if (rm->getGameMode() == GameMode::FreePlay) AdManager::getInstance()->fieldAdsHidden(false);
     AdManager::getInstance()->setKeyReleased(this);
     return true;
 }
@@ -127,7 +127,7 @@ void MainGameScene::update(float /*dt*/)
     checkTutorial();
     // Interstitials wait for free play, one request a frame.
     auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() != 1) return;
+    if (rm->getGameMode() != GameMode::FreePlay) return;
     if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
 }
 

@@ -6,6 +6,7 @@
 // game's custom events that change the screen or the progress.
 
 #include "engine/scene/Layer.h"
+#include "state/GameMode.h"
 
 #include <string>
 #include <vector>
@@ -106,10 +107,12 @@ private:
     void onOpenStatusMenu(eng::EventCustom* event);
 
     // Story flow: what the stored mode resumes, and the story an area starts with.
-    bool resumeStoredMode(int mode, int area);
+    bool resumeStoredMode(GameMode mode, int area);
     // Picks `script` up where the save's checkpoint says (story/TalkResume.h), or
     // goes on with what follows it when its last page was read.
     void resumeTalk(const std::string& script, int argument = 0);
+    // The ending's first or second script, whichever the checkpoint names.
+    void resumeEnding(GameMode mode);
     // The clear popup that a closed game had not yet shown or the player not yet
     // closed; false when no popup was due.
     bool resumeClearPopup();

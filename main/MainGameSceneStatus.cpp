@@ -1,7 +1,7 @@
 // The per-frame status calculation and the credit for time spent away.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "main/MainGameScene.h"
 #include "main/OfflineProgress.h"
 #include "state/GameManager.h"

@@ -1,7 +1,7 @@
 // Which story or tutorial step the main scene starts, and when.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
 #include "services/AdManager.h"
@@ -29,18 +29,18 @@ void closeAllPopups() { eng::Director::getInstance()->getEventDispatcher()->disp
 void MainGameScene::checkTutorial()
 {
     auto& rm = *ResourcesManager::getInstance();
-    if (rm.getGameMode() != 1 || !rm.getAreaEventFlag(rm.getNowAreaNumber())) return;
+    if (rm.getGameMode() != GameMode::FreePlay || !rm.getAreaEventFlag(rm.getNowAreaNumber())) return;
     if (rm.getGameFlag(2) == 0 && rm.getPeaceCount() >= rm.getAreaLevelUpCountNextLv(1)) {
         rm.sendGatScnen(6);
         setPageEnable(false);
         closeAllPopups();
-        rm.setGameMode(7);
+        rm.setGameMode(GameMode::Tutorial2);
         startTalk("txt_tutorial_02");
     } else if (rm.getGameFlag(3) == 0 && rm.getAreaLevel(1) >= 5) {
         closeAllPopups();
         rm.sendGatScnen(6);
         setPageEnable(false);
-        rm.setGameMode(8);
+        rm.setGameMode(GameMode::Tutorial3);
         startTalk("txt_tutorial_03");
     } else if (rm.getGameFlag(3) == 1 && rm.getGameFlag(4) == 0 && getChildByTag(kRaidTag)) {
         // The scripted first raid leaves free play, so this happens once.
@@ -59,10 +59,10 @@ void MainGameScene::startAreaEvent(bool resume)
         changeArea(true);
     }
     if (status) status->updateArea();
-    const int mode = rm.getGameMode();
+    const GameMode mode = rm.getGameMode();
     const int area = rm.getNowAreaNumber();
     const bool eventSeen = rm.getAreaEventFlag(area);
-    if (mode == 12) rm.setGameMode(1);
+    if (mode == GameMode::ClearPopup) rm.setGameMode(GameMode::FreePlay);
 
     rm.offButtonMask(ResourcesManager::eMaskAll);
     setAreaBgm(area);
@@ -73,69 +73,73 @@ void MainGameScene::startAreaEvent(bool resume)
     if (resume) {
         if (resumeStoredMode(mode, area)) return;
         // Nothing to pick up again: back to free play.
-        rm.setGameMode(1);
+        rm.setGameMode(GameMode::FreePlay);
     }
     startDueStory(area, eventSeen);
 }
 
-bool MainGameScene::resumeStoredMode(int mode, int area)
+bool MainGameScene::resumeStoredMode(GameMode mode, int area)
 {
     auto& rm = *ResourcesManager::getInstance();
     static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
     // What comes back covers the field; only the tutorial raid leaves the ads up.
-    if (mode == 2 || mode == 4 || mode == 5 || (mode >= 6 && mode <= 9) || mode == 11) {
+    if (mode == GameMode::StageStory || mode == GameMode::BattleResult || mode == GameMode::EndingStory ||
+        (mode >= GameMode::Tutorial1 && mode <= GameMode::Tutorial4) || mode == GameMode::EndingSequence) {
         AdManager::getInstance()->bannerAdHidden(true);
         AdManager::getInstance()->wallAdHidden(true);
     }
     switch (mode) {
-    case 3:
+    case GameMode::Battle:
         // A battle cut off after its fort fell (its last save came before the result
         // was confirmed): the result it did not get to show, so the area can be left.
         if (area == 0 || rm.getAreaFortHp() > 0) return false;
         addBattleResult();
         return true;
-    case 4: addBattleResult(); return true;
-    case 6:
+    case GameMode::BattleResult: addBattleResult(); return true;
+    case GameMode::Tutorial1:
         rm.sendGatScnen(6);
         // The forest's field, also for the last pages, read after the move on.
         addEventArea(0);
         setPageEnable(false);
         resumeTalk("txt_tutorial_01", 1);
         return true;
-    case 7:
-    case 8:
-    case 9:
+    case GameMode::Tutorial2:
+    case GameMode::Tutorial3:
+    case GameMode::Tutorial4:
         rm.sendGatScnen(6);
         setPageEnable(false);
-        resumeTalk(kTutorials[mode - 7]);
+        resumeTalk(kTutorials[toStored(mode) - toStored(GameMode::Tutorial2)]);
         return true;
-    case 2:
+    case GameMode::StageStory:
         rm.sendGatScnen(6);
         resumeTalk(stageScript(area));
         return true;
-    case 5:
-    case 11: {
-        rm.sendGatScnen(7);
-        // The ending's two scripts: the first (mode 5, and 11 while its pictures
-        // show) and the second (mode 11); the checkpoint says which one was under way.
-        const auto saved = TalkCheckpoint::load();
-        const bool savedFirst = saved && saved->script == "txt_ending";
-        const bool savedSecond = saved && saved->script == "txt_ending2";
-        const bool inFirstScript = savedFirst || (mode == 5 && !savedSecond);
-        if (inFirstScript) {
-            addEventArea(13);
-            rm.setGameMode(5);
-        }
-        resumeTalk(inFirstScript ? "txt_ending" : "txt_ending2");
-        return true;
-    }
-    case 10:
+    case GameMode::EndingStory:
+    case GameMode::EndingSequence: resumeEnding(mode); return true;
+    case GameMode::TutorialRaid:
         rm.sendGatScnen(6);
         enemyEventStart();
         return true;
-    case 12: return resumeClearPopup();
+    case GameMode::ClearPopup: return resumeClearPopup();
     default: return false;
     }
+}
+
+void MainGameScene::resumeEnding(GameMode mode)
+{
+    auto& rm = *ResourcesManager::getInstance();
+    rm.sendGatScnen(7);
+    // The ending's two scripts: the first (its mode, and the sequence's while its
+    // pictures show) and the second; the checkpoint says which one was under way.
+    const auto saved = TalkCheckpoint::load();
+    const bool savedFirst = saved && saved->script == "txt_ending";
+    const bool savedSecond = saved && saved->script == "txt_ending2";
+    const bool inFirstScript = savedFirst || (mode == GameMode::EndingStory && !savedSecond);
+    if (inFirstScript) {
+        addEventArea(13);
+        rm.setGameMode(GameMode::EndingStory);
+    }
+    resumeTalk(inFirstScript ? "txt_ending" : "txt_ending2");
 }
 
 void MainGameScene::resumeTalk(const std::string& script, int argument)
@@ -163,7 +167,7 @@ bool MainGameScene::resumeClearPopup()
     if (saved->script.starts_with("txt_stage") && saved->script != "txt_stage01") clearFlag = 1;
     if (clearFlag == 0) return false;
     openClearPopup(clearFlag);
-    ResourcesManager::getInstance()->setGameMode(12);
+    ResourcesManager::getInstance()->setGameMode(GameMode::ClearPopup);
     return true;
 }
 
@@ -181,16 +185,16 @@ void MainGameScene::startDueStory(int area, bool eventSeen)
     if (area == 0) {
         rm.sendGatScnen(6);
         addEventArea(0);
-        rm.setGameMode(6);
+        rm.setGameMode(GameMode::Tutorial1);
         startTalk("txt_tutorial_01", 1);
     } else if (area == 13) {
         rm.sendGatScnen(7);
         addEventArea(13);
-        rm.setGameMode(5);
+        rm.setGameMode(GameMode::EndingStory);
         startTalk("txt_ending");
     } else {
         rm.sendGatScnen(6);
-        rm.setGameMode(2);
+        rm.setGameMode(GameMode::StageStory);
         startTalk(stageScript(area));
     }
 }

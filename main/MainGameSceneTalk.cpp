@@ -24,7 +24,6 @@ constexpr int kReplayOpening = 0;
 constexpr int kReplayEnding = 13;
 constexpr int kReplayTutorial = 100;
 constexpr int kReplayRares = 101;
-constexpr int kReplayMode = 13;
 
 std::string stageScript(int area)
 {
@@ -71,24 +70,24 @@ void MainGameScene::startUserEvent(int which)
     case kReplayTutorial:
         rm.setNowAreaNumber(1);
         setAreaBgm(1);
-        rm.setGameMode(kReplayMode);
+        rm.setGameMode(GameMode::Replay);
         rm.setAreaLevel(1, 1);
         changeArea(false);
         GameManager::updateAttackButton(true);
         startTalk("txt_tutorial_02");
         break;
     case kReplayRares:
-        rm.setGameMode(kReplayMode);
+        rm.setGameMode(GameMode::Replay);
         startTalk("txt_rare");
         break;
     case kReplayOpening:
         GameManager::updateAttackButton(true);
-        rm.setGameMode(kReplayMode);
+        rm.setGameMode(GameMode::Replay);
         if (auto* book = OpeningLayer::create()) addChild(book);
         break;
     case kReplayEnding:
         addEventArea(13);
-        rm.setGameMode(kReplayMode);
+        rm.setGameMode(GameMode::Replay);
         rm.setNowAreaNumber(13);
         setAreaBgm(13);
         GameManager::updateAttackButton(true);
@@ -96,7 +95,7 @@ void MainGameScene::startUserEvent(int which)
         break;
     default:
         rm.setNowAreaNumber(which);
-        rm.setGameMode(kReplayMode);
+        rm.setGameMode(GameMode::Replay);
         setAreaBgm(which);
         startTalk(stageScript(which));
         break;
@@ -161,7 +160,7 @@ void MainGameScene::continueStory(const std::string& finished)
     if (finished == "txt_tutorial_01") {
         rm.setGameFlag(1, 1);
         rm.setAreaEventFlag(0, true);
-        rm.setGameMode(1);
+        rm.setGameMode(GameMode::FreePlay);
         startAreaEvent(false);
     } else if (finished == "txt_tutorial_02" || finished == "txt_tutorial_03") {
         rm.setGameFlag(finished == "txt_tutorial_02" ? 2 : 3, 1);
@@ -172,7 +171,7 @@ void MainGameScene::continueStory(const std::string& finished)
     } else if (finished == "txt_ending") {
         // The second script runs in the mode the ending's pictures left, also when
         // the first one was picked up again after a restart.
-        rm.setGameMode(11);
+        rm.setGameMode(GameMode::EndingSequence);
         rm.sendGatScnen(7);
         rm.setAreaEventFlag(area, true);
         rm.setAreaClearFlag(area, true);
@@ -184,11 +183,11 @@ void MainGameScene::continueStory(const std::string& finished)
     } else if (finished == "txt_ending2") {
         rm.sendGatScnen(1);
         rm.setGameFlag(5, 1);
-        rm.setGameMode(1);
+        rm.setGameMode(GameMode::FreePlay);
         startAreaEvent(false);
         openClearPopup(3);
         // Until the popup is closed, so that a restart shows it again.
-        rm.setGameMode(12);
+        rm.setGameMode(GameMode::ClearPopup);
         GameManager::updateAttackButton(false);
     } else {
         // The stage stories; the first area's has no clear popup of its own.
@@ -206,10 +205,10 @@ void MainGameScene::finishStory(int clearFlag)
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, clearFlag] {
                                         auto& rm = *ResourcesManager::getInstance();
                                         if (clearFlag == 0) {
-                                            rm.setGameMode(1);
+                                            rm.setGameMode(GameMode::FreePlay);
                                             return;
                                         }
-                                        rm.setGameMode(12);
+                                        rm.setGameMode(GameMode::ClearPopup);
                                         openClearPopup(clearFlag);
                                     })));
 }

@@ -17,9 +17,9 @@ int historySeconds(long long raidMs) { return static_cast<int>(std::clamp<long l
 // One raid at `raidMs` that the guard stops, if a charge is left.
 bool guardRaid(ResourcesManager& rm, long long raidMs)
 {
-    const int charges = rm.getItemUse(1);
+    const int charges = rm.getItemUse(ItemKind::Guard);
     if (charges <= 0) return false;
-    rm.setItemUse(1, charges - 1);
+    rm.setItemUse(ItemKind::Guard, charges - 1);
     rm.addEnemyHistory(historySeconds(raidMs), 1, 0.0);
     rm.incEnemyAttack();
     rm.incEnemyProtect();
@@ -58,7 +58,7 @@ long long settleEarlyRaids(ResourcesManager& rm, long long& t, double& peace, lo
     long long raids = settled;
     const double production = static_cast<double>(meanMs) / 1000.0 * rm.getCalcSecCountBack();
 
-    for (; raids > 0 && rm.getItemUse(1) > 0; --raids) {
+    for (; raids > 0 && rm.getItemUse(ItemKind::Guard) > 0; --raids) {
         t += meanMs;
         peace += production;
         rm.incEnemyIn();

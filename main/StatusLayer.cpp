@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -316,7 +316,7 @@ void StatusLayer::updateGuard()
     if (area == 0) {
         guardShown_ = false;
     } else {
-        guardShown_ = rm->getItemUse(1) != 0;
+        guardShown_ = rm->getItemUse(ItemKind::Guard) != 0;
         if (rm->getGameFlag(5) == 1 || area != 12) {
             guardPattern_ = 0;
             if (area == 13) guardShown_ = false;

@@ -2,7 +2,7 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -11,11 +11,12 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
 #include "widgets/AreaEventName.h"
+#include "widgets/Broadcast.h"
+#include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 namespace {
 
@@ -24,44 +25,29 @@ constexpr int kGatBoostUsed = 266;
 constexpr int kGatRareCalled = 275;
 constexpr int kGatClosed[] = {263, 267, 276};
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 } // namespace
 
-MenuPopupItemLayer* MenuPopupItemLayer::create(int item) { return create_func<MenuPopupItemLayer>::create(item); }
+MenuPopupItemLayer* MenuPopupItemLayer::create(ItemKind item) { return create_func<MenuPopupItemLayer>::create(item); }
 
-MenuPopupItemLayer::~MenuPopupItemLayer()
+bool MenuPopupItemLayer::init(ItemKind item)
 {
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-}
-
-bool MenuPopupItemLayer::init(int item)
-{
-    if (!Layer::init() || item < 1 || item > 3) return false;
+    if (!isKnownItem(item) || !initFrame()) return false;
     item_ = item;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
     addPanel();
-    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     scheduleUpdate();
     return true;
 }
 
 void MenuPopupItemLayer::addPanel()
 {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kFrameTag);
     addDescription(*panel);
-    if (item_ == 1) {
+    if (item_ == ItemKind::Guard) {
         addGuardPart(*panel);
     } else {
         addStockPart(*panel);
@@ -122,13 +108,13 @@ void MenuPopupItemLayer::addStockPart(eng::Node& panel)
     const eng::Size size = panel.getContentSize();
     const float middle = size.height / 2.f;
     const float right = size.width - 50.f;
-    if (item_ == 2) {
-        const int percent = 100 + std::min(rm.getItemUse(2) * 10, 400);
+    if (item_ == ItemKind::Boost) {
+        const int percent = 100 + std::min(rm.getItemUse(ItemKind::Boost) * 10, 400);
         menu::addLabel(panel, rm.getTextItemPopAmp(), 24, menu::kBrown, {180.f, middle - 20.f}, menu::Align::LEFT);
         menu::addLabel(panel, std::to_string(percent) + "%", 24, menu::kBrown, {right, middle - 20.f},
                        menu::Align::RIGHT);
     }
-    const std::string unit = item_ == 2 ? rm.getTextNumberUnit2() : rm.getTextNumberUnit3();
+    const std::string unit = item_ == ItemKind::Boost ? rm.getTextNumberUnit2() : rm.getTextNumberUnit3();
     menu::addLabel(panel, rm.getTextItemPopCount(), 24, menu::kBrown, {180.f, middle - 45.f}, menu::Align::LEFT);
     menu::addLabel(panel, GameManager::insComma(rm.getItemCount(item_)) + unit, 24, menu::kBrown,
                    {right, middle - 45.f}, menu::Align::RIGHT);
@@ -161,15 +147,16 @@ void MenuPopupItemLayer::addClose(eng::Node& panel)
 void MenuPopupItemLayer::refreshGuardTexts()
 {
     auto& rm = res();
-    if (charges_) charges_->setString(GameManager::insComma(rm.getItemUse(1)) + rm.getTextNumberUnit1());
-    const auto price = static_cast<long long>(rm.getItemPrice(1, 1));
+    if (charges_) charges_->setString(GameManager::insComma(rm.getItemUse(ItemKind::Guard)) + rm.getTextNumberUnit1());
+    const auto price = static_cast<long long>(rm.getItemPrice(ItemKind::Guard, 1));
     if (price_) price_->setString(rm.getTextItemPopMessItem1() + GameManager::insComma(price));
 }
 
 bool MenuPopupItemLayer::isItem1Price() const
 {
     auto& rm = res();
-    return rm.getPeaceCount() - rm.getItemPrice(1, 1) >= 0.0 && rm.getItemUse(1) <= kMaxCharges - 1;
+    return rm.getPeaceCount() - rm.getItemPrice(ItemKind::Guard, 1) >= 0.0 &&
+           rm.getItemUse(ItemKind::Guard) <= kMaxCharges - 1;
 }
 
 void MenuPopupItemLayer::update(float /*dt*/)
@@ -187,9 +174,9 @@ void MenuPopupItemLayer::onExchange()
 {
     auto& rm = res();
     if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
-    const double price = rm.getItemPrice(1, 1);
+    const double price = rm.getItemPrice(ItemKind::Guard, 1);
     const double peace = rm.getPeaceCount();
-    if (rm.getGameMode() == 1) {
+    if (rm.getGameMode() == GameMode::FreePlay) {
         exchangeInFreePlay(peace, price);
     } else {
         exchangeInTutorial(peace, price);
@@ -202,13 +189,13 @@ void MenuPopupItemLayer::onExchange()
 void MenuPopupItemLayer::exchangeInFreePlay(double peace, double price)
 {
     auto& rm = res();
-    const int charges = rm.getItemUse(1);
+    const int charges = rm.getItemUse(ItemKind::Guard);
     // Ten charges are all a guard can hold: nothing is paid for an eleventh.
     if (peace - price < 0.0 || charges > kMaxCharges - 1) return;
     rm.setPeaceCount(peace - price);
     SoundManager::getInstance()->playOpen();
     rm.sendGatEvent(kGatFirstGuardCharge + charges);
-    rm.setItemUse(1, charges + 1);
+    rm.setItemUse(ItemKind::Guard, charges + 1);
 }
 
 void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
@@ -218,8 +205,8 @@ void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
     exchangeLocked_ = true;
     menu::setButtonActive(*exchange_, false);
     if (!GameManager::isUserEvent()) {
-        const int charges = rm.getItemUse(1);
-        if (charges < kMaxCharges) rm.setItemUse(1, charges + 1);
+        const int charges = rm.getItemUse(ItemKind::Guard);
+        if (charges < kMaxCharges) rm.setItemUse(ItemKind::Guard, charges + 1);
         rm.setPeaceCount(peace - price);
     }
     SoundManager::getInstance()->playOpen();
@@ -233,12 +220,13 @@ void MenuPopupItemLayer::onUse()
     if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
     menu::setButtonActive(*use_, false);
     SoundManager::getInstance()->playOpen();
-    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
+    if (rm.getGameMode() != GameMode::FreePlay)
+        broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     if (GameManager::isUserEvent()) {
         // A replayed story shows the use but spends nothing of the saved game.
         showResult();
     } else if (rm.getItemCount(item_) > 0) {
-        if (item_ == 2)
+        if (item_ == ItemKind::Boost)
             useBoost();
         else
             callRare();
@@ -249,8 +237,8 @@ void MenuPopupItemLayer::onUse()
 void MenuPopupItemLayer::useBoost()
 {
     auto& rm = res();
-    rm.setItemCount(2, rm.getItemCount(2) - 1);
-    rm.setItemUse(2, rm.getItemUse(2) + 1);
+    rm.setItemCount(ItemKind::Boost, rm.getItemCount(ItemKind::Boost) - 1);
+    rm.setItemUse(ItemKind::Boost, rm.getItemUse(ItemKind::Boost) + 1);
     showResult();
     broadcast(events::kStatusRowChanged, 1);
     rm.sendGatEvent(kGatBoostUsed);
@@ -262,7 +250,7 @@ void MenuPopupItemLayer::callRare()
     const int rare = rarecall::drawRare(rm, rm.getNowAreaNumber());
     const int stage = rm.getRareStage(rare);
     rm.incSaveRare(rare);
-    rm.setItemCount(3, rm.getItemCount(3) - 1);
+    rm.setItemCount(ItemKind::RareCall, rm.getItemCount(ItemKind::RareCall) - 1);
     broadcast(events::areaEventName(events::kItemRare, stage).c_str(), rare);
     rm.setMessRareArea(stage);
     rm.setMessRareNumber(rare);
@@ -285,7 +273,7 @@ void MenuPopupItemLayer::onClose()
     auto& rm = res();
     if (closing_ || rm.isButtonMask(ResourcesManager::eMaskClose)) return;
     SoundManager::getInstance()->playClose();
-    rm.sendGatEvent(kGatClosed[item_ - 1]);
+    rm.sendGatEvent(kGatClosed[toStored(item_) - 1]);
     close();
 }
 

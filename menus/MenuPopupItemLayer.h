@@ -6,10 +6,10 @@
 // boost) and 3 (the rare call) are used from their stock, and their result shows
 // in a MenuPopupItemUseLayer beside this popup. Closes on "CLOSE16A6A".
 
-#include "engine/scene/Layer.h"
+#include "state/GameNumbers.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class Label;
 class Node;
 namespace ui {
@@ -17,7 +17,7 @@ class Button;
 }
 } // namespace eng
 
-class MenuPopupItemLayer : public eng::Layer {
+class MenuPopupItemLayer : public PopupFrame {
 public:
     static constexpr int kFrameTag = 1000;
     static constexpr int kExchangeTag = 1001;
@@ -27,9 +27,8 @@ public:
     static constexpr int kCloseTag = 1005;
     static constexpr int kMaxCharges = 10;
 
-    static MenuPopupItemLayer* create(int item);
-    bool init(int item);
-    ~MenuPopupItemLayer() override;
+    static MenuPopupItemLayer* create(ItemKind item);
+    bool init(ItemKind item);
 
     // The next guard charge is affordable and fewer than 10 are held.
     [[nodiscard]] bool isItem1Price() const;
@@ -37,7 +36,7 @@ public:
     // Fades out in 0.1 s and goes; later calls do nothing.
     void close();
 
-    [[nodiscard]] int getItem() const { return item_; }
+    [[nodiscard]] ItemKind getItem() const { return item_; }
 
 private:
     void addPanel();
@@ -57,7 +56,7 @@ private:
     void showResult();
     void onClose();
 
-    int item_ = 0;
+    ItemKind item_ = ItemKind::Guard;
     bool exchangeEnabled_ = false;
     // The tutorial's exchange happens once; the frame check leaves the button off.
     bool exchangeLocked_ = false;
@@ -66,5 +65,4 @@ private:
     eng::ui::Button* use_ = nullptr;
     eng::Label* charges_ = nullptr;
     eng::Label* price_ = nullptr;
-    eng::EventListenerCustom* closeListener_ = nullptr;
 };

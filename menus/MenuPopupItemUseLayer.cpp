@@ -2,16 +2,16 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 namespace {
 
@@ -29,27 +29,16 @@ void addResultText(eng::Node& panel, const std::string& text, eng::TextHAlignmen
 
 } // namespace
 
-MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(int item)
+MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(ItemKind item)
 {
     return create_func<MenuPopupItemUseLayer>::create(item);
 }
 
-MenuPopupItemUseLayer::~MenuPopupItemUseLayer()
+bool MenuPopupItemUseLayer::init(ItemKind item)
 {
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-}
-
-bool MenuPopupItemUseLayer::init(int item)
-{
-    if (!Layer::init()) return false;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
+    if (!initFrame()) return false;
     auto* rm = ResourcesManager::getInstance();
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* panel = menu::addSmallPanel(*this, {visible.width / 2.f, visible.height / 2.f}, kFrameTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kFrameTag);
     const eng::Size size = panel->getContentSize();
     addResultText(*panel, rm->getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
                   {0.f, 1.f}, {40.f, size.height - 80.f});
@@ -66,15 +55,14 @@ bool MenuPopupItemUseLayer::init(int item)
     menu::growIn(*panel);
     SoundManager::getInstance()->playSE("se_lvup.mp3");
 
-    closeListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     return true;
 }
 
 void MenuPopupItemUseLayer::onClose()
 {
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (ResourcesManager::getInstance()->getGameMode() != 1)
+    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay)
         dispatcher->dispatchCustomEvent(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemClose));
     SoundManager::getInstance()->playClose();
     dispatcher->dispatchCustomEvent(events::kGuardChanged);

@@ -4,20 +4,16 @@
 // where (the texts' markup names them). Closing it lets the guard display and a
 // waiting tutorial step go on. Closes on "CLOSE16A6A".
 
-#include "engine/scene/Layer.h"
+#include "state/GameNumbers.h"
+#include "widgets/PopupFrame.h"
 
-namespace eng {
-class EventListenerCustom;
-}
-
-class MenuPopupItemUseLayer : public eng::Layer {
+class MenuPopupItemUseLayer : public PopupFrame {
 public:
     static constexpr int kFrameTag = 1000;
     static constexpr int kCloseTag = 1001;
 
-    static MenuPopupItemUseLayer* create(int item);
-    bool init(int item);
-    ~MenuPopupItemUseLayer() override;
+    static MenuPopupItemUseLayer* create(ItemKind item);
+    bool init(ItemKind item);
 
     // Fades out in 0.1 s and goes; later calls do nothing.
     void close();
@@ -26,5 +22,4 @@ private:
     void onClose();
 
     bool closing_ = false;
-    eng::EventListenerCustom* closeListener_ = nullptr;
 };

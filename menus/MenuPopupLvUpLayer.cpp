@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,7 +12,7 @@
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 namespace {
 
@@ -41,37 +40,21 @@ void addBar(eng::Node& parent, eng::Vec2 centre, eng::Size size)
 
 MenuPopupLvUpLayer* MenuPopupLvUpLayer::create(int area) { return create_func<MenuPopupLvUpLayer>::create(area); }
 
-MenuPopupLvUpLayer::~MenuPopupLvUpLayer()
-{
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-    AdManager::getInstance()->iconAdHidden(false);
-}
+MenuPopupLvUpLayer::~MenuPopupLvUpLayer() { AdManager::getInstance()->iconAdHidden(false); }
 
 bool MenuPopupLvUpLayer::init(int area)
 {
-    if (!Layer::init()) return false;
+    if (!initFrame()) return false;
     AdManager::getInstance()->iconAdHidden(true);
-    setCascadeOpacityEnabled(true);
     area_ = area;
-
-    if (ModalLayer* dim = ModalLayer::create(eng::Vec2::ZERO, 128)) {
-        addChild(dim);
-        dim->fadeIn(0.3f);
-    }
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* window = eng::Sprite::create(kWindowFile);
-    window_ = window ? window : eng::Sprite::create();
-    window_->setCascadeOpacityEnabled(true);
-    window_->setPosition(visible.width / 2, visible.height / 2);
-    addChild(window_, 0, kWindowTag);
+    window_ = addWindow(kWindowFile, kWindowTag);
 
     addFort();
     addLabels();
     addBox();
     addButtons();
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     scheduleUpdate();
     menu::growIn(*window_);
     return true;
@@ -196,7 +179,7 @@ void MenuPopupLvUpLayer::onLevelUp()
         rm->setAreaLevel(area_, level + 1);
         rm->setPeaceCount(peace - price);
         SoundManager::getInstance()->playSE(kLevelUpSound);
-        if (rm->getGameMode() != 1) tellTutorial();
+        if (rm->getGameMode() != GameMode::FreePlay) tellTutorial();
     } else {
         SoundManager::getInstance()->playClose();
     }

@@ -6,17 +6,16 @@
 // every frame. During a story replay levels are free and the button keeps the
 // state it was created with.
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class Label;
 } // namespace eng
 namespace eng::ui {
 class Button;
 }
 
-class MenuPopupLvUpLayer : public eng::Layer {
+class MenuPopupLvUpLayer : public PopupFrame {
 public:
     static constexpr int kWindowTag = 2000;
     // Inside the window: captions and values by row, then the level-up button.
@@ -64,5 +63,4 @@ private:
     bool closing_ = false;
     eng::Node* window_ = nullptr;
     eng::ui::Button* levelUp_ = nullptr;
-    eng::EventListenerCustom* closeListener_ = nullptr;
 };

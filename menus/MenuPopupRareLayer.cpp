@@ -3,8 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 #include "widgets/TwoFrameAnimation.h"
 
 #include <string>
@@ -79,29 +79,15 @@ std::string pictureFrame(int rare, int picture)
 
 MenuPopupRareLayer* MenuPopupRareLayer::create(int rare) { return create_func<MenuPopupRareLayer>::create(rare); }
 
-MenuPopupRareLayer::~MenuPopupRareLayer()
-{
-    if (closeListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(closeListener_);
-    AdManager::getInstance()->iconAdHidden(false);
-}
+MenuPopupRareLayer::~MenuPopupRareLayer() { AdManager::getInstance()->iconAdHidden(false); }
 
 bool MenuPopupRareLayer::init(int rare)
 {
-    if (!Layer::init()) return false;
+    if (!initFrame()) return false;
     rare_ = rare;
     caught_ = ResourcesManager::getInstance()->getRareFind(rare) != 0;
     AdManager::getInstance()->iconAdHidden(true);
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* dim = ModalLayer::create(eng::Vec2::ZERO, 128)) {
-        addChild(dim);
-        dim->fadeIn(0.3f);
-    }
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* card = eng::Sprite::create(kCardFile);
-    card_ = card ? card : eng::Sprite::create();
-    card_->setCascadeOpacityEnabled(true);
-    card_->setPosition(visible.width / 2, visible.height / 2);
-    addChild(card_, 0, kCardTag);
+    card_ = addWindow(kCardFile, kCardTag);
 
     addDecorations();
     addTexts();
@@ -109,8 +95,7 @@ bool MenuPopupRareLayer::init(int rare)
     addPicture();
     addCloseButton();
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    closeOnCloseAll([this] { close(); });
     card_->setScale(0.1f);
     card_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.f), eng::CallFunc::create([] {
                                                AdManager::getInstance()->iconMenuAdHidden(false);

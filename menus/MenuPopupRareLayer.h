@@ -4,14 +4,13 @@
 // beside its animated picture. A character never caught shows "????" over a
 // moving dark silhouette.
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng {
-class EventListenerCustom;
 class Sprite;
 } // namespace eng
 
-class MenuPopupRareLayer : public eng::Layer {
+class MenuPopupRareLayer : public PopupFrame {
 public:
     static constexpr int kCardTag = 2000;
     // The thirteen texts of the card, by row, from 2001.
@@ -44,5 +43,4 @@ private:
     bool closing_ = false;
     eng::Node* card_ = nullptr;
     eng::Sprite* picture_ = nullptr;
-    eng::EventListenerCustom* closeListener_ = nullptr;
 };

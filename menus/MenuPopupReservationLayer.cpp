@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,7 +13,8 @@
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
+#include "widgets/VisibleScreen.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr eng::Color3B kErrorRed{255, 0, 0};
 
 eng::Vec2 panelPosition()
 {
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const eng::Size visible = screen::visibleSize();
     return {visible.width / 2.f, visible.height / 2.f + 180.f};
 }
 
@@ -40,20 +41,15 @@ MenuPopupReservationLayer::~MenuPopupReservationLayer()
 
 bool MenuPopupReservationLayer::init()
 {
-    if (!Layer::init()) return false;
-    setCascadeOpacityEnabled(true);
+    if (!initFrame()) return false;
     entered_.clear();
-    if (ModalLayer* cover = ModalLayer::create({0.f, 0.f}, 128)) {
-        addChild(cover);
-        cover->fadeIn(0.3f);
-    }
     addInputPanel();
     return true;
 }
 
 void MenuPopupReservationLayer::onEnter()
 {
-    Layer::onEnter();
+    PopupFrame::onEnter();
     // As if the field had been tapped, as soon as the panel has grown to its size, so
     // the input method's window opens beside the field and not where it began.
     runAction(eng::Sequence::create(eng::DelayTime::create(menu::kGrowInSeconds * 1.5f), eng::CallFunc::create([this] {
@@ -64,7 +60,7 @@ void MenuPopupReservationLayer::onEnter()
 void MenuPopupReservationLayer::addInputPanel()
 {
     auto* rm = ResourcesManager::getInstance();
-    eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kPanelTag, this, panelPosition());
     const eng::Size size = panel->getContentSize();
     const float middle = size.height / 2.f;
 
@@ -142,7 +138,7 @@ void MenuPopupReservationLayer::onOk()
         rm->sendGatEvent(kGatRewardGiven);
         rm->setGameFlag(7, 1);
         // Saves the store, the flag with it.
-        rm->setItemCount(2, rm->getItemCount(2) + kRewardBoosts);
+        rm->setItemCount(ItemKind::Boost, rm->getItemCount(ItemKind::Boost) + kRewardBoosts);
     }
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, -1);
 }
@@ -154,7 +150,7 @@ void MenuPopupReservationLayer::openResult()
         field_ = nullptr;
         input->removeFromParent();
     }
-    eng::Sprite* panel = menu::addSmallPanel(*this, panelPosition(), kPanelTag);
+    eng::Sprite* panel = addWindow(kSmallWindowFile, kPanelTag, this, panelPosition());
     const eng::Size size = panel->getContentSize();
     if (eng::Label* text = menu::addLabel(*panel, ResourcesManager::getInstance()->getTextMenuReservationResult(), 30,
                                           menu::kBrown, {60.f, size.height / 2.f - 30.f}, menu::Align::LEFT)) {
@@ -162,7 +158,7 @@ void MenuPopupReservationLayer::openResult()
         text->setAnchorPoint({0.f, 0.f});
     }
     // The three golden apples of the reward, under the text.
-    const std::string apple = ResourcesManager::getInstance()->getItemFileName(2);
+    const std::string apple = ResourcesManager::getInstance()->getItemFileName(ItemKind::Boost);
     for (int i = 0; i < kRewardBoosts; ++i) {
         eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(apple);
         if (!picture) break;

@@ -9,8 +9,8 @@
 // editing ended is compared; the OK button ends an editing still running first,
 // which drops any text the input method has not committed.
 
-#include "engine/scene/Layer.h"
 #include "engine/ui/TextField.h"
+#include "widgets/PopupFrame.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ namespace eng::ui {
 class Button;
 }
 
-class MenuPopupReservationLayer : public eng::Layer, public eng::ui::TextFieldDelegate {
+class MenuPopupReservationLayer : public PopupFrame, public eng::ui::TextFieldDelegate {
 public:
     static constexpr int kErrorTag = 1000;
     static constexpr int kPanelTag = 1001;

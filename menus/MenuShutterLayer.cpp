@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
@@ -102,6 +102,7 @@ void MenuShutterLayer::addTable()
 void MenuShutterLayer::addCloseArea()
 {
     closeArea_ = eng::Node::create();
+    closeArea_->setClosesOnBack(true);
     closeArea_->setContentSize(kCloseAreaSize);
     closeArea_->setAnchorPoint({1.f, 1.f});
     closeArea_->setPosition(visible_.width, visible_.height - kPanelTopGap);

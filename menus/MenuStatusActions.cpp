@@ -3,7 +3,7 @@
 // still; the item entries follow the button mask instead and tell the tutorial.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "state/GameSettings.h"
 #include "state/ResourcesManager.h"
+#include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 #include "widgets/ModalLayer.h"
@@ -42,15 +43,12 @@ ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 // The buttons beside the items answer only in free play, with the open sound.
 bool startFreePlayButton()
 {
-    if (res().getGameMode() != 1) return false;
+    if (res().getGameMode() != GameMode::FreePlay) return false;
     SoundManager::getInstance()->playOpen();
     return true;
 }
 
-void broadcast(const char* name, eng::EventPayload payload = {})
-{
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, std::move(payload));
-}
+using events::broadcast;
 
 } // namespace
 
@@ -88,6 +86,7 @@ void MenuStatusLayer::onOurApps()
     eng::ui::Button* closeButton = menu::sheetButton("popup_close.png");
     closeButton->setPosition(visibleSize().width - 64.f, 50.f);
     closeButton->setName("apps_close");
+    closeButton->setClosesOnBack(true);
     cover->addChild(closeButton);
     closeButton->addClickEventListener([this, closeButton](eng::Ref*) { closeOurApps(closeButton); });
 }
@@ -116,8 +115,8 @@ void MenuStatusLayer::onItemEntry(int item)
     if (rm.isButtonMask(entry.mask)) return;
     SoundManager::getInstance()->playOpen();
     rm.sendGatEvent(entry.analytics);
-    if (rm.getGameMode() != 1) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
-    if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item)) addChild(popup, kPopupZ);
+    if (rm.getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
+    if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(itemKindFromNumber(item))) addChild(popup, kPopupZ);
 }
 
 void MenuStatusLayer::onPost()
@@ -134,7 +133,7 @@ void MenuStatusLayer::onReview()
     auto& rm = res();
     if (rm.getGameFlag(6) == 0) {
         rm.setGameFlag(6, 1);
-        rm.setItemCount(2, rm.getItemCount(2) + kReviewGift);
+        rm.setItemCount(ItemKind::Boost, rm.getItemCount(ItemKind::Boost) + kReviewGift);
         broadcast(events::kStatusRowChanged, 1);
     }
     rm.sendGatEvent(251);

@@ -7,7 +7,7 @@
 #include "menus/MenuStatusLayer.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/MenuParts.h"
 
 #include <cstdio>
@@ -183,13 +183,14 @@ float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
         button->setName("item_entry_" + std::to_string(item));
         const eng::Size size = button->getContentSize();
         const float textY = size.height / 2.f + 4.f;
-        if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(rm.getItemFileName(item))) {
+        const ItemKind kind = itemKindFromNumber(item);
+        if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(rm.getItemFileName(kind))) {
             picture->setScale(0.8f);
             picture->setPosition(80.f, textY);
             button->addChild(picture);
         }
-        menu::addLabel(*button, rm.getItemName(item), 28, menu::kCream, {150.f, textY}, menu::Align::LEFT);
-        menu::addLabel(*button, rm.getItemCountStr(item), 28, menu::kCream, {size.width - 30.f, textY},
+        menu::addLabel(*button, rm.getItemName(kind), 28, menu::kCream, {150.f, textY}, menu::Align::LEFT);
+        menu::addLabel(*button, rm.getItemCountStr(kind), 28, menu::kCream, {size.width - 30.f, textY},
                        menu::Align::RIGHT);
         button->addClickEventListener([this, item](eng::Ref*) { onItemEntry(item); });
         bottom += kItemRowHeight;

@@ -129,7 +129,7 @@ void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int 
 
 void MenuStoryLayer::startUserEvent(int which)
 {
-    if (isClosing() || ResourcesManager::getInstance()->getGameMode() != 1) return;
+    if (isClosing() || ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
     getEventDispatcher()->dispatchCustomEvent(events::kStoryReplay, which);
     close();
 }

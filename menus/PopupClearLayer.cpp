@@ -2,23 +2,21 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 
 #include <utility>
 
 namespace {
 
-constexpr const char* kWindowFile = "Images/other/popup_s.png";
 constexpr eng::Color3B kRed{255, 0, 0};
 constexpr eng::Color3B kPostBlue{94, 169, 221};
 // Texts wrap inside the window.
@@ -56,19 +54,9 @@ PopupClearLayer* PopupClearLayer::create(int clearFlag) { return create_func<Pop
 
 bool PopupClearLayer::init(int clearFlag)
 {
-    if (!Layer::init()) return false;
+    if (!initFrame()) return false;
     flag_ = clearFlag;
-    setCascadeOpacityEnabled(true);
-    if (ModalLayer* dim = ModalLayer::create(eng::Vec2::ZERO, 128)) {
-        addChild(dim);
-        dim->fadeIn(0.3f);
-    }
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* window = eng::Sprite::create(kWindowFile);
-    window_ = window ? window : eng::Sprite::create();
-    window_->setCascadeOpacityEnabled(true);
-    window_->setPosition(visible.width / 2, visible.height / 2);
-    addChild(window_, 0, kWindowTag);
+    window_ = addWindow(kSmallWindowFile, kWindowTag);
 
     addTexts();
     addPostButton();
@@ -114,7 +102,7 @@ void PopupClearLayer::onPost()
     if (closing_) return;
     closing_ = true;
     SnsManager::postTwitter(0, isKnownFlag(flag_) ? flag_ : 0);
-    ResourcesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
     // The reward, if any, comes with the host's answer; the popup goes at once.
     removeFromParent();
 }
@@ -124,6 +112,6 @@ void PopupClearLayer::onClose()
     if (closing_) return;
     closing_ = true;
     SoundManager::getInstance()->playClose();
-    ResourcesManager::getInstance()->setGameMode(1);
+    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
     runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
 }

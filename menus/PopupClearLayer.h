@@ -4,14 +4,14 @@
 // made brings its reward later. Either button returns the game to free play. The
 // popup has no listener of its own: it stays until one of its buttons is used.
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 namespace eng::ui {
 class Button;
 }
 class EventLabel;
 
-class PopupClearLayer : public eng::Layer {
+class PopupClearLayer : public PopupFrame {
 public:
     // What was cleared; also the posting kind (any other value posts as kind 0).
     enum eClearFlag : int { kStageClear = 1, kTutorialClear = 2, kGameClear = 3 };

@@ -1,8 +1,9 @@
 #include "services/AdManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "services/AdNetworks.h"
 #include "services/NativeLink.h"
 #include "state/GameSettings.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -366,7 +368,7 @@ void AdManager::onKeyReleased(eng::KeyCode code, eng::Event*)
     exiting_ = true;
     const std::string exitSpot = imobileSpot(kImobileExitIndex);
     // With nothing loaded to show, no close would ever come: leave at once.
-    if (!isReady(exitSpot)) {
+    if (!isReady(exitSpot) || exitRefused_) {
         exitApplication();
         return;
     }
@@ -376,9 +378,21 @@ void AdManager::onKeyReleased(eng::KeyCode code, eng::Event*)
 
 void AdManager::exitApplication()
 {
-    StorageManager::getInstance()->saveAndWait();
+    auto* store = StorageManager::getInstance();
+    store->saveAndWait();
+    if (const std::string failure = store->getSaveFailure(); !failure.empty()) {
+        // Ending now would lose what did not reach the disk: the game stays open.
+        eng::log("the game stays open: its save before ending failed (" + failure + ")");
+        exiting_ = false;
+        exitRefused_ = true;
+        exitRefusal_ = failure;
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kExitSaveFailedEvent);
+        return;
+    }
     eng::Director::getInstance()->end();
 }
+
+std::string AdManager::takeExitRefusal() { return std::exchange(exitRefusal_, {}); }
 
 void AdManager::reset()
 {
@@ -389,4 +403,6 @@ void AdManager::reset()
     iconViewId_ = 0;
     iconMenuViewId_ = 0;
     exiting_ = false;
+    exitRefused_ = false;
+    exitRefusal_.clear();
 }

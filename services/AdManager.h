@@ -59,8 +59,13 @@ public:
     void removeKeyReleased();
     // The back key starts the exit once: the exit interstitial, and when it closes
     // the save and the end of the program (at once when the spot has not loaded,
-    // so a player can always leave). Every later key does nothing.
+    // so a player can always leave). Every later key does nothing. When the save
+    // fails the game stays open (kExitSaveFailedEvent tells the screens), and the
+    // next back key tries the exit again without the interstitial.
     void onKeyReleased(eng::KeyCode code, eng::Event* event);
+    static constexpr const char* kExitSaveFailedEvent = "ExitSaveFailed";
+    // Why the latest exit was refused (its save failed), once; empty when none was.
+    std::string takeExitRefusal();
 
     // The spot of an interstitial kind as a six-digit text ("" for none).
     [[nodiscard]] static std::string spotOfKind(int kind);
@@ -103,6 +108,9 @@ private:
     int iconViewId_ = 0;
     int iconMenuViewId_ = 0;
     bool exiting_ = false;
+    // An exit was refused: the interstitial was seen; what the player was not told yet.
+    bool exitRefused_ = false;
+    std::string exitRefusal_;
     // Retained while registered, so a reset of the dispatcher leaves nothing dangling.
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     std::vector<eng::EventListenerCustom*> listeners_;

@@ -1,7 +1,7 @@
 #include "services/NativeLink.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 
 namespace {
 
-void addItem(ResourcesManager& rm, int item)
+void addItem(ResourcesManager& rm, int number)
 {
-    if (item < 1 || item > 3) {
-        eng::logOnce("sns-item:" + std::to_string(item), "a shared catch names no item (" + std::to_string(item) + ")");
+    const ItemKind item = itemKindFromNumber(number);
+    if (!isKnownItem(item)) {
+        eng::logOnce("sns-item:" + std::to_string(number),
+                     "a shared catch names no item (" + std::to_string(number) + ")");
         return;
     }
     rm.setItemCount(item, rm.getItemCount(item) + 1);
@@ -44,7 +46,7 @@ void SnsManager::grantPostReward(const eng::ValueMap& result)
         rm.sendGatEvent(250);
         break;
     case ePostGameClear:
-        rm.setItemCount(3, rm.getItemCount(3) + 1);
+        rm.setItemCount(ItemKind::RareCall, rm.getItemCount(ItemKind::RareCall) + 1);
         rm.sendGatEvent(115);
         break;
     case ePostRareFound:

@@ -1,7 +1,7 @@
 #include "services/SoundManager.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/action/CompositeActions.h"
+#include "engine/scene/ActionManager.h"
 #include "services/SoundActions.h"
 
 namespace {

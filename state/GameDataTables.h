@@ -22,6 +22,9 @@ public:
     static constexpr const char* kGameParameterFile = "lists/db_game_parameter.plist";
     static constexpr const char* kStageDataFile = "lists/db_stage_data.plist";
     static constexpr const char* kGatFile = "lists/db_gat.plist";
+    // All six, in the order load reads them.
+    static constexpr const char* kFiles[] = {kOpeningFile,       kMessageFile,   kStageParameterFile,
+                                             kGameParameterFile, kStageDataFile, kGatFile};
 
     // Reads all six files from the resource root, in the order above.
     void load();

@@ -2,7 +2,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 #include <cmath>
 #include <cstdio>
@@ -75,10 +75,6 @@ int GameManager::nowTimeSec() { return static_cast<int>(getTime() / 1000); }
 
 long long GameManager::getTime() { return eng::Clock::current().nowMs(); }
 
-bool GameManager::isEvent() { return ResourcesManager::getInstance()->getGameMode() != 1; }
+bool GameManager::isEvent() { return progress().getGameMode() != GameMode::FreePlay; }
 
-bool GameManager::isUserEvent()
-{
-    const int mode = ResourcesManager::getInstance()->getGameMode();
-    return mode == 13 || mode == 14;
-}
+bool GameManager::isUserEvent() { return progress().isUserEvent(); }

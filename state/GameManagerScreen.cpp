@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 

@@ -1,285 +1,355 @@
 #include "state/ResourcesManager.h"
 
-#include "state/GameManager.h"
-#include "state/SaveKeys.h"
-#include "state/StorageManager.h"
-
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
-using namespace savekeys;
-
-namespace {
-
-// Values read from a save are brought into their ranges before any rule sees them:
-// a damaged or edited file must not make a count negative, a gauge overflow or a
-// time sit at the end of the 64-bit range.
-int inRange(int value, int lowest, int highest) { return std::clamp(value, lowest, highest); }
-
-// NaN reads as `lowest`.
-double inRange(double value, double lowest, double highest)
-{
-    return std::isnan(value) ? lowest : std::clamp(value, lowest, highest);
-}
-
-// Times: the epoch … the end of the year 9999, in ms.
-constexpr long long kLatestTimeMs = 253402300799999LL;
-long long timeInRange(long long ms) { return std::clamp(ms, 0LL, kLatestTimeMs); }
-
-// A counter that only grows stops at the largest int instead of wrapping round.
-int grown(int count) { return count == INT_MAX ? count : count + 1; }
-
-constexpr int kLastArea = 13;
-constexpr int kMaxMotivation = 499;
-constexpr int kMaxLevel = 100;
-constexpr int kMaxCatches = 9999;
-constexpr int kMaxGuardCharges = 10;
-constexpr int kMaxPage = 11;
-constexpr int kMaxRare = 24;
-
-} // namespace
-
 ResourcesManager* ResourcesManager::getInstance()
 {
     static ResourcesManager* instance = new ResourcesManager();
+    GameModel::instance();
     return instance;
 }
 
-ResourcesManager::ResourcesManager() { loadData(); }
+void ResourcesManager::loadData() { reloadGameData(); }
 
-void ResourcesManager::loadData()
+int ResourcesManager::getNowAreaNumber() const { return progress().getNowAreaNumber(); }
+void ResourcesManager::setNowAreaNumber(int area) { progress().setNowAreaNumber(area); }
+GameMode ResourcesManager::getGameMode() const { return progress().getGameMode(); }
+void ResourcesManager::setGameMode(GameMode mode) { progress().setGameMode(mode); }
+int ResourcesManager::getGameFlag(int flag) const { return progress().getGameFlag(flag); }
+void ResourcesManager::setGameFlag(int flag, int value) { progress().setGameFlag(flag, value); }
+void ResourcesManager::onButtonMask(int bits) { progress().onButtonMask(bits); }
+void ResourcesManager::offButtonMask(int bits) { progress().offButtonMask(bits); }
+bool ResourcesManager::isButtonMask(int bits) const { return progress().isButtonMask(bits); }
+void ResourcesManager::clearButtonMask() { progress().clearButtonMask(); }
+bool ResourcesManager::isReview() const { return progress().isReview(); }
+int ResourcesManager::getNowPage() const { return progress().getNowPage(); }
+void ResourcesManager::setNowPage(int page) { progress().setNowPage(page); }
+int ResourcesManager::getMotivationGauge() const { return progress().getMotivationGauge(); }
+void ResourcesManager::setMotivationGauge(int value) { progress().setMotivationGauge(value); }
+int ResourcesManager::getVitalityGauge() const { return progress().getVitalityGauge(); }
+void ResourcesManager::setVitalityGauge(int value) { progress().setVitalityGauge(value); }
+long long ResourcesManager::getVitalityTime() const { return progress().getVitalityTime(); }
+void ResourcesManager::setVitalityTime(long long ms) { progress().setVitalityTime(ms); }
+long long ResourcesManager::getMotivationTime() const { return progress().getMotivationTime(); }
+void ResourcesManager::setMotivationTime(long long ms) { progress().setMotivationTime(ms); }
+long long ResourcesManager::getPeaceTime() const { return progress().getPeaceTime(); }
+void ResourcesManager::setPeaceTime(long long ms) { progress().setPeaceTime(ms); }
+double ResourcesManager::getPeaceCount() const { return progress().getPeaceCount(); }
+void ResourcesManager::setPeaceCount(double count) { progress().setPeaceCount(count); }
+double ResourcesManager::getPeaceTotal() const { return progress().getPeaceTotal(); }
+void ResourcesManager::addPeaceTotal(double amount) { progress().addPeaceTotal(amount); }
+int ResourcesManager::getAreaLevel(int area) const { return progress().getAreaLevel(area); }
+void ResourcesManager::setAreaLevel(int area, int level) { progress().setAreaLevel(area, level); }
+bool ResourcesManager::isAreaClear(int area) const { return progress().isAreaClear(area); }
+void ResourcesManager::setAreaClearFlag(int area, bool on) { progress().setAreaClearFlag(area, on); }
+bool ResourcesManager::getAreaEventFlag(int area) const { return progress().getAreaEventFlag(area); }
+void ResourcesManager::setAreaEventFlag(int area, bool on) { progress().setAreaEventFlag(area, on); }
+double ResourcesManager::getAreaFortHp() const { return progress().getAreaFortHp(); }
+void ResourcesManager::setAreaFortHp(double hp) { progress().setAreaFortHp(hp); }
+int ResourcesManager::getSaveRare(int rare) const { return rareProgress().getSaveRare(rare); }
+void ResourcesManager::incSaveRare(int rare) { rareProgress().incSaveRare(rare); }
+void ResourcesManager::decSaveRare(int rare) { rareProgress().decSaveRare(rare); }
+int ResourcesManager::getSaveNormalRare(int rare) const { return rareProgress().getSaveNormalRare(rare); }
+void ResourcesManager::incSaveNormalRare(int rare) { rareProgress().incSaveNormalRare(rare); }
+void ResourcesManager::decSaveNormalRare(int rare) { rareProgress().decSaveNormalRare(rare); }
+void ResourcesManager::initSaveRare() { rareProgress().initSaveRare(); }
+int ResourcesManager::getRareFind(int rare) const { return rareProgress().getRareFind(rare); }
+void ResourcesManager::setRareFind(int rare, int count) { rareProgress().setRareFind(rare, count); }
+int ResourcesManager::getMessRareArea() const { return rareProgress().getMessRareArea(); }
+void ResourcesManager::setMessRareArea(int area) { rareProgress().setMessRareArea(area); }
+int ResourcesManager::getMessRareNumber() const { return rareProgress().getMessRareNumber(); }
+void ResourcesManager::setMessRareNumber(int rare) { rareProgress().setMessRareNumber(rare); }
+int ResourcesManager::getItemCount(ItemKind item) const { return inventory().getItemCount(item); }
+void ResourcesManager::setItemCount(ItemKind item, int count) { inventory().setItemCount(item, count); }
+int ResourcesManager::getItemUse(ItemKind item) const { return inventory().getItemUse(item); }
+void ResourcesManager::setItemUse(ItemKind item, int value) { inventory().setItemUse(item, value); }
+bool ResourcesManager::isEventItem(const std::string& key) const { return inventory().isEventItem(key); }
+void ResourcesManager::onEventItem(const std::string& key) { inventory().onEventItem(key); }
+int ResourcesManager::getEnemyStatus() const { return raidState().getEnemyStatus(); }
+void ResourcesManager::setEnemyStatus(int status) { raidState().setEnemyStatus(status); }
+long long ResourcesManager::getEnemyTime() const { return raidState().getEnemyTime(); }
+void ResourcesManager::setEnemyTime(long long ms) { raidState().setEnemyTime(ms); }
+long long ResourcesManager::getEnemyTime2() const { return raidState().getEnemyTime2(); }
+void ResourcesManager::setEnemyTime2(long long ms) { raidState().setEnemyTime2(ms); }
+double ResourcesManager::getEnemyAttackCount() const { return raidState().getEnemyAttackCount(); }
+void ResourcesManager::setEnemyAttackCount(double peace) { raidState().setEnemyAttackCount(peace); }
+double ResourcesManager::getEnemyAttackCountTotal() const { return raidState().getEnemyAttackCountTotal(); }
+void ResourcesManager::setEnemyAttackCountTotal(double peace) { raidState().setEnemyAttackCountTotal(peace); }
+double ResourcesManager::getAttackInPeace() const { return raidState().getAttackInPeace(); }
+void ResourcesManager::setAttackInPeace(double peace) { raidState().setAttackInPeace(peace); }
+int ResourcesManager::getAttackTapCount() const { return raidState().getAttackTapCount(); }
+void ResourcesManager::setAttackTapCount(int taps) { raidState().setAttackTapCount(taps); }
+int ResourcesManager::getEnemyIn() const { return playStatistics().getEnemyIn(); }
+void ResourcesManager::setEnemyIn(int value) { playStatistics().setEnemyIn(value); }
+void ResourcesManager::incEnemyIn() { playStatistics().incEnemyIn(); }
+int ResourcesManager::getEnemyAttack() const { return playStatistics().getEnemyAttack(); }
+void ResourcesManager::setEnemyAttack(int value) { playStatistics().setEnemyAttack(value); }
+void ResourcesManager::incEnemyAttack() { playStatistics().incEnemyAttack(); }
+int ResourcesManager::getEnemyDown() const { return playStatistics().getEnemyDown(); }
+void ResourcesManager::setEnemyDown(int value) { playStatistics().setEnemyDown(value); }
+void ResourcesManager::incEnemyDown() { playStatistics().incEnemyDown(); }
+int ResourcesManager::getEnemyProtect() const { return playStatistics().getEnemyProtect(); }
+void ResourcesManager::setEnemyProtect(int value) { playStatistics().setEnemyProtect(value); }
+void ResourcesManager::incEnemyProtect() { playStatistics().incEnemyProtect(); }
+int ResourcesManager::getAttackCount() const { return playStatistics().getAttackCount(); }
+void ResourcesManager::setAttackCount(int value) { playStatistics().setAttackCount(value); }
+void ResourcesManager::incAttackCount() { playStatistics().incAttackCount(); }
+int ResourcesManager::getSnsCount() const { return playStatistics().getSnsCount(); }
+void ResourcesManager::setSnsCount(int value) { playStatistics().setSnsCount(value); }
+void ResourcesManager::incSnsCount() { playStatistics().incSnsCount(); }
+void ResourcesManager::addEnemyHistory(int timeSec, int result, double damage)
 {
-    data_.load();
-    rateCache_.valid = false;
+    raidHistory().addEnemyHistory(timeSec, result, damage);
 }
-
-StorageManager& ResourcesManager::store() const { return *StorageManager::getInstance(); }
-
-// ---- Current area, mode, flags and mask ----
-
-int ResourcesManager::getNowAreaNumber() const { return inRange(store().loadInt(kNowAreaNumber), 0, kLastArea); }
-void ResourcesManager::setNowAreaNumber(int area) { store().saveInt(kNowAreaNumber, area); }
-int ResourcesManager::getGameMode() const { return store().loadInt(kGameMode); }
-void ResourcesManager::setGameMode(int mode) { store().saveInt(kGameMode, mode); }
-int ResourcesManager::getGameFlag(int flag) const { return store().loadInt(keys().gameFlag(flag)); }
-void ResourcesManager::setGameFlag(int flag, int value) { store().saveInt(keys().gameFlag(flag), value); }
-
-void ResourcesManager::onButtonMask(int bits) { store().saveInt(kButtonMask, store().loadInt(kButtonMask) | bits); }
-
-void ResourcesManager::offButtonMask(int bits)
+std::string ResourcesManager::getMenuEnemyHistory(int row) const { return raidHistory().getMenuEnemyHistory(row); }
+std::string ResourcesManager::getMenuEnemyHistoryDamage(int row) const
 {
-    store().saveInt(kButtonMask, store().loadInt(kButtonMask) & (eMaskAll - bits));
+    return raidHistory().getMenuEnemyHistoryDamage(row);
 }
-
-bool ResourcesManager::isButtonMask(int bits) const { return (store().loadInt(kButtonMask) & bits) != 0; }
-void ResourcesManager::clearButtonMask() { store().saveInt(kButtonMask, 0); }
-bool ResourcesManager::isReview() const { return getGameFlag(8) == 0; }
-int ResourcesManager::getNowPage() const { return inRange(store().loadInt(kNowPage), 0, kMaxPage); }
-void ResourcesManager::setNowPage(int page) { store().saveInt(kNowPage, page); }
-
-// ---- Gauges and time bases ----
-
-int ResourcesManager::getMotivationGauge() const
+std::string ResourcesManager::getMenuEnemyHistoryResult(int row) const
 {
-    return inRange(store().loadInt(kMotivationGauge), 0, kMaxMotivation);
+    return raidHistory().getMenuEnemyHistoryResult(row);
 }
-void ResourcesManager::setMotivationGauge(int value) { store().saveInt(kMotivationGauge, value); }
-int ResourcesManager::getVitalityGauge() const
+void ResourcesManager::backupScene() { progress().backupScene(); }
+void ResourcesManager::restoreScene() { progress().restoreScene(); }
+void ResourcesManager::onWillEnterForeground() { progress().onWillEnterForeground(); }
+void ResourcesManager::offWillEnterForeground() { progress().offWillEnterForeground(); }
+bool ResourcesManager::isWillEnterForeground() const { return progress().isWillEnterForeground(); }
+void ResourcesManager::onWillEnterBackground() { progress().onWillEnterBackground(); }
+void ResourcesManager::offWillEnterBackground() { progress().offWillEnterBackground(); }
+bool ResourcesManager::isWillEnterBackground() const { return progress().isWillEnterBackground(); }
+int ResourcesManager::getAdKey(int kind) const { return adCounters().getAdKey(kind); }
+void ResourcesManager::incAdKey(int kind) { adCounters().incAdKey(kind); }
+void ResourcesManager::setAdKey(int kind, int value) { adCounters().setAdKey(kind, value); }
+void ResourcesManager::reqAdInter(int kind) { adCounters().reqAdInter(kind); }
+int ResourcesManager::getReqAdInter() { return adCounters().getReqAdInter(); }
+double ResourcesManager::getMagnification() const { return progress().getMagnification(); }
+void ResourcesManager::setMagnification(double factor) { progress().setMagnification(factor); }
+std::string ResourcesManager::getMenuPeaceBirthday() const { return playStatistics().getMenuPeaceBirthday(); }
+std::string ResourcesManager::getMenuPeaceComp() const { return playStatistics().getMenuPeaceComp(); }
+std::string ResourcesManager::getMenuPeaceCount() const { return playStatistics().getMenuPeaceCount(); }
+std::string ResourcesManager::getMenuEnemyCount() const { return playStatistics().getMenuEnemyCount(); }
+std::string ResourcesManager::getMenuEnemyPeaceCount() const { return playStatistics().getMenuEnemyPeaceCount(); }
+std::string ResourcesManager::getMenuEnemyAttckCount() const { return playStatistics().getMenuEnemyAttackCount(); }
+std::string ResourcesManager::getMenuPrinceCount() const { return playStatistics().getMenuPrinceCount(); }
+std::string ResourcesManager::getMenuFortCount() const { return playStatistics().getMenuFortCount(); }
+std::string ResourcesManager::getMenuSndCount() const { return playStatistics().getMenuSnsCount(); }
+int ResourcesManager::getOpeningCount() const { return gameData().getOpeningCount(); }
+std::string ResourcesManager::getOpeningText(int page) const { return gameData().getOpeningText(page); }
+std::string ResourcesManager::getOpeningBgm() const { return gameData().getOpeningBgm(); }
+int ResourcesManager::getMessageCount(const std::string& script) const { return gameData().getMessageCount(script); }
+std::string ResourcesManager::getMessageText(const std::string& script, int row) const
 {
-    return inRange(store().loadInt(kVitalityGauge), 0, std::max(getVitalityGaugeMax(), 0));
+    return gameData().getMessageText(script, row);
 }
-void ResourcesManager::setVitalityGauge(int value) { store().saveInt(kVitalityGauge, value); }
-long long ResourcesManager::getVitalityTime() const { return timeInRange(store().loadLongLong(kVitalityTime)); }
-void ResourcesManager::setVitalityTime(long long ms) { store().saveLongLong(kVitalityTime, ms); }
-long long ResourcesManager::getMotivationTime() const { return timeInRange(store().loadLongLong(kMotivationTime)); }
-void ResourcesManager::setMotivationTime(long long ms) { store().saveLongLong(kMotivationTime, ms); }
-long long ResourcesManager::getPeaceTime() const { return timeInRange(store().loadLongLong(kPeaceTime)); }
-void ResourcesManager::setPeaceTime(long long ms) { store().saveLongLong(kPeaceTime, ms); }
-
-// ---- Peace ----
-
-double ResourcesManager::getPeaceCount() const { return inRange(store().loadDouble(kPeaceCount), 0.0, kPeaceCap); }
-void ResourcesManager::setPeaceCount(double count) { store().saveDouble(kPeaceCount, inRange(count, 0.0, kPeaceCap)); }
-// Never below the peace held: a save written before every gain was counted reads
-// as at least what it holds.
-double ResourcesManager::getPeaceTotal() const
+std::string ResourcesManager::getMessageCommand(const std::string& script, int row) const
 {
-    return std::max(inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap), getPeaceCount());
+    return gameData().getMessageCommand(script, row);
 }
-
-void ResourcesManager::addPeaceTotal(double amount)
+double ResourcesManager::getAreaDataSec(int area, int level) const { return gameData().getAreaDataSec(area, level); }
+double ResourcesManager::getAreaDataLvup(int area, int level) const { return gameData().getAreaDataLvup(area, level); }
+std::string ResourcesManager::getAreaName(int area) const { return gameData().getAreaName(area); }
+std::string ResourcesManager::getStoryName(int area) const { return gameData().getStoryName(area); }
+int ResourcesManager::getAreaCostume(int area) const { return gameData().getAreaCostume(area); }
+std::string ResourcesManager::getAreaFortBg(int area, float percent) const
 {
-    const double sum = inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap) + amount;
-    store().saveDouble(kPeaceTotal, sum >= kPeaceCap ? kPeaceCap : inRange(sum, 0.0, kPeaceCap));
+    return gameData().getAreaFortBg(area, percent);
 }
-
-// ---- Areas ----
-
-int ResourcesManager::getAreaLevel(int area) const
+std::string ResourcesManager::getAreaBalcony(int area) const { return gameData().getAreaBalcony(area); }
+std::string ResourcesManager::getAreaBg(int area) const { return gameData().getAreaBg(area); }
+std::string ResourcesManager::getAreaBgm(int area) const { return gameData().getAreaBgm(area); }
+double ResourcesManager::getAreaFortHpMax(int area) const { return gameData().getAreaFortHpMax(area); }
+std::string ResourcesManager::getMessageCharaName(const std::string& id) const
 {
-    return inRange(store().loadInt(keys().areaLevel(area)), 1, kMaxLevel);
+    return gameData().getMessageCharaName(id);
 }
-void ResourcesManager::setAreaLevel(int area, int level) { store().saveInt(keys().areaLevel(area), level); }
-bool ResourcesManager::isAreaClear(int area) const { return store().loadBool(keys().areaClear(area)); }
-void ResourcesManager::setAreaClearFlag(int area, bool on) { store().saveBool(keys().areaClear(area), on); }
-bool ResourcesManager::getAreaEventFlag(int area) const { return store().loadBool(keys().areaEventFlag(area)); }
-void ResourcesManager::setAreaEventFlag(int area, bool on) { store().saveBool(keys().areaEventFlag(area), on); }
-
-double ResourcesManager::getAreaFortHp() const
+std::string ResourcesManager::getMessageCharAnime(const std::string& id, int face) const
 {
-    // A fallen fort reads 0, never below.
-    return inRange(store().loadDouble(kAreaFortHp), 0.0, std::max(getAreaFortHpMax(getNowAreaNumber()), 0.0));
+    return gameData().getMessageCharAnime(id, face);
 }
-
-void ResourcesManager::setAreaFortHp(double hp) { store().saveDouble(kAreaFortHp, hp); }
-
-// ---- Rare characters ----
-
-int ResourcesManager::getSaveRare(int rare) const
+std::string ResourcesManager::getMessageCharResouce(const std::string& id) const
 {
-    return inRange(store().loadInt(keys().saveRare(rare)), 0, kMaxWaitingRares);
+    return gameData().getMessageCharResource(id);
 }
-void ResourcesManager::incSaveRare(int rare)
+float ResourcesManager::getMessageCharScale(const std::string& id) const { return gameData().getMessageCharScale(id); }
+std::string ResourcesManager::getRareyName(int rare) const { return gameData().getRareName(rare); }
+int ResourcesManager::getRareStage(int rare) const { return gameData().getRareStage(rare); }
+int ResourcesManager::getRareStageLv(int rare) const { return gameData().getRareStageLv(rare); }
+int ResourcesManager::getRareDegree(int rare) const { return gameData().getRareDegree(rare); }
+std::string ResourcesManager::getRareDegreeStr(int rare) const { return gameData().getRareDegreeStr(rare); }
+float ResourcesManager::getRareStagePercent(int rare) const { return gameData().getRareStagePercent(rare); }
+float ResourcesManager::getRareItemPercent(int rare) const { return gameData().getRareItemPercent(rare); }
+int ResourcesManager::getRareAdd(int rare) const { return gameData().getRareAdd(rare); }
+std::string ResourcesManager::getRareAddStr(int rare) const { return gameData().getRareAddStr(rare); }
+std::string ResourcesManager::getRareFindStr(int rare) const { return rareProgress().getRareFindStr(rare); }
+int ResourcesManager::getRareItemNumber(int rare) const { return gameData().getRareItemNumber(rare); }
+int ResourcesManager::getRareMessageOpen1(int rare) const { return gameData().getRareMessageOpen1(rare); }
+int ResourcesManager::getRareMessageOpen2(int rare) const { return gameData().getRareMessageOpen2(rare); }
+int ResourcesManager::getRareMessageOpen3(int rare) const { return gameData().getRareMessageOpen3(rare); }
+std::string ResourcesManager::getRareMessage11(int rare) const { return rareProgress().getRareMessage11(rare); }
+std::string ResourcesManager::getRareMessage12(int rare) const { return rareProgress().getRareMessage12(rare); }
+std::string ResourcesManager::getRareMessage21(int rare) const { return rareProgress().getRareMessage21(rare); }
+std::string ResourcesManager::getRareMessage22(int rare) const { return rareProgress().getRareMessage22(rare); }
+std::string ResourcesManager::getRareMessage31(int rare) const { return rareProgress().getRareMessage31(rare); }
+std::string ResourcesManager::getRareMessage32(int rare) const { return rareProgress().getRareMessage32(rare); }
+std::string ResourcesManager::getItemName(ItemKind item) const { return gameData().getItemName(item); }
+std::string ResourcesManager::getItemText(ItemKind item) const { return gameData().getItemText(item); }
+std::string ResourcesManager::getItemUseText(ItemKind item) const { return gameData().getItemUseText(item); }
+std::string ResourcesManager::getItemUse2Text(ItemKind item) const { return gameData().getItemUse2Text(item); }
+std::string ResourcesManager::getItemFileName(ItemKind item) const { return gameData().getItemFileName(item); }
+double ResourcesManager::getItemPrice(ItemKind item, int unused) const
 {
-    store().saveInt(keys().saveRare(rare), std::min(getSaveRare(rare) + 1, kMaxWaitingRares));
+    return inventory().getItemPrice(item, unused);
 }
-
-void ResourcesManager::decSaveRare(int rare)
+std::string ResourcesManager::getItemCountStr(ItemKind item) const { return inventory().getItemCountStr(item); }
+double ResourcesManager::getInitPeaceCount() const { return gameData().getInitPeaceCount(); }
+int ResourcesManager::getVitalityGaugeMax() const { return gameData().getVitalityGaugeMax(); }
+int ResourcesManager::getVitalitySec() const { return gameData().getVitalitySec(); }
+int ResourcesManager::getMotivationUp() const { return gameData().getMotivationUp(); }
+int ResourcesManager::getMotivationDownSec() const { return productionRules().getMotivationDownSec(); }
+double ResourcesManager::getEnemyDamageRate() const { return gameData().getEnemyDamageRate(); }
+int ResourcesManager::getTwAmp() const { return gameData().getTwAmp(); }
+int ResourcesManager::getTimeTwAmp() const { return gameData().getTimeTwAmp(); }
+std::string ResourcesManager::getReviewUrl() const { return gameData().getReviewUrl(); }
+std::string ResourcesManager::getReviewActiveUrl() const { return gameData().getReviewActiveUrl(); }
+double ResourcesManager::getAreaSecCount(int area) const { return productionRules().getAreaSecCount(area); }
+double ResourcesManager::getAreaLevelUpCountNextLv(int area) const
 {
-    store().saveInt(keys().saveRare(rare), std::max(getSaveRare(rare) - 1, 0));
+    return productionRules().getAreaLevelUpCountNextLv(area);
 }
-
-int ResourcesManager::getSaveNormalRare(int rare) const
+double ResourcesManager::getCalcSecCount() const { return productionRules().getCalcSecCount(); }
+double ResourcesManager::getCalcSecCount2() const { return productionRules().getCalcSecCount2(); }
+double ResourcesManager::getCalcSecCountBack() const { return productionRules().getCalcSecCountBack(); }
+int ResourcesManager::getAreaActivePeaceMax(int area) const { return productionRules().getAreaActivePeaceMax(area); }
+std::string ResourcesManager::getAreaIncidence(int area) const { return productionRules().getAreaIncidence(area); }
+void ResourcesManager::initTwitterTime() { postingTimers().initTwitterTime(); }
+bool ResourcesManager::isTwitterBonus() const { return postingTimers().isTwitterBonus(); }
+int ResourcesManager::getTwitterRestTime() const { return postingTimers().getTwitterRestTime(); }
+void ResourcesManager::resetTwitterBonnus() { postingTimers().resetTwitterBonus(); }
+bool ResourcesManager::isTwitterAmp() const { return postingTimers().isTwitterAmp(); }
+void ResourcesManager::resetTwitterAmp() { postingTimers().resetTwitterAmp(); }
+long long ResourcesManager::getEnemyUpperTime(int mode) const { return gameData().getEnemyUpperTime(mode); }
+long long ResourcesManager::getEnemyDisappearTime(int mode) const { return gameData().getEnemyDisappearTime(mode); }
+long long ResourcesManager::getEnemyAttackTime(int mode) const { return gameData().getEnemyAttackTime(mode); }
+int ResourcesManager::getEnemyBackGroundTime(int mode) const { return gameData().getEnemyBackGroundTime(mode); }
+void ResourcesManager::sendGatScnen(int screen) const { gameData().sendGatScnen(screen); }
+void ResourcesManager::sendGatEvent(int event) const { gameData().sendGatEvent(event); }
+std::string ResourcesManager::getTextPopBattleResultFort() const { return progress().getTextPopBattleResultFort(); }
+std::string ResourcesManager::getTextVitalityGauge() const { return gameTexts().get(TextKey::VitalityGauge); }
+std::string ResourcesManager::getTextRecoveryGauge() const { return gameTexts().get(TextKey::RecoveryGauge); }
+std::string ResourcesManager::getTextBonds() const { return gameTexts().get(TextKey::Bonds); }
+std::string ResourcesManager::getTextAttackButton() const { return gameTexts().get(TextKey::AttackButton); }
+std::string ResourcesManager::getTextAreaNotActive() const { return gameTexts().get(TextKey::AreaNotActive); }
+std::string ResourcesManager::getTextEnemyGaugeRest() const { return gameTexts().get(TextKey::EnemyGaugeRest); }
+std::string ResourcesManager::getTextMenuAreaTitle() const { return gameTexts().get(TextKey::MenuAreaTitle); }
+std::string ResourcesManager::getTextMenuAreaButtonLvup() const { return gameTexts().get(TextKey::MenuAreaButtonLvup); }
+std::string ResourcesManager::getTextMenuAreaButtonShortage() const
 {
-    return inRange(store().loadInt(keys().saveNormalRare(rare)), 0, 1);
+    return gameTexts().get(TextKey::MenuAreaButtonShortage);
 }
-void ResourcesManager::incSaveNormalRare(int rare) { store().saveInt(keys().saveNormalRare(rare), 1); }
-void ResourcesManager::decSaveNormalRare(int rare) { store().saveInt(keys().saveNormalRare(rare), 0); }
-
-void ResourcesManager::initSaveRare()
+std::string ResourcesManager::getTextMenuAreaNotOpen() const { return gameTexts().get(TextKey::MenuAreaNotOpen); }
+std::string ResourcesManager::getTextPeopleUnit() const { return gameTexts().get(TextKey::PeopleUnit); }
+std::string ResourcesManager::getTextNumberOfTimeUnit() const { return gameTexts().get(TextKey::NumberOfTimeUnit); }
+std::string ResourcesManager::getTextNumberUnit1() const { return gameTexts().get(TextKey::NumberUnit1); }
+std::string ResourcesManager::getTextNumberUnit2() const { return gameTexts().get(TextKey::NumberUnit2); }
+std::string ResourcesManager::getTextNumberUnit3() const { return gameTexts().get(TextKey::NumberUnit3); }
+std::string ResourcesManager::getTextSecUnit() const { return gameTexts().get(TextKey::SecUnit); }
+std::string ResourcesManager::getTextMenuPopAreLv() const { return gameTexts().get(TextKey::MenuPopAreLv); }
+std::string ResourcesManager::getTextMenuPopRare() const { return gameTexts().get(TextKey::MenuPopRare); }
+std::string ResourcesManager::getTextMenuPopAmp() const { return gameTexts().get(TextKey::MenuPopAmp); }
+std::string ResourcesManager::getTextMenuPoPioneer() const { return gameTexts().get(TextKey::MenuPoPioneer); }
+std::string ResourcesManager::getTextMenuPopButtonLvup() const { return gameTexts().get(TextKey::MenuPopButtonLvup); }
+std::string ResourcesManager::getTextMenuStoryTitle() const { return gameTexts().get(TextKey::MenuStoryTitle); }
+std::string ResourcesManager::getTextMenuStoryTutorialButton() const
 {
-    for (int rare = 1; rare <= 24; ++rare) {
-        store().saveInt(keys().saveRare(rare), 0);
-        store().saveInt(keys().saveNormalRare(rare), 0);
-    }
+    return gameTexts().get(TextKey::MenuStoryTutorialButton);
 }
-
-int ResourcesManager::getRareFind(int rare) const
+std::string ResourcesManager::getTextMenuStoryRareAllButton() const
 {
-    return inRange(store().loadInt(keys().rareFind(rare)), 0, kMaxCatches);
+    return gameTexts().get(TextKey::MenuStoryRareAllButton);
 }
-void ResourcesManager::setRareFind(int rare, int count) { store().saveInt(keys().rareFind(rare), count); }
-int ResourcesManager::getMessRareArea() const { return inRange(store().loadInt(kMessRareArea), 0, kLastArea); }
-void ResourcesManager::setMessRareArea(int area) { store().saveInt(kMessRareArea, area); }
-int ResourcesManager::getMessRareNumber() const { return inRange(store().loadInt(kMessRareNumber), 0, kMaxRare); }
-void ResourcesManager::setMessRareNumber(int rare) { store().saveInt(kMessRareNumber, rare); }
-
-// ---- Items ----
-
-int ResourcesManager::getItemCount(int item) const
+std::string ResourcesManager::getTextMenuStoryPopRare() const { return gameTexts().get(TextKey::MenuStoryPopRare); }
+std::string ResourcesManager::getTextMenuStoryPopAcquisition() const
 {
-    return inRange(store().loadInt(keys().itemCount(item)), 0, kMaxItems);
+    return gameTexts().get(TextKey::MenuStoryPopAcquisition);
 }
-
-void ResourcesManager::setItemCount(int item, int count)
+std::string ResourcesManager::getTextMenuStoryPopFind() const { return gameTexts().get(TextKey::MenuStoryPopFind); }
+std::string ResourcesManager::getTextMenuStoryPopWall() const { return gameTexts().get(TextKey::MenuStoryPopWall); }
+std::string ResourcesManager::getTextMenuTitle() const { return gameTexts().get(TextKey::MenuTitle); }
+std::string ResourcesManager::getTextMenuTw() const { return gameTexts().get(TextKey::MenuTw); }
+std::string ResourcesManager::getTextMenuTw2() const { return gameTexts().get(TextKey::MenuTw2); }
+std::string ResourcesManager::getTextMenuReview() const { return gameTexts().get(TextKey::MenuReview); }
+std::string ResourcesManager::getTextMenuWallTitle() const { return gameTexts().get(TextKey::MenuWallTitle); }
+std::string ResourcesManager::getTextMenuStatusTitle() const { return gameTexts().get(TextKey::MenuStatusTitle); }
+std::string ResourcesManager::getTextMenuStatusTotal() const { return gameTexts().get(TextKey::MenuStatusTotal); }
+std::string ResourcesManager::getTextMenuStatusBirthday() const { return gameTexts().get(TextKey::MenuStatusBirthday); }
+std::string ResourcesManager::getTextMenuStatusComp() const { return gameTexts().get(TextKey::MenuStatusComp); }
+std::string ResourcesManager::getTextMenuStatusEnemy() const { return gameTexts().get(TextKey::MenuStatusEnemy); }
+std::string ResourcesManager::getTextMenuStatusEnemyAtk() const { return gameTexts().get(TextKey::MenuStatusEnemyAtk); }
+std::string ResourcesManager::getTextMenuStatusEnemyDown() const
 {
-    store().saveInt(keys().itemCount(item), count);
-    store().save();
+    return gameTexts().get(TextKey::MenuStatusEnemyDown);
 }
-
-int ResourcesManager::getItemUse(int item) const
+std::string ResourcesManager::getTextMenuStatusProtect() const { return gameTexts().get(TextKey::MenuStatusProtect); }
+std::string ResourcesManager::getTextMenuStatusAtk() const { return gameTexts().get(TextKey::MenuStatusAtk); }
+std::string ResourcesManager::getTextMenuStatusSns() const { return gameTexts().get(TextKey::MenuStatusSns); }
+std::string ResourcesManager::getTextMenuEnemyTitle() const { return gameTexts().get(TextKey::MenuEnemyTitle); }
+std::string ResourcesManager::getTextItemPopAmp() const { return gameTexts().get(TextKey::ItemPopAmp); }
+std::string ResourcesManager::getTextItemPopCount() const { return gameTexts().get(TextKey::ItemPopCount); }
+std::string ResourcesManager::getTextItemPopCountItem1() const { return gameTexts().get(TextKey::ItemPopCountItem1); }
+std::string ResourcesManager::getTextItemPopMessItem1() const { return gameTexts().get(TextKey::ItemPopMessItem1); }
+std::string ResourcesManager::getTextItemPopPurchese() const { return gameTexts().get(TextKey::ItemPopPurchese); }
+std::string ResourcesManager::getTextItemPopUse() const { return gameTexts().get(TextKey::ItemPopUse); }
+std::string ResourcesManager::getTextPopBattleStart() const { return gameTexts().get(TextKey::PopBattleStart); }
+std::string ResourcesManager::getTextPopBattleStartButton() const
 {
-    if (GameManager::isUserEvent()) return 0;
-    return inRange(store().loadInt(keys().itemUse(item)), 0, item == 1 ? kMaxGuardCharges : kMaxItems);
+    return gameTexts().get(TextKey::PopBattleStartButton);
 }
-
-void ResourcesManager::setItemUse(int item, int value)
+std::string ResourcesManager::getTextPopBattleBefor() const { return gameTexts().get(TextKey::PopBattleBefor); }
+std::string ResourcesManager::getTextPopBattleBeforButton() const
 {
-    store().saveInt(keys().itemUse(item), value);
-    store().save();
+    return gameTexts().get(TextKey::PopBattleBeforButton);
 }
-
-bool ResourcesManager::isEventItem(const std::string& key) const { return store().loadBool(key); }
-void ResourcesManager::onEventItem(const std::string& key) { store().saveBool(key, true); }
-
-// ---- Enemy and battles ----
-
-int ResourcesManager::getEnemyStatus() const { return inRange(store().loadInt(kEnemyStatus), 0, 2); }
-void ResourcesManager::setEnemyStatus(int status) { store().saveInt(kEnemyStatus, status); }
-long long ResourcesManager::getEnemyTime() const { return timeInRange(store().loadLongLong(kEnemyTime)); }
-void ResourcesManager::setEnemyTime(long long ms) { store().saveLongLong(kEnemyTime, ms); }
-long long ResourcesManager::getEnemyTime2() const { return timeInRange(store().loadLongLong(kEnemyTime2)); }
-void ResourcesManager::setEnemyTime2(long long ms) { store().saveLongLong(kEnemyTime2, ms); }
-double ResourcesManager::getEnemyAttackCount() const
+std::string ResourcesManager::getTextPopBattleResultCount() const
 {
-    return inRange(store().loadDouble(kEnemyAttackCount), 0.0, kPeaceCap);
+    return gameTexts().get(TextKey::PopBattleResultCount);
 }
-void ResourcesManager::setEnemyAttackCount(double peace) { store().saveDouble(kEnemyAttackCount, peace); }
-double ResourcesManager::getEnemyAttackCountTotal() const
+std::string ResourcesManager::getTextPopBattleResultTap() const { return gameTexts().get(TextKey::PopBattleResultTap); }
+std::string ResourcesManager::getTextPopBattleResultDamage() const
 {
-    return inRange(store().loadDouble(kEnemyAttackCountTotal), 0.0, kPeaceCap);
+    return gameTexts().get(TextKey::PopBattleResultDamage);
 }
-void ResourcesManager::setEnemyAttackCountTotal(double peace) { store().saveDouble(kEnemyAttackCountTotal, peace); }
-double ResourcesManager::getAttackInPeace() const
+std::string ResourcesManager::getTextNarration() const { return gameTexts().get(TextKey::Narration); }
+std::string ResourcesManager::getTextStartButton() const { return gameTexts().get(TextKey::StartButton); }
+std::string ResourcesManager::getTextPopBattleResultButton() const
 {
-    return inRange(store().loadDouble(kAttackInPeace), 0.0, kPeaceCap);
+    return gameTexts().get(TextKey::PopBattleResultButton);
 }
-void ResourcesManager::setAttackInPeace(double peace) { store().saveDouble(kAttackInPeace, peace); }
-int ResourcesManager::getAttackTapCount() const { return std::max(store().loadInt(kAttackTapCount), 0); }
-void ResourcesManager::setAttackTapCount(int taps) { store().saveInt(kAttackTapCount, taps); }
-
-// ---- Statistics counters ----
-
-int ResourcesManager::getEnemyIn() const { return std::max(store().loadInt(kEnemyIn), 0); }
-void ResourcesManager::setEnemyIn(int value) { store().saveInt(kEnemyIn, value); }
-void ResourcesManager::incEnemyIn() { setEnemyIn(grown(getEnemyIn())); }
-int ResourcesManager::getEnemyAttack() const { return std::max(store().loadInt(kEnemyAttack), 0); }
-void ResourcesManager::setEnemyAttack(int value) { store().saveInt(kEnemyAttack, value); }
-void ResourcesManager::incEnemyAttack() { setEnemyAttack(grown(getEnemyAttack())); }
-int ResourcesManager::getEnemyDown() const { return std::max(store().loadInt(kEnemyDown), 0); }
-void ResourcesManager::setEnemyDown(int value) { store().saveInt(kEnemyDown, value); }
-void ResourcesManager::incEnemyDown() { setEnemyDown(grown(getEnemyDown())); }
-int ResourcesManager::getEnemyProtect() const { return std::max(store().loadInt(kEnemyProtect), 0); }
-void ResourcesManager::setEnemyProtect(int value) { store().saveInt(kEnemyProtect, value); }
-void ResourcesManager::incEnemyProtect() { setEnemyProtect(grown(getEnemyProtect())); }
-int ResourcesManager::getAttackCount() const { return std::max(store().loadInt(kAttackCount), 0); }
-void ResourcesManager::setAttackCount(int value) { store().saveInt(kAttackCount, value); }
-void ResourcesManager::incAttackCount() { setAttackCount(grown(getAttackCount())); }
-int ResourcesManager::getSnsCount() const { return std::max(store().loadInt(kSnsCount), 0); }
-void ResourcesManager::setSnsCount(int value) { store().saveInt(kSnsCount, value); }
-void ResourcesManager::incSnsCount() { setSnsCount(grown(getSnsCount())); }
-
-// ---- Markers ----
-
-void ResourcesManager::onWillEnterForeground() { store().saveBool(kForegroundMarker, true); }
-void ResourcesManager::offWillEnterForeground() { store().saveBool(kForegroundMarker, false); }
-bool ResourcesManager::isWillEnterForeground() const { return store().loadBool(kForegroundMarker); }
-void ResourcesManager::onWillEnterBackground() { store().saveBool(kBackgroundMarker, true); }
-void ResourcesManager::offWillEnterBackground() { store().saveBool(kBackgroundMarker, false); }
-bool ResourcesManager::isWillEnterBackground() const { return store().loadBool(kBackgroundMarker); }
-
-// ---- Advertisements ----
-
-int ResourcesManager::getAdKey(int kind) const { return std::max(store().loadInt(keys().adKey(kind)), 0); }
-void ResourcesManager::incAdKey(int kind) { setAdKey(kind, grown(getAdKey(kind))); }
-void ResourcesManager::setAdKey(int kind, int value) { store().saveInt(keys().adKey(kind), value); }
-void ResourcesManager::reqAdInter(int kind) { adRequests_.push_back(kind); }
-
-int ResourcesManager::getReqAdInter()
+std::string ResourcesManager::getTextPopBattleResultButton2() const
 {
-    if (adRequests_.empty()) return 0;
-    const int kind = adRequests_.front();
-    adRequests_.pop_front();
-    return kind;
+    return gameTexts().get(TextKey::PopBattleResultButton2);
 }
-
-// ---- Miscellaneous ----
-
-double ResourcesManager::getMagnification() const
+std::string ResourcesManager::getTextPopRareFound() const { return gameTexts().get(TextKey::PopRareFound); }
+std::string ResourcesManager::getTextPopRareTw() const { return gameTexts().get(TextKey::PopRareTw); }
+std::string ResourcesManager::getTextPopRareTw2() const { return gameTexts().get(TextKey::PopRareTw2); }
+std::string ResourcesManager::getTextPopStageClear() const { return gameTexts().get(TextKey::PopStageClear); }
+std::string ResourcesManager::getTextPopStageClearTw() const { return gameTexts().get(TextKey::PopStageClearTw); }
+std::string ResourcesManager::getTextPopTutorialClear() const { return gameTexts().get(TextKey::PopTutorialClear); }
+std::string ResourcesManager::getTextPopTutorialClearTw() const { return gameTexts().get(TextKey::PopTutorialClearTw); }
+std::string ResourcesManager::getTextPopEndingClear() const { return gameTexts().get(TextKey::PopEndingClear); }
+std::string ResourcesManager::getTextPopEndingClearTw() const { return gameTexts().get(TextKey::PopEndingClearTw); }
+std::string ResourcesManager::getTextMenuReservationTitle() const
 {
-    const double factor = store().loadDouble(kMagnification);
-    return std::isfinite(factor) && factor >= 1.0 ? factor : 1.0;
+    return gameTexts().get(TextKey::MenuReservationTitle);
 }
-
-void ResourcesManager::setMagnification(double factor) { store().saveDouble(kMagnification, factor); }
+std::string ResourcesManager::getTextMenuReservationInfo() const
+{
+    return gameTexts().get(TextKey::MenuReservationInfo);
+}
+std::string ResourcesManager::getTextMenuReservationResult() const
+{
+    return gameTexts().get(TextKey::MenuReservationResult);
+}
+std::string ResourcesManager::getTextMenuReservationResultError() const
+{
+    return gameTexts().get(TextKey::MenuReservationResultError);
+}
+std::string ResourcesManager::getTwitterText() const { return gameTexts().get(TextKey::TwitterPost); }

@@ -1,18 +1,11 @@
 #pragma once
-// The one place the game asks about its state: the player's progress (read and
-// written straight through StorageManager, so a value set by one screen is seen at
-// once by every other), the read-only game data of the six tables under lists/,
-// and the production, gauge and timer rules computed from both. Created on first
-// use (which loads the tables) and kept for the life of the process.
+// The old single face of the model, kept while callers move to the model's parts
+// (state/GameModel.h): every method forwards to the part that holds its value.
+// New code asks the part itself (progress(), gameData(), gameTexts(), …).
 
-#include "engine/base/Value.h"
-#include "state/GameDataTables.h"
+#include "state/GameModel.h"
 
-#include <cstdint>
-#include <deque>
 #include <string>
-
-class StorageManager;
 
 // Spelled ResoucesManager before.
 class ResourcesManager {
@@ -22,37 +15,17 @@ public:
     // Reads the six data files again from the resource root (tests, tools).
     void loadData();
 
-    // Bits of the button mask: a set bit blocks that control.
-    enum eButtonMask : int {
-        eMaskGauges = 0x1,
-        eMaskHome = 0x2,
-        eMaskArea = 0x4,
-        eMaskBook = 0x8,
-        eMaskMenu = 0x10,
-        eMaskFifth = 0x20,
-        eMaskPrincess = 0x40,
-        eMaskEnemy = 0x80,
-        eMaskRare = 0x100,
-        eMaskPrince = 0x200,
-        eMaskAttack = 0x400,
-        eMaskLevelUp = 0x800,
-        eMaskClose = 0x1000,
-        eMaskItem1 = 0x2000,
-        eMaskItem2 = 0x4000,
-        eMaskItem3 = 0x8000,
-        eMaskItemUse = 0x10000,
-        eMaskLevelUpButton = 0x40000,
-        eMaskItemClose = 0x80000,
-        eMaskAll = 0x7fffffff,
-    };
-    // The value of one game flag.
-    enum eGameFlag : int { eGameFlagOff = 0, eGameFlagOn = 1 };
+    // The mask bits and flag values are the progress's.
+    using eButtonMask = Progress::eButtonMask;
+    using enum Progress::eButtonMask;
+    using eGameFlag = Progress::eGameFlag;
+    using enum Progress::eGameFlag;
 
     // ---- Progress: the current area, mode, flags and mask ----
     [[nodiscard]] int getNowAreaNumber() const;
     void setNowAreaNumber(int area);
-    [[nodiscard]] int getGameMode() const;
-    void setGameMode(int mode);
+    [[nodiscard]] GameMode getGameMode() const;
+    void setGameMode(GameMode mode);
     [[nodiscard]] int getGameFlag(int flag) const;
     void setGameFlag(int flag, int value);
     void onButtonMask(int bits);
@@ -83,12 +56,9 @@ public:
     [[nodiscard]] double getPeaceTotal() const;
     // Adds to the lifetime total, capped at 999999999999999.
     void addPeaceTotal(double amount);
-    static constexpr double kPeaceCap = 999999999999999.0;
-    // More item-3 callers waiting on one field than this are not kept; far more
-    // than a player ever calls, and what one field can show.
-    static constexpr int kMaxWaitingRares = 50;
-    // Item counts and uses read from a save never exceed this.
-    static constexpr int kMaxItems = 999999;
+    static constexpr double kPeaceCap = Progress::kPeaceCap;
+    static constexpr int kMaxWaitingRares = RareProgress::kMaxWaitingRares;
+    static constexpr int kMaxItems = Inventory::kMaxItems;
 
     // ---- Areas ----
     [[nodiscard]] int getAreaLevel(int area) const;
@@ -119,11 +89,11 @@ public:
     void setMessRareNumber(int rare);
 
     // ---- Items (the setters save the store at once) ----
-    [[nodiscard]] int getItemCount(int item) const;
-    void setItemCount(int item, int count);
+    [[nodiscard]] int getItemCount(ItemKind item) const;
+    void setItemCount(ItemKind item, int count);
     // 0 during a replayed story scene, so no item effect applies there.
-    [[nodiscard]] int getItemUse(int item) const;
-    void setItemUse(int item, int value);
+    [[nodiscard]] int getItemUse(ItemKind item) const;
+    void setItemUse(ItemKind item, int value);
     // One-time gifts of a talk script; `key` is the whole key ("S669q96P_" + script).
     [[nodiscard]] bool isEventItem(const std::string& key) const;
     void onEventItem(const std::string& key);
@@ -263,14 +233,14 @@ public:
     [[nodiscard]] std::string getRareMessage32(int rare) const;
 
     // ---- Game data: items (1 … 3) ----
-    [[nodiscard]] std::string getItemName(int item) const;
-    [[nodiscard]] std::string getItemText(int item) const;
-    [[nodiscard]] std::string getItemUseText(int item) const;
-    [[nodiscard]] std::string getItemUse2Text(int item) const;
-    [[nodiscard]] std::string getItemFileName(int item) const;
+    [[nodiscard]] std::string getItemName(ItemKind item) const;
+    [[nodiscard]] std::string getItemText(ItemKind item) const;
+    [[nodiscard]] std::string getItemUseText(ItemKind item) const;
+    [[nodiscard]] std::string getItemUse2Text(ItemKind item) const;
+    [[nodiscard]] std::string getItemFileName(ItemKind item) const;
     // Price in peace of the next guard charge of item 1 (the second argument is unused).
-    [[nodiscard]] double getItemPrice(int item, int unused) const;
-    [[nodiscard]] std::string getItemCountStr(int item) const;
+    [[nodiscard]] double getItemPrice(ItemKind item, int unused) const;
+    [[nodiscard]] std::string getItemCountStr(ItemKind item) const;
 
     // ---- Game data: parameters ----
     [[nodiscard]] double getInitPeaceCount() const;
@@ -294,7 +264,7 @@ public:
     [[nodiscard]] double getCalcSecCount2() const;
     // Peace per second credited for time away.
     [[nodiscard]] double getCalcSecCountBack() const;
-    [[nodiscard]] double getBackGroundDiv() const { return 10.0; }
+    [[nodiscard]] double getBackGroundDiv() const { return ProductionRules::kBackgroundDivisor; }
     [[nodiscard]] int getAreaActivePeaceMax(int area) const;
     [[nodiscard]] std::string getAreaIncidence(int area) const;
 
@@ -398,28 +368,5 @@ public:
     [[nodiscard]] std::string getTwitterText() const;
 
 private:
-    ResourcesManager();
-    [[nodiscard]] StorageManager& store() const;
-    [[nodiscard]] std::string gameText(const char* key) const;
-    [[nodiscard]] std::string rareText(int rare, const char* key) const;
-    [[nodiscard]] std::string rareProfileHeading(int rare, const char* open, const char* heading) const;
-    [[nodiscard]] std::string rareProfileBody(int rare, const char* open, const char* body) const;
-    [[nodiscard]] std::string itemText(int item, const char* key) const;
-    [[nodiscard]] double productionBase() const;
-    [[nodiscard]] int itemBoostPercent() const;
-    [[nodiscard]] int historySlot(int row) const;
-    [[nodiscard]] std::string countText(const char* key) const;
-
-    GameDataTables data_;
-    std::deque<int> adRequests_;
-
-    // The online rate is read every frame but changes only with the integer and
-    // boolean maps or when the amplification starts or ends.
-    struct RateCache {
-        bool valid = false;
-        uint64_t revision = 0;
-        bool amplified = false;
-        double rate = 0.0;
-    };
-    mutable RateCache rateCache_;
+    ResourcesManager() = default;
 };

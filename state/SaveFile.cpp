@@ -4,6 +4,8 @@
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -15,16 +17,31 @@ namespace {
 
 namespace posix = eng::posix_file;
 
-std::optional<eng::ValueMap> parse(const std::string& path)
+// One file's reading: its dictionary, or why there is none.
+struct Reading {
+    std::optional<eng::ValueMap> map;
+    std::string damage; // for the log line
+    bool closed = false;
+};
+
+Reading parse(const std::string& path, const Check& check)
 {
-    const auto text = posix::readWhole(path, kMaxFileBytes);
-    return text ? eng::plist::parseDocument(*text) : std::nullopt;
+    const auto read = posix::readWholeSayingWhy(path, kMaxFileBytes);
+    if (!read.contents) {
+        if (read.error == EACCES || read.error == EPERM) return {std::nullopt, std::strerror(read.error), true};
+        return {std::nullopt, read.error ? std::strerror(read.error) : "no readable file", false};
+    }
+    auto map = eng::plist::parseDocument(*read.contents);
+    if (!map) return {std::nullopt, "not a property list of one dictionary", false};
+    if (check) {
+        if (std::string refused = check(*map); !refused.empty()) return {std::nullopt, std::move(refused), false};
+    }
+    return {std::move(map), {}, false};
 }
 
 // Moves an unreadable entry aside; what happened, for the one log line.
-std::string moveAside(const std::string& path)
+std::string moveAside(const std::string& path, const std::string& aside)
 {
-    const std::string aside = corruptPathFor(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error) return "could not be moved aside: " + error.message();
@@ -134,29 +151,50 @@ std::string corruptPathFor(const std::string& path)
     return candidate;
 }
 
-Loaded load(const std::string& path)
+Loaded load(const std::string& path, const Check& check)
 {
+    Loaded loaded;
     const bool present = posix::entryExists(path);
-    std::string damage;
+    std::string story; // the one log line
     if (present) {
-        if (auto map = parse(path)) return {std::move(*map), Outcome::Read};
-        damage = "save file " + path + " is unreadable (" + moveAside(path) + ")";
+        Reading file = parse(path, check);
+        if (file.map) return {std::move(*file.map), Outcome::Read, false, {}};
+        if (file.closed) {
+            loaded.closed = true;
+            story =
+                "save file " + path + " cannot be read (" + file.damage + "); it is not damaged and is left as it is";
+        } else {
+            const std::string aside = corruptPathFor(path);
+            story = "save file " + path + " is unreadable (" + file.damage + "; " + moveAside(path, aside) + ")";
+            if (!posix::entryExists(path)) loaded.keptAside.push_back(aside);
+        }
+    } else {
+        story = "save file " + path + " is missing";
     }
     const std::string previous = previousPathFor(path);
-    if (posix::entryExists(previous)) {
-        if (auto map = parse(previous)) {
-            eng::log((present ? damage + "; " : "save file " + path + " is missing; ") + "restored from " + previous);
-            return {std::move(*map), Outcome::Restored};
-        }
-        const std::string previousDamage = "its previous generation is unreadable too (" + moveAside(previous) + ")";
-        eng::log(present ? damage + "; " + previousDamage : "save file " + path + " is missing; " + previousDamage);
-        return {{}, Outcome::Lost};
+    if (!posix::entryExists(previous)) {
+        if (!present) return loaded;
+        eng::log(story + "; no previous generation to restore");
+        loaded.outcome = Outcome::Lost;
+        return loaded;
     }
-    if (present) {
-        eng::log(damage + "; no previous generation to restore");
-        return {{}, Outcome::Lost};
+    Reading generation = parse(previous, check);
+    if (generation.map) {
+        eng::log(story + "; restored from " + previous);
+        loaded.map = std::move(*generation.map);
+        loaded.outcome = Outcome::Restored;
+        return loaded;
     }
-    return {{}, Outcome::Absent};
+    if (generation.closed) {
+        eng::log(story + "; its previous generation cannot be read either (" + generation.damage + ")");
+    } else {
+        const std::string aside = corruptPathFor(previous);
+        eng::log(story + "; its previous generation is unreadable too (" + generation.damage + "; " +
+                 moveAside(previous, aside) + ")");
+        if (!posix::entryExists(previous)) loaded.keptAside.push_back(aside);
+    }
+    loaded.outcome = Outcome::Lost;
+    return loaded;
 }
 
 } // namespace savefile

@@ -4,6 +4,7 @@
 
 #include "engine/base/Value.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,12 +21,21 @@ enum class Outcome {
 struct Loaded {
     eng::ValueMap map;
     Outcome outcome = Outcome::Absent;
+    // The file itself stands there but its permissions keep it closed (EACCES): it
+    // is not damaged and is left where it is; no save may replace it.
+    bool closed = false;
+    // Where damaged files were moved.
+    std::vector<std::string> keptAside;
 };
 
+// Why a dictionary that parsed cannot be taken; empty when it can.
+using Check = std::function<std::string(const eng::ValueMap&)>;
+
 // The dictionary stored at `path`. A file (or generation) that exists but cannot be
-// read or parsed is renamed aside (".corrupt", or the next free ".corrupt-N"), so
-// no later save overwrites it; each such event is logged in one line.
-Loaded load(const std::string& path);
+// read, parsed or taken by `check` is renamed aside (".corrupt", or the next free
+// ".corrupt-N"), so no later save overwrites it; each such event is logged in one
+// line. One the permissions keep closed is left in place and said so.
+Loaded load(const std::string& path, const Check& check = {});
 
 // Where the previous generation of `path` is kept.
 std::string previousPathFor(const std::string& path);

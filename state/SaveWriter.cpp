@@ -42,6 +42,8 @@ void SaveWriter::write(std::string path, std::string contents)
 void SaveWriter::writeTogether(std::map<std::string, std::string> files)
 {
     std::unique_lock lock(mutex_);
+    for (const auto& entry : files)
+        written_.erase(entry.first);
     if (finished_ || !kWritesInBackground) {
         lock.unlock();
         auto failures = writeFiles(files);
@@ -92,8 +94,20 @@ void SaveWriter::finish()
     if (thread_.joinable()) thread_.join();
 }
 
+std::optional<eng::posix_file::FileIdentity> SaveWriter::writtenIdentity(const std::string& path)
+{
+    std::lock_guard lock(mutex_);
+    const auto found = written_.find(path);
+    if (found == written_.end()) return std::nullopt;
+    return found->second;
+}
+
 void SaveWriter::record(const std::string& path, std::string failure)
 {
+    // A newer text for the path already waits: the file written now is not its last.
+    if (failure.empty() && !pending_.count(path)) {
+        if (const auto identity = eng::posix_file::identityOf(path)) written_[path] = *identity;
+    }
     if (failure.empty()) {
         failed_.erase(path);
     } else {

@@ -16,9 +16,12 @@
 // handed over is ever dropped. A build without threads (the browser's) always
 // writes at once on the calling thread.
 
+#include "engine/io/PosixFile.h"
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -34,6 +37,9 @@ public:
     // Why the latest write of `path` failed ("step: reason"); empty when it reached
     // the disk. A failure stays until a later write of that path succeeds.
     [[nodiscard]] std::string failureOf(const std::string& path);
+    // The file the latest write of `path` left there; nothing while a text for it
+    // waits or is being written, or when its write failed.
+    [[nodiscard]] std::optional<eng::posix_file::FileIdentity> writtenIdentity(const std::string& path);
     // Writes what is pending and stops the thread; from then on `write` writes at
     // once on the caller's thread.
     void finish();
@@ -55,6 +61,7 @@ private:
     std::condition_variable done_;
     std::map<std::string, std::string> pending_;
     std::map<std::string, std::string> failed_;
+    std::map<std::string, eng::posix_file::FileIdentity> written_;
     bool writing_ = false;
     bool finished_ = false;
     std::thread thread_;

@@ -1,13 +1,14 @@
 #include "state/StorageManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
+#include "state/SaveCheck.h"
 #include "state/SaveFile.h"
 #include "state/SaveWriter.h"
 
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -20,46 +21,14 @@ constexpr std::array<const char*, 4> kFiles = {StorageManager::kIntFile, Storage
 
 unsigned bitOf(size_t index) { return 1u << index; }
 
-// Moves the entries of `stored` into `map` where `accept` takes them; the others are
-// strays, kept as they were read.
-template <class T, class Accept> void fill(T& map, eng::ValueMap& strays, const eng::ValueMap& stored, Accept accept)
+// The entries of `stored` as `read` takes them; the file's check has already
+// refused any entry it would not.
+template <class T, class Read> void fill(T& map, const eng::ValueMap& stored, Read read)
 {
     map.clear();
-    strays.clear();
     map.reserve(stored.size());
-    for (const auto& [key, value] : stored) {
-        if (auto accepted = accept(value)) {
-            map.emplace(key, std::move(*accepted));
-        } else {
-            strays.emplace(key, value);
-        }
-    }
-}
-
-std::optional<int32_t> asStoredInt(const eng::Value& value)
-{
-    if (value.getType() != eng::Value::Type::INTEGER) return std::nullopt;
-    const int64_t wide = value.asInt64();
-    if (wide < INT32_MIN || wide > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(wide);
-}
-
-std::optional<double> asStoredDouble(const eng::Value& value)
-{
-    if (!value.isNumber()) return std::nullopt;
-    return value.asDouble();
-}
-
-std::optional<bool> asStoredBool(const eng::Value& value)
-{
-    if (value.getType() != eng::Value::Type::BOOLEAN) return std::nullopt;
-    return value.asBool();
-}
-
-std::optional<std::string> asStoredString(const eng::Value& value)
-{
-    if (value.getType() != eng::Value::Type::STRING) return std::nullopt;
-    return value.asString();
+    for (const auto& [key, value] : stored)
+        if (auto taken = read(value)) map.emplace(key, std::move(*taken));
 }
 
 template <class T> eng::ValueMap toValueMap(const T& map)
@@ -113,6 +82,7 @@ void StorageManager::load()
     flush();
     report_ = {};
     dirty_ = 0;
+    closedFailure_.clear();
     std::vector<std::string> paths;
     for (const char* file : kFiles)
         paths.push_back(pathOf(file));
@@ -122,42 +92,64 @@ void StorageManager::load()
         // A run killed in the middle of a save leaves its temporary files behind.
         eng::posix_file::removeAbandonedTemporaries(pathOf(kFiles[i]));
         eng::posix_file::removeAbandonedTemporaries(savefile::previousPathFor(pathOf(kFiles[i])));
-        loaded[i] = savefile::load(pathOf(kFiles[i]));
+        loaded[i] =
+            savefile::load(pathOf(kFiles[i]), [i](const eng::ValueMap& map) { return savecheck::whyRefused(i, map); });
         if (loaded[i].outcome != savefile::Outcome::Absent) report_.heldSave = true;
+        loadedFiles_[i] = eng::posix_file::identityOf(pathOf(kFiles[i]));
+        writtenSinceLoad_[i] = false;
     }
-    fill(ints_, strays_[0], loaded[0].map, asStoredInt);
-    fill(doubles_, strays_[1], loaded[1].map, asStoredDouble);
-    fill(bools_, strays_[2], loaded[2].map, asStoredBool);
-    fill(strings_, strays_[3], loaded[3].map, asStoredString);
+    fill(ints_, loaded[0].map, savecheck::asStoredInt);
+    fill(doubles_, loaded[1].map, savecheck::asStoredDouble);
+    fill(bools_, loaded[2].map, savecheck::asStoredBool);
+    fill(strings_, loaded[3].map, savecheck::asStoredString);
     for (size_t i = 0; i < kFiles.size(); ++i) {
         const auto outcome = loaded[i].outcome;
         if (outcome == savefile::Outcome::Restored) report_.restored |= bitOf(i);
         if (outcome == savefile::Outcome::Lost || (outcome == savefile::Outcome::Absent && report_.heldSave))
             report_.lost |= bitOf(i);
+        if (loaded[i].closed) {
+            report_.closed |= bitOf(i);
+            if (closedFailure_.empty())
+                closedFailure_ = std::string(kFiles[i]) + " cannot be read for its permissions; it is not saved "
+                                                          "over until they let the game read it";
+        }
+        for (auto& aside : loaded[i].keptAside)
+            report_.keptAside.push_back(std::move(aside));
     }
     ++intBoolRevision_;
-    recovery_.restored |= report_.restored;
+    recovery_.restored |= report_.restored & ~report_.closed;
+    recovery_.closed |= report_.closed;
     // A restored map goes back under its own name at once.
-    if (report_.restored) {
-        markDirty(report_.restored);
+    if (report_.restored & ~report_.closed) {
+        markDirty(report_.restored & ~report_.closed);
         save();
     }
 }
 
 eng::ValueMap StorageManager::fileContents(unsigned map) const
 {
-    eng::ValueMap contents;
     switch (map) {
-    case kIntMap: contents = toValueMap(ints_); break;
-    case kDoubleMap: contents = toValueMap(doubles_); break;
-    case kBoolMap: contents = toValueMap(bools_); break;
-    default: contents = toValueMap(strings_); break;
+    case kIntMap: return toValueMap(ints_);
+    case kDoubleMap: return toValueMap(doubles_);
+    case kBoolMap: return toValueMap(bools_);
+    default: return toValueMap(strings_);
     }
-    for (size_t i = 0; i < kFiles.size(); ++i)
-        if (bitOf(i) == map)
-            for (const auto& [key, value] : strays_[i])
-                contents.emplace(key, value);
-    return contents;
+}
+
+bool StorageManager::fileNeedsRewrite(size_t index, SaveWriter& writer)
+{
+    const std::string path = pathOf(kFiles[index]);
+    // A map whose last write failed is written again.
+    if (!writer.failureOf(path).empty()) return true;
+    std::optional<eng::posix_file::FileIdentity> expected = loadedFiles_[index];
+    if (writtenSinceLoad_[index]) {
+        expected = writer.writtenIdentity(path);
+        // Still on its way to the disk: nothing to compare yet.
+        if (!expected) return false;
+    }
+    if (eng::posix_file::identityOf(path) == expected) return false;
+    eng::logOnce("rewrite:" + path, "save file " + path + " is missing or is not the one last saved; writing it again");
+    return true;
 }
 
 void StorageManager::save()
@@ -167,12 +159,12 @@ void StorageManager::save()
     std::map<std::string, std::string> files;
     for (size_t i = 0; i < kFiles.size(); ++i) {
         const unsigned map = bitOf(i);
-        const std::string path = pathOf(kFiles[i]);
-        // A map whose last write failed is written again.
-        if (!writer.failureOf(path).empty()) dirty_ |= map;
-        if (!(dirty_ & map)) continue;
-        files.emplace(path, eng::plist::serialize(fileContents(map)));
+        // A closed file stays as it is (getSaveFailure says why).
+        if (report_.closed & map) continue;
+        if (!(dirty_ & map) && !fileNeedsRewrite(i, writer)) continue;
+        files.emplace(pathOf(kFiles[i]), eng::plist::serialize(fileContents(map)));
         dirty_ &= ~map;
+        writtenSinceLoad_[i] = true;
     }
     // The maps of one save are written together: a crash never leaves some of them new.
     if (!files.empty()) writer.writeTogether(std::move(files));
@@ -186,6 +178,7 @@ void StorageManager::saveAndWait()
 
 std::string StorageManager::getSaveFailure() const
 {
+    if (!closedFailure_.empty()) return directory_ + ": " + closedFailure_;
     auto& writer = SaveWriter::shared();
     for (const char* file : kFiles) {
         const std::string failure = writer.failureOf(pathOf(file));
@@ -200,8 +193,6 @@ void StorageManager::clearMaps()
     doubles_.clear();
     bools_.clear();
     strings_.clear();
-    for (auto& strays : strays_)
-        strays.clear();
 }
 
 void StorageManager::rebuildMaps(unsigned maps, const std::function<void()>& writeDefaults)
@@ -210,9 +201,6 @@ void StorageManager::rebuildMaps(unsigned maps, const std::function<void()>& wri
     const auto keptDoubles = doubles_;
     const auto keptBools = bools_;
     const auto keptStrings = strings_;
-    eng::ValueMap keptStrays[4];
-    for (size_t i = 0; i < 4; ++i)
-        keptStrays[i] = strays_[i];
     const unsigned wasDirty = dirty_;
 
     ++saveHolds_;
@@ -224,8 +212,6 @@ void StorageManager::rebuildMaps(unsigned maps, const std::function<void()>& wri
     if (!(maps & kDoubleMap)) doubles_ = keptDoubles;
     if (!(maps & kBoolMap)) bools_ = keptBools;
     if (!(maps & kStringMap)) strings_ = keptStrings;
-    for (size_t i = 0; i < 4; ++i)
-        if (!(maps & bitOf(i))) strays_[i] = keptStrays[i];
     dirty_ = (wasDirty & ~maps) | maps;
     ++intBoolRevision_;
     recovery_.rebuilt |= maps;
@@ -265,19 +251,9 @@ template <class T> T StorageManager::find(const Map<T>& map, std::string_view ke
     return found == map.end() ? absent : found->second;
 }
 
-namespace {
-// A key the game sets is no longer a stray of its map.
-void forgetStray(eng::ValueMap& strays, std::string_view key)
-{
-    if (strays.empty()) return;
-    if (auto found = strays.find(std::string(key)); found != strays.end()) strays.erase(found);
-}
-} // namespace
-
 void StorageManager::saveInt(std::string_view key, int32_t value)
 {
     put(ints_, key, value);
-    forgetStray(strays_[0], key);
     markDirty(kIntMap);
 }
 
@@ -286,7 +262,6 @@ int32_t StorageManager::loadInt(std::string_view key) const { return find<int32_
 void StorageManager::saveDouble(std::string_view key, double value)
 {
     put(doubles_, key, value);
-    forgetStray(strays_[1], key);
     markDirty(kDoubleMap);
 }
 
@@ -295,7 +270,6 @@ double StorageManager::loadDouble(std::string_view key) const { return find(doub
 void StorageManager::saveBool(std::string_view key, bool value)
 {
     put(bools_, key, value);
-    forgetStray(strays_[2], key);
     markDirty(kBoolMap);
 }
 
@@ -304,7 +278,6 @@ bool StorageManager::loadBool(std::string_view key) const { return find(bools_, 
 void StorageManager::saveString(std::string_view key, const std::string& value)
 {
     put(strings_, key, value);
-    forgetStray(strays_[3], key);
     markDirty(kStringMap);
 }
 

@@ -12,17 +12,28 @@
 // (".corrupt") and its map is restored from that generation; a map with neither
 // is reported as lost, for the game to rebuild (GameManager::initGame).
 //
-// An entry of the wrong kind in a file that parses (a text where a number belongs)
-// reads as absent, and is written back as it was unless the game sets that key.
+// A number of the other kind reads as its value; any other value a map cannot hold
+// makes its file unreadable (savecheck, SaveCheck.h). A file the permissions keep
+// closed is left alone: its map is read from the previous generation and is not
+// saved, and saving reports why.
+//
+// A save writes every dirty map, and every map whose file is missing or is no
+// longer the file this store last read or wrote (the folder emptied or a file put
+// back under the running game).
 
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/io/PosixFile.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+class SaveWriter;
 
 class StorageManager : public eng::Ref {
 public:
@@ -58,9 +69,11 @@ public:
     enum MapKind : unsigned { kIntMap = 1u, kDoubleMap = 2u, kBoolMap = 4u, kStringMap = 8u, kAllMaps = 15u };
     // What the last `load` found.
     struct LoadReport {
-        bool heldSave = false; // any save file or generation stood in the folder
-        unsigned restored = 0; // maps read from their previous generation
-        unsigned lost = 0;     // maps not read although the folder held a save
+        bool heldSave = false;              // any save file or generation stood in the folder
+        unsigned restored = 0;              // maps read from their previous generation
+        unsigned lost = 0;                  // maps not read although the folder held a save
+        unsigned closed = 0;                // maps whose file the permissions keep closed (never saved)
+        std::vector<std::string> keptAside; // where damaged files were moved
     };
     [[nodiscard]] const LoadReport& getLoadReport() const { return report_; }
 
@@ -73,8 +86,12 @@ public:
     struct Recovery {
         unsigned restored = 0;
         unsigned rebuilt = 0;
+        unsigned closed = 0;
+        bool startedOver = false; // nothing could be read: a new game began
     };
     Recovery takeRecovery();
+    // A new game was written over a folder whose save could not be read at all.
+    void noteStartedOver() { recovery_.startedOver = true; }
 
     // Why saving fails ("FOLDER: step: reason"); empty once a save reached the disk.
     [[nodiscard]] std::string getSaveFailure() const;
@@ -111,17 +128,22 @@ private:
 
     std::string pathOf(const char* file) const { return directory_ + file; }
     void markDirty(unsigned map);
-    // Each map's entries and its strays (entries of another kind) as one file's text.
     eng::ValueMap fileContents(unsigned map) const;
     void clearMaps();
+    // True when map `index` must be written although it did not change.
+    bool fileNeedsRewrite(size_t index, SaveWriter& writer);
 
     std::string directory_;
     Map<int32_t> ints_;
     Map<double> doubles_;
     Map<bool> bools_;
     Map<std::string> strings_;
-    // Per map (index = bit position), entries of the wrong kind, kept as they were read.
-    eng::ValueMap strays_[4];
+    // Per map (index = bit position): the file this store read at `load`, and
+    // whether it has handed a text of its own to the writer since.
+    std::optional<eng::posix_file::FileIdentity> loadedFiles_[4];
+    bool writtenSinceLoad_[4] = {};
+    // Why a closed map is not saved.
+    std::string closedFailure_;
     unsigned dirty_ = 0;
     int saveHolds_ = 0;
     LoadReport report_;

@@ -3,15 +3,16 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundActions.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "story/ReplayCloseButton.h"
-#include "widgets/ModalLayer.h"
+#include "widgets/PopupFrame.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/VisibleScreen.h"
 
 #include <cstdio>
 
@@ -21,23 +22,16 @@ namespace {
 constexpr float kDrawnHeight = 1136.f;
 constexpr float kSlideSeconds = 0.3f;
 
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-
 } // namespace
 
 CutinLayer* CutinLayer::create(const std::string& name) { return create_func<CutinLayer>::create(name); }
 
 bool CutinLayer::init(const std::string& /*name*/)
 {
-    if (!Layer::init()) return false;
-    const eng::Size v = visibleSize();
+    if (!initFrame({.fadeInSeconds = 0.f})) return false;
+    const eng::Size v = screen::visibleSize();
     const float k = kDrawnHeight / v.height;
-    setCascadeOpacityEnabled(true);
 
-    if (auto* cover = ModalLayer::create(eng::Vec2::ZERO, 128)) {
-        cover->setPosition(0.f, 0.f);
-        addChild(cover);
-    }
     eng::Sprite* black = GameManager::makeBlackSprite();
     black->setCascadeOpacityEnabled(true);
     addChild(black);
@@ -73,7 +67,7 @@ eng::Node* CutinLayer::getPicture(int n) const { return n >= 1 && n <= kPictureC
 
 void CutinLayer::startAnimation()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     for (int n = 1; n <= kPictureCount; ++n) {
         eng::Node* picture = pictures_[n - 1];
         const eng::Vec2 settled(v.width / 2.f, picture->getPositionY());

@@ -4,11 +4,11 @@
 // pictures are drawn for a screen 1136 high and are fitted to the screen's height.
 // In a story replay a close button ends the replay instead ("userevent").
 
-#include "engine/scene/Layer.h"
+#include "widgets/PopupFrame.h"
 
 #include <string>
 
-class CutinLayer : public eng::Layer {
+class CutinLayer : public PopupFrame {
 public:
     static constexpr int kPictureCount = 3;
 

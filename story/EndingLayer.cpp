@@ -3,13 +3,14 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/ModalLayer.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/VisibleScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -17,13 +18,10 @@
 
 namespace {
 
-constexpr int kEndingStory = 11;
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 eng::LayerColor* addBlack(eng::Node& parent)
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     auto* black = eng::LayerColor::create({0, 0, 0, 255}, visible.width, visible.height);
     black->setOpacity(0);
     parent.addChild(black);
@@ -35,7 +33,7 @@ eng::LayerColor* addBlack(eng::Node& parent)
 // that the short one cuts off at the top and the bottom.
 eng::Sprite* addPicture(eng::Node& parent, const std::string& file)
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     eng::Sprite* picture = eng::Sprite::create("Images/background/" + file);
     if (!picture) picture = eng::Sprite::create();
     picture->setPosition(visible.width / 2.f, visible.height / 2.f);
@@ -72,7 +70,7 @@ void EndingLayer::playStoryEnding()
     std::vector<eng::Sprite*> pictures;
     for (const char* file : {"ED_01.png", "ED_02.png", "story_bg01.png"})
         pictures.push_back(addPicture(*this, file));
-    if (!GameManager::isUserEvent()) ResourcesManager::getInstance()->setGameMode(kEndingStory);
+    if (!GameManager::isUserEvent()) ResourcesManager::getInstance()->setGameMode(GameMode::EndingSequence);
 
     std::vector<eng::FiniteTimeAction*> steps{on(black, eng::FadeIn::create(3.f)), eng::DelayTime::create(3.f)};
     for (eng::Sprite* picture : pictures)

@@ -1,8 +1,8 @@
 #include "story/EventAction.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
-#include "story/EventLabel.h"
+#include "engine/scene/Director.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
 namespace {

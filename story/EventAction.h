@@ -7,7 +7,7 @@
 //
 // The target label is borrowed: it is the label that owns this attribute.
 
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 
 namespace eng {
 class EventListenerCustom;

@@ -3,7 +3,7 @@
 // area. Each lets the text go on at once.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
@@ -79,7 +79,7 @@ void EventActionLayer::grantItem()
     const long long item = wholeNumber(target_).value_or(0);
     const std::string key = std::string(kItemGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
     if (item >= 1 && item <= 3 && !rm.isEventItem(key)) {
-        const int kind = static_cast<int>(item);
+        const ItemKind kind = itemKindFromNumber(static_cast<int>(item));
         // Marked first: the item's count reaches the disk at once, and the mark with
         // it, so a game killed right after cannot give the item again.
         rm.onEventItem(key);

@@ -4,7 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -12,13 +12,12 @@
 #include "story/EventActionLayer.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/VisibleScreen.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 // The sheet frames in turn, `delay` seconds each, `loops` times (0: for ever).
 // Frames the sheet lacks are left out; the flip-book still keeps its time.
@@ -56,7 +55,7 @@ void EventActionLayer::runFinger(eng::Sprite* finger, eng::ActionInterval* middl
 
 void EventActionLayer::swipe()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     eng::Sprite* flick = addPicture("tuto_flick_01.png");
     flick->setPosition(v.width / 2.f - 45.f, v.height - 528.f);
     runFinger(flick, flipBook(kFlickFrames, 0.4f, 2), &EventActionLayer::endActionRemove);
@@ -64,7 +63,7 @@ void EventActionLayer::swipe()
 
 void EventActionLayer::tapHint()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     // A dark band over the field, with the drumming finger on it.
     auto* band = eng::LayerColor::create({0, 0, 0, 255}, 640.f, 758.f);
     band->setOpacity(0);
@@ -110,7 +109,7 @@ void EventActionLayer::tapFinger()
 
 void EventActionLayer::fingerLevelFive()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     finger_ = addPicture(kTapFrames[0]);
     finger_->setPosition(v.width / 2.f - 34.f, v.height / 2.f - 176.f);
     finger_->setScaleX(1.f);
@@ -144,7 +143,7 @@ void EventActionLayer::pointAtWaitedControl()
 
 void EventActionLayer::waitSign()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     eng::Sprite* sign = eng::Sprite::create("Images/other/wait.png");
     if (!sign) sign = eng::Sprite::create();
     sign->setPosition(v.width / 2.f, v.height - 400.f);

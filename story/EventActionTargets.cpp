@@ -3,7 +3,7 @@
 // fractions of the visible size plus an offset, so both screen classes share one
 // table.
 
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"

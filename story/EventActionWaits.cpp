@@ -4,7 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"

@@ -2,7 +2,7 @@
 // stands, and the two buttons at the very end of the story.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/NativeLink.h"

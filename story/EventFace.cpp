@@ -1,7 +1,7 @@
 #include "story/EventFace.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "widgets/StoryEvents.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // Sides: 0 right, 1 left. A horizontal scale of -1 mirrors the picture; a
 // silhouette shows the character black.
 
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 
 class EventFace : public EventBase {
 public:

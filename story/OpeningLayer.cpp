@@ -3,17 +3,19 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
-#include "story/EventLabel.h"
 #include "story/ReplayCloseButton.h"
+#include "story/StoryTags.h"
 #include "widgets/CustomPageView.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/VisibleScreen.h"
 
 #include <cstdio>
 
@@ -22,8 +24,6 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kRightArrowOnFirstPageEvent = 5;
 constexpr int kStartPressedEvent = 6;
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 // Acts when a touch on the button ends.
 void onTouchEnded(eng::ui::Button* button, std::function<void()> action)
@@ -40,7 +40,8 @@ OpeningLayer* OpeningLayer::create() { return create_func<OpeningLayer>::create(
 bool OpeningLayer::init()
 {
     if (!Layer::init()) return false;
-    const eng::Size v = visibleSize();
+    story::registerStoryTags();
+    const eng::Size v = screen::visibleSize();
     setCascadeOpacityEnabled(true);
 
     eng::Sprite* black = GameManager::makeBlackSprite();
@@ -70,7 +71,7 @@ bool OpeningLayer::init()
 
 void OpeningLayer::addPages()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     ResourcesManager* rm = ResourcesManager::getInstance();
     pageView_ = CustomPageView::create();
     pageView_->setTouchEnabled(true);
@@ -115,7 +116,7 @@ void OpeningLayer::addPagePicture(eng::Node* page, int index)
     std::snprintf(file, sizeof file, "Images/other/op_page_%02d.png", index + 1);
     eng::Sprite* picture = eng::Sprite::create(file);
     if (!picture) return;
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     picture->setAnchorPoint({0.5f, 0.f});
     picture->setPosition(v.width / 2.f, v.height / 2.f + kPictureAboveCentre);
     picture->setCascadeOpacityEnabled(true);
@@ -124,7 +125,7 @@ void OpeningLayer::addPagePicture(eng::Node* page, int index)
 
 void OpeningLayer::addArrows()
 {
-    const eng::Size v = visibleSize();
+    const eng::Size v = screen::visibleSize();
     leftButton_ = eng::ui::Button::create("btn_left.png", "", "", eng::ui::TextureResType::PLIST);
     const float arrowWidth = leftButton_->getContentSize().width;
     leftButton_->setPosition(arrowWidth / 2.f + 16.f, 150.f);

@@ -2,8 +2,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"

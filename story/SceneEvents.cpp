@@ -1,7 +1,7 @@
 #include "story/SceneEvents.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "services/SoundManager.h"
 #include "widgets/StoryEvents.h"
 

@@ -3,7 +3,7 @@
 // manager, and the talk background and area photo through their custom events.
 // Each keeps the text of its tag's parameter.
 
-#include "story/EventBase.h"
+#include "widgets/EventBase.h"
 
 class EventWithParameter : public EventBase {
 public:

@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
@@ -11,13 +11,15 @@
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "state/TalkCheckpoint.h"
-#include "story/EventLabel.h"
 #include "story/PhotoLayer.h"
 #include "story/ReplayCloseButton.h"
+#include "story/StoryTags.h"
 #include "story/TalkResume.h"
+#include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
+#include "widgets/VisibleScreen.h"
 
 #include <algorithm>
 
@@ -31,13 +33,12 @@ std::string withoutLineBreaks(std::string text)
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-
 } // namespace
 
 bool TalkLayer::init(const std::string& script, int frame, int firstRow)
 {
     if (!Layer::init()) return false;
+    story::registerStoryTags();
     // The talk covers the field: no ads over it.
     AdManager::getInstance()->fieldAdsHidden(true);
     script_ = script;
@@ -74,8 +75,8 @@ void TalkLayer::listen(const char* eventName, void (TalkLayer::*handler)(eng::Ev
 
 void TalkLayer::buildScene()
 {
-    const float w = visibleSize().width;
-    const float h = visibleSize().height;
+    const float w = screen::visibleSize().width;
+    const float h = screen::visibleSize().height;
 
     background_ = eng::Sprite::create("Images/background/story_bg01.png");
     if (!background_) background_ = eng::Sprite::create();

@@ -3,22 +3,21 @@
 
 #include "engine/action/Actions.h"
 #include "engine/event/Event.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "state/ResourcesManager.h"
 #include "story/EventFace.h"
-#include "story/EventLabel.h"
 #include "story/TalkLayer.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
+#include "widgets/VisibleScreen.h"
 
 namespace {
 
 constexpr eng::Color3B kDimmed{120, 120, 120};
-
-eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
 
 bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
 
@@ -26,7 +25,7 @@ bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
 
 void TalkLayer::placeWindow()
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     if (frame_ == kStoryFrame) {
         window_->setTexture("Images/story/story_window.png");
         window_->setPosition(visible.width / 2.f, visible.height - 642.f);
@@ -74,7 +73,7 @@ void TalkLayer::frameChange(int frame)
 
 void TalkLayer::framePotition(int where, float seconds)
 {
-    const eng::Size visible = visibleSize();
+    const eng::Size visible = screen::visibleSize();
     float y = 0.f;
     switch (where) {
     case 0: y = visible.height / 2.f + window_->getContentSize().height / 2.f; break;
@@ -132,7 +131,7 @@ void TalkLayer::showFace(const EventFace& face)
     slot->setScale(scale * face.getHorizontalScale(), scale);
     slot->setVisible(true);
     const double lift = 0.2 * static_cast<double>(slot->getContentSize().height);
-    slot->setPositionY(static_cast<float>(static_cast<double>(visibleSize().height - 642.f) + lift));
+    slot->setPositionY(static_cast<float>(static_cast<double>(screen::visibleSize().height - 642.f) + lift));
     slot->setColor(eng::Color3B::WHITE);
     if (!isBlack(partner->getColor())) partner->setColor(kDimmed);
     if (face.isSilhouette()) slot->setColor(eng::Color3B::BLACK);

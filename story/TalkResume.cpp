@@ -1,5 +1,6 @@
 #include "story/TalkResume.h"
 
+#include "state/GameNumbers.h"
 #include "state/ResourcesManager.h"
 
 #include <algorithm>
@@ -23,38 +24,34 @@ struct Stretch {
 };
 constexpr int kSameRow = -1;
 
-constexpr int kTutorialArea = 0;
-constexpr int kVillage = 1;
-constexpr int kGuard = 1;
-constexpr int kGoldenApple = 2;
-constexpr int kSilverBell = 3;
+constexpr AreaNumber kVillage = kFirstArea;
 
 // A gift of a script given and since spent: its use is behind the player.
-bool giftSpent(const char* script, int item)
+bool giftSpent(const char* script, ItemKind item)
 {
     return rm().isEventItem(std::string("S6Q896QP_") + script) && rm().getItemCount(item) == 0;
 }
 
-bool fortFallen(int area) { return rm().getNowAreaNumber() == area && rm().getAreaFortHp() <= 0.0; }
+bool fortFallen(AreaNumber area) { return rm().getNowAreaNumber() == area && rm().getAreaFortHp() <= 0.0; }
 
 const std::vector<Stretch>& stretches()
 {
     static const std::vector<Stretch> table{
         // The first tutorial moves the player into the village at its row 12, so a
         // save in the village has that row behind it.
-        {"txt_tutorial_01", 0, 12, kSameRow, [] { return rm().getNowAreaNumber() != kTutorialArea; }},
+        {"txt_tutorial_01", 0, 12, kSameRow, [] { return rm().getNowAreaNumber() != kHomeArea; }},
         // Its battle (row 10) is over once the forest's fort has fallen.
-        {"txt_tutorial_01", 10, 10, kSameRow, [] { return fortFallen(kTutorialArea); }},
+        {"txt_tutorial_01", 10, 10, kSameRow, [] { return fortFallen(kHomeArea); }},
         // Area menu, level-up menu, the village's gift, five levels.
         {"txt_tutorial_02", 1, 4, 1, [] { return rm().getAreaLevel(kVillage) >= 5; }},
         // Menu, the guard's item, exchange: a guard charge.
-        {"txt_tutorial_04", 8, 11, 8, [] { return rm().getItemUse(kGuard) >= 1; }},
+        {"txt_tutorial_04", 8, 11, 8, [] { return rm().getItemUse(ItemKind::Guard) >= 1; }},
         // Menu, the golden apple, use, close.
-        {"txt_tutorial_04", 14, 17, 14, [] { return giftSpent("txt_tutorial_04", kGoldenApple); }},
+        {"txt_tutorial_04", 14, 17, 14, [] { return giftSpent("txt_tutorial_04", ItemKind::Boost); }},
         // Menu, the silver bell (a gift of the third tutorial), use, close.
-        {"txt_tutorial_04", 18, 21, 18, [] { return giftSpent("txt_tutorial_03", kSilverBell); }},
+        {"txt_tutorial_04", 18, 21, 18, [] { return giftSpent("txt_tutorial_03", ItemKind::RareCall); }},
         // The final battle's two tries.
-        {"txt_ending", 3, 4, 3, [] { return fortFallen(13); }},
+        {"txt_ending", 3, 4, 3, [] { return fortFallen(kLastArea); }},
     };
     return table;
 }

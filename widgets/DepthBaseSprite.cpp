@@ -1,6 +1,6 @@
 #include "widgets/DepthBaseSprite.h"
 
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/GameManager.h"
 #include "widgets/TwoFrameAnimation.h"
 

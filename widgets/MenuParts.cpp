@@ -51,6 +51,7 @@ void setButtonTitle(eng::ui::Button& button, const std::string& title, float siz
 eng::ui::Button* addCloseButton(eng::Node& window)
 {
     eng::ui::Button* button = sheetButton("popup_close.png");
+    button->setClosesOnBack(true);
     const eng::Size size = window.getContentSize();
     button->setPosition(size.width - 30.f, size.height - 12.f);
     window.addChild(button);
@@ -61,16 +62,6 @@ void growIn(eng::Node& window)
 {
     window.setScale(0.1f);
     window.runAction(eng::ScaleTo::create(kGrowInSeconds, 1.f));
-}
-
-eng::Sprite* addSmallPanel(eng::Node& parent, eng::Vec2 position, int tag)
-{
-    eng::Sprite* panel = eng::Sprite::create("Images/other/popup_s.png");
-    if (!panel) panel = eng::Sprite::create();
-    panel->setCascadeOpacityEnabled(true);
-    panel->setPosition(position);
-    parent.addChild(panel, 0, tag);
-    return panel;
 }
 
 void setButtonActive(eng::ui::Button& button, bool active)

@@ -49,9 +49,6 @@ eng::ui::Button* addCloseButton(eng::Node& window);
 inline constexpr float kGrowInSeconds = 0.1f;
 void growIn(eng::Node& window);
 
-// The small popup window "Images/other/popup_s.png", centred at `position` in
-// `parent` and passing its opacity on; an empty sprite when the picture is missing.
-eng::Sprite* addSmallPanel(eng::Node& parent, eng::Vec2 position, int tag);
 // Enabled and bright together: a disabled button also looks it.
 void setButtonActive(eng::ui::Button& button, bool active);
 // A popup's exit: fades `node` out in 0.1 s and removes it from its parent.

@@ -4,7 +4,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 ModalLayer* ModalLayer::create(const eng::Vec2& offset, int alpha)

@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "state/GameManager.h"
 #include "widgets/DepthActions.h"
 #include "widgets/FieldWalk.h"

@@ -2,11 +2,9 @@
 // The little flip-book every field character uses: two sheet frames shown in turn,
 // `delay` seconds each, `times` times over (kRepeatForever: until stopped).
 
-#include <string>
+#include "engine/action/ActionInterval.h"
 
-namespace eng {
-class ActionInterval;
-}
+#include <string>
 
 inline constexpr int kRepeatForever = -1;
 

@@ -1,7 +1,7 @@
 #include "support/FullFieldScene.h"
 
 #include "engine/io/Clock.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "support/FullFields.h"

@@ -2,6 +2,8 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "state/GameDataTables.h"
+#include "state/GameTexts.h"
 #include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -19,8 +21,7 @@ using eng::Value;
 using eng::ValueMap;
 using eng::ValueVector;
 
-const char* const kTables[] = {"db_txt_opening.plist",    "db_txt_message.plist", "db_stage_parameter.plist",
-                               "db_game_parameter.plist", "db_stage_data.plist",  "db_gat.plist"};
+constexpr auto& kTables = GameDataTables::kFiles;
 
 std::string line(int n)
 {
@@ -102,8 +103,9 @@ ValueMap gameParameters()
                   {"time_nex_tw_bonus", Value(720)},
                   {"time_tw_amp", Value(1800)},
                   {"tw_amp", Value(50)}};
-    for (int t = 0; t < 90; ++t)
-        game["txt_text_" + std::to_string(t)] = Value(line(t));
+    int lineNumber = 0;
+    for (const TextKeyEntry& text : kTextKeys)
+        game[text.dataKey] = Value(line(lineNumber++));
     ValueVector prices;
     for (int c = 0; c <= 10; ++c)
         prices.emplace_back(1000.0 * (c + 1) * (c + 1));
@@ -171,11 +173,11 @@ std::string prepareGameData(const std::string& sourceDir, const std::string& scr
     const std::string real = sourceDir + "/resources/";
     bool allReal = true;
     for (const char* table : kTables)
-        allReal = allReal && std::filesystem::exists(real + "lists/" + table);
+        allReal = allReal && std::filesystem::exists(real + table);
     size_t bytes = 0;
     if (allReal) {
         for (const char* table : kTables)
-            bytes += std::filesystem::file_size(real + "lists/" + table);
+            bytes += std::filesystem::file_size(real + table);
         std::printf("data: the real tables under %slists (%zu KB)\n", real.c_str(), bytes / 1024);
         return real;
     }
@@ -188,7 +190,7 @@ std::string prepareGameData(const std::string& sourceDir, const std::string& scr
                                stageData(),
                                gat()};
     for (size_t i = 0; i < std::size(kTables); ++i) {
-        const std::string path = scratchDir + "lists/" + kTables[i];
+        const std::string path = scratchDir + kTables[i];
         eng::plist::writeFile(path, tables[i]);
         bytes += std::filesystem::file_size(path);
     }
@@ -203,7 +205,7 @@ void writeMidGameSave(const std::string& saveDir)
     auto* rm = ResourcesManager::getInstance();
     const long long now = 1767225600000LL;
     rm->setNowAreaNumber(7);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     for (int f = 0; f <= 15; ++f)
         rm->setGameFlag(f, f < 9 ? 1 : 0);
     for (int a = 0; a <= 13; ++a) {
@@ -216,9 +218,9 @@ void writeMidGameSave(const std::string& saveDir)
         rm->decSaveRare(r);
         rm->decSaveNormalRare(r);
     }
-    for (int i = 1; i <= 3; ++i) {
-        rm->setItemCount(i, i * 2);
-        rm->setItemUse(i, i);
+    for (ItemKind item : kItemKinds) {
+        rm->setItemCount(item, toStored(item) * 2);
+        rm->setItemUse(item, toStored(item));
     }
     for (int k = 1; k <= 9; ++k)
         rm->setAdKey(k, k * 3);

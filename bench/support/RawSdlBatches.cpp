@@ -2,7 +2,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenCanvas.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/Report.h"
 
 #include <algorithm>

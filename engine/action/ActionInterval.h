@@ -4,7 +4,7 @@
 // whole duration has passed. Subclasses call `initWithDuration` from their init and
 // implement `update(t)` (plus start/stop if they keep state).
 
-#include "engine/action/Action.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

@@ -7,19 +7,11 @@
 
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/AnimationFrameTarget.h"
 
 #include <vector>
 
 namespace eng {
-
-// Something that can show one frame of an animation.
-class AnimationFrameTarget {
-public:
-    virtual ~AnimationFrameTarget() = default;
-    virtual void setAnimationFrame(Ref* frame) = 0;
-    // The frame shown now (may be null); Animate restores it when asked to.
-    [[nodiscard]] virtual Ref* getAnimationFrame() const = 0;
-};
 
 class Animation : public Ref {
 public:

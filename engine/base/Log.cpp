@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogFile.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -10,6 +12,7 @@ namespace eng {
 void log(std::string_view message)
 {
     std::fprintf(stderr, "[peace] %.*s\n", static_cast<int>(message.size()), message.data());
+    writeToLogFile(message);
 }
 
 void logOnce(std::string_view key, std::string_view message)

@@ -31,7 +31,23 @@ private:
     bool stopped_ = false;
 };
 
-enum class KeyCode { KEY_NONE, KEY_BACK, KEY_ESCAPE, KEY_ENTER, KEY_SPACE };
+// The keys the game answers: the back key, the keys that press a button or turn a
+// page, the digits of the button bar and the letter of the options screen.
+enum class KeyCode {
+    KEY_NONE,
+    KEY_BACK,
+    KEY_ESCAPE,
+    KEY_ENTER,
+    KEY_SPACE,
+    KEY_1,
+    KEY_2,
+    KEY_3,
+    KEY_4,
+    KEY_5,
+    KEY_LEFT_ARROW,
+    KEY_RIGHT_ARROW,
+    KEY_O,
+};
 
 class EventKeyboard : public Event {
 public:

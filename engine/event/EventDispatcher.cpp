@@ -1,8 +1,6 @@
 #include "engine/event/EventDispatcher.h"
 
-#include "engine/platform/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include "engine/event/NodeOrder.h"
 
 #include <algorithm>
 #include <cassert>
@@ -214,73 +212,36 @@ bool EventDispatcher::canHear(const EventListener* listener) const
     // A listener stays registered only while its node lives, so the node may be
     // read once the registration is checked.
     if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
-    return !listener->node_ || listener->node_->isRunning();
+    return !listener->node_ || nodeOrder_->isRunning(listener->node_);
 }
-
-Node* EventDispatcher::currentRoot() const
-{
-    if (sceneRoot_) return sceneRoot_;
-    return Director::getInstance()->getRunningScene();
-}
-
-namespace {
-
-// Where a node is drawn, as a key that sorts in drawing order: the tree it is in (by
-// its place in `trees`, drawn in that order), then for each step down from that tree's root the
-// child's place among the parent's drawing (children with a negative z-order come
-// before the parent itself), and last the node's own place among its children. Empty
-// when the node is hidden, or is in neither tree.
-std::vector<std::size_t> drawingKey(const Node* node, const std::vector<const Node*>& trees)
-{
-    std::vector<std::size_t> key;
-    const auto placeOfSelf = [](const Node* parent) {
-        const auto& children = parent->getChildren();
-        std::size_t behind = 0;
-        while (behind < children.size() && children[behind]->getLocalZOrder() < 0)
-            ++behind;
-        return behind;
-    };
-    key.push_back(placeOfSelf(node));
-    const Node* child = node;
-    for (const Node* parent = node->getParent(); parent; child = parent, parent = parent->getParent()) {
-        if (!child->isVisible()) return {};
-        const auto& siblings = parent->getChildren();
-        const auto index =
-            static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), child) - siblings.begin());
-        key.push_back(child->getLocalZOrder() < 0 ? index : index + 1);
-    }
-    if (!child->isVisible()) return {};
-    const auto tree = std::find(trees.begin(), trees.end(), child);
-    if (tree == trees.end()) return {};
-    key.push_back(static_cast<std::size_t>(tree - trees.begin()));
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
-} // namespace
 
 // Only the few nodes that hold listeners are placed, so a touch costs the same
 // however many sprites the scene draws.
 std::vector<Node*> EventDispatcher::listenerNodesInDrawingOrder() const
 {
-    // The director's overlay is drawn over the scene and its notification node over both.
-    const Director* director = Director::getInstance();
-    std::vector<const Node*> trees;
-    for (const Node* root : {static_cast<const Node*>(currentRoot()), static_cast<const Node*>(director->getOverlay()),
-                             static_cast<const Node*>(director->getNotificationNode())})
-        if (root) trees.push_back(root);
-    std::vector<std::pair<std::vector<std::size_t>, Node*>> placed;
-    placed.reserve(byNode_.size());
-    for (const auto& [node, listeners] : byNode_) {
-        std::vector<std::size_t> key = drawingKey(node, trees);
-        if (!key.empty()) placed.emplace_back(std::move(key), const_cast<Node*>(node));
-    }
-    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (byNode_.empty()) return {};
+    assert(nodeOrder_ && "node-bound listeners need the scene's node order");
     std::vector<Node*> nodes;
-    nodes.reserve(placed.size());
-    for (const auto& entry : placed)
-        nodes.push_back(entry.second);
-    return nodes;
+    nodes.reserve(byNode_.size());
+    for (const auto& [node, listeners] : byNode_)
+        nodes.push_back(const_cast<Node*>(node));
+    return nodeOrder_->inDrawingOrder(nodes, sceneRoot_);
+}
+
+std::vector<Node*> EventDispatcher::swallowingNodesInFrontOf(const Node* node) const
+{
+    std::vector<Node*> inFront;
+    const std::vector<Node*> nodes = listenerNodesInDrawingOrder();
+    for (auto front = nodes.rbegin(); front != nodes.rend() && *front != node; ++front) {
+        const auto it = byNode_.find(*front);
+        if (it == byNode_.end()) continue;
+        const bool swallows = std::any_of(it->second.begin(), it->second.end(), [this](const EventListener* listener) {
+            return listener->type_ == EventListener::Type::TOUCH_ONE_BY_ONE && canHear(listener) &&
+                   static_cast<const EventListenerTouchOneByOne*>(listener)->isSwallowTouches();
+        });
+        if (swallows) inFront.push_back(*front);
+    }
+    return inFront;
 }
 
 template <class F>

@@ -24,6 +24,7 @@
 namespace eng {
 
 class Node;
+class NodeOrder;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -56,6 +57,12 @@ public:
     void dispatchBackKey();
     void dispatchCustomEvent(const std::string& eventName, EventPayload payload = {});
 
+    // The shown nodes drawn in front of `node` (all of them when it has no listener)
+    // whose touch listeners swallow, front-most first: what could keep a finger from
+    // it. Keys that press a control ask this, so a key does nothing where a finger
+    // could not reach.
+    [[nodiscard]] std::vector<Node*> swallowingNodesInFrontOf(const Node* node) const;
+
     // The design height, to turn locations into view coordinates (y down).
     void setViewHeight(float height) { viewHeight_ = height; }
     // While off, new touches are ignored; fingers already down finish normally.
@@ -63,6 +70,8 @@ public:
     // The root whose drawing order ranks node-bound listeners; the director's
     // running scene unless set (tests).
     void setSceneRoot(Node* root) { sceneRoot_ = root; }
+    // Borrowed: the scene's answer to which nodes run and how they are drawn.
+    void setNodeOrder(const NodeOrder* order) { nodeOrder_ = order; }
 
 private:
     struct ActiveTouch {
@@ -76,7 +85,6 @@ private:
     void flushPending();
     [[nodiscard]] bool canHear(const EventListener* listener) const;
     [[nodiscard]] std::vector<EventListener*> customHearers(const std::string& eventName) const;
-    [[nodiscard]] Node* currentRoot() const;
     [[nodiscard]] std::vector<Node*> listenerNodesInDrawingOrder() const;
     // Calls `visit` for each eligible listener of `type`, in dispatch order, until it
     // returns false.
@@ -99,6 +107,7 @@ private:
     float viewHeight_ = 1136.f;
     bool acceptingNewTouches_ = true;
     Node* sceneRoot_ = nullptr;
+    const NodeOrder* nodeOrder_ = nullptr;
 };
 
 } // namespace eng

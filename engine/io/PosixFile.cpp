@@ -177,14 +177,14 @@ WriteOutcome replace(const std::string& path, const std::string& contents, const
 }
 } // namespace
 
-std::optional<std::string> readWhole(const std::string& path, size_t maxBytes)
+ReadOutcome readWholeSayingWhy(const std::string& path, size_t maxBytes)
 {
     // Non-blocking, so a FIFO put where a file belongs does not wait for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!file.valid()) return std::nullopt;
+    if (!file.valid()) return {std::nullopt, errno};
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    if (static_cast<uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
+    if (::fstat(file.get(), &info) != 0) return {std::nullopt, errno};
+    if (!S_ISREG(info.st_mode) || static_cast<uintmax_t>(info.st_size) > maxBytes) return {};
 
     std::string contents;
     // One byte more than the size, so the read that finds the end needs no growth.
@@ -193,26 +193,34 @@ std::optional<std::string> readWhole(const std::string& path, size_t maxBytes)
     for (;;) {
         // The file may grow while it is read; keep reading until the end.
         if (filled == contents.size()) {
-            if (filled > maxBytes) return std::nullopt;
+            if (filled > maxBytes) return {};
             contents.resize(contents.size() + 4096);
         }
         const ssize_t got = ::read(file.get(), contents.data() + filled, contents.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return {std::nullopt, errno};
         }
         if (got == 0) break;
         filled += static_cast<size_t>(got);
     }
-    if (filled > maxBytes) return std::nullopt;
+    if (filled > maxBytes) return {};
     contents.resize(filled);
-    return contents;
+    return {std::move(contents), 0};
+}
+
+std::optional<std::string> readWhole(const std::string& path, size_t maxBytes)
+{
+    return readWholeSayingWhy(path, maxBytes).contents;
 }
 
 bool writeWhole(const std::string& path, const std::string& contents)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    // Not truncated on opening: what stands there is first checked to be a file.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!file.valid()) return false;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(file.get(), 0) != 0) return false;
     const bool written = writeAll(file.get(), contents.data(), contents.size());
     return file.close() && written;
 }
@@ -221,6 +229,15 @@ bool entryExists(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::optional<FileIdentity> identityOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                        static_cast<int64_t>(info.st_size),
+                        static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 bool replaceAtomically(const std::string& path, const std::string& contents)

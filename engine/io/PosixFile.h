@@ -14,13 +14,35 @@ namespace eng::posix_file {
 // The whole file, or nothing when it is missing, not a regular file, unreadable or
 // longer than `maxBytes`. Opening never blocks (a FIFO or a device reads as nothing).
 std::optional<std::string> readWhole(const std::string& path, size_t maxBytes = SIZE_MAX);
+// The same, with the reason when there is nothing: the errno of the step that
+// failed (EACCES for a file the permissions keep closed), or 0 when the entry is
+// no regular file or is too long.
+struct ReadOutcome {
+    std::optional<std::string> contents;
+    int error = 0;
+};
+ReadOutcome readWholeSayingWhy(const std::string& path, size_t maxBytes = SIZE_MAX);
 
 // Writes `contents` to `path` in place (following a link), truncating what was
 // there; true only when every byte went out and the file closed without an error.
+// Only a regular file (or a new one) is written: opening never blocks, and a FIFO
+// or a device at `path` is refused.
 bool writeWhole(const std::string& path, const std::string& contents);
 
 // True when anything at all stands at `path` (a file, a directory, a dangling link).
 bool entryExists(const std::string& path);
+
+// Which file stands at `path`: a file replaced, rewritten or put back by another
+// program has another identity than the one written last.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when no regular file stands there (following links).
+std::optional<FileIdentity> identityOf(const std::string& path);
 
 // How a replacement went: empty `failure` when `contents` reached the disk.
 struct WriteOutcome {

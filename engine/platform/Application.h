@@ -33,6 +33,9 @@ public:
     virtual void settlePendingWrites() {}
     // Why the latest save of the game's state did not reach the disk; empty when it did.
     [[nodiscard]] virtual std::string getSaveFailure() const { return {}; }
+    // Why the game's own exit (its quit button or back key) was refused since the
+    // last call, because the save before it failed; empty when none was.
+    virtual std::string takeRefusedExit() { return {}; }
     // What a headless `dump` shows of the saved state: maps under "int", "double",
     // "bool" and "string" (the game's store); empty by default.
     [[nodiscard]] virtual ValueMap storeSnapshot() const { return {}; }
@@ -40,6 +43,16 @@ public:
     [[nodiscard]] virtual std::string windowTitle() const;
     // The window's icon, a picture under the resource root; empty for none.
     [[nodiscard]] virtual std::string windowIconPath() const { return {}; }
+
+    // Saves carried between machines (`--export FILE`, `--import FILE`, a file dropped
+    // onto the window). The first two run before the game starts and answer why they
+    // could not be done, empty when they were; the game may ask before it takes a
+    // dropped file in.
+    [[nodiscard]] virtual std::string exportSaveTo(const std::string& /*path*/) { return "this game keeps no save"; }
+    [[nodiscard]] virtual std::string importSaveFrom(const std::string& /*path*/) { return "this game keeps no save"; }
+    virtual void fileDropped(const std::string& /*path*/) {}
+    // Where the window's host also writes its messages (empty: only to the terminal).
+    [[nodiscard]] virtual std::string logFilePath() const { return {}; }
 };
 
 } // namespace eng

@@ -3,17 +3,20 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogFile.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SdlInput.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/platform/WindowMode.h"
+#include "engine/platform/WindowPlace.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,12 +26,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng::platform {
 
 namespace {
 
 constexpr float SCREEN_MARGIN = 0.92f;
+// The log file's size before it starts anew (the previous one is kept beside it).
+constexpr std::size_t kLogFileBytes = 512 * 1024;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 // How long a minimised window sleeps between looks at its events.
 constexpr int BACKGROUND_WAIT_MILLISECONDS = 250;
@@ -64,7 +70,7 @@ struct WindowMapping {
 };
 
 // SDL's text input, with the IME's window placed under the field.
-class SdlTextInput final : public TextInput {
+class SdlTextInput final : public ui::TextInput {
 public:
     explicit SdlTextInput(const WindowMapping& mapping) : mapping_(mapping) {}
 
@@ -90,14 +96,38 @@ private:
     const WindowMapping& mapping_;
 };
 
+void setFullscreen(SDL_Window* window, bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+}
+
+// A window is opened at the place of its frame, while SDL reports where its inside
+// begins: kept as the frame's place, it opens again where it stood.
+WindowPlace placeOf(SDL_Window* window)
+{
+    WindowPlace place;
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    place.x -= left;
+    place.y -= top;
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    return place;
+}
+
 class DesktopLoop {
 public:
-    DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer, FramePacer pacer)
-        : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer)
+    DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer, FramePacer pacer,
+                WindowPlace windowed)
+        : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer), windowed_(windowed)
     {
-        settings_ = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
-        settings_.applyTo(AudioEngine::getInstance());
     }
+
+    // The window's place when it last stood as a window (not fullscreen, minimised
+    // or maximised), kept for the next start.
+    [[nodiscard]] const WindowPlace& windowedPlace() const { return windowed_; }
 
     void run()
     {
@@ -141,9 +171,10 @@ private:
 
     void handleKey(const SDL_KeyboardEvent& key)
     {
+        passGameKey(key);
         editTextField(key);
         const SDL_Keycode code = key.keysym.sym;
-        const bool typing = TextInput::receiver() != nullptr;
+        const bool typing = ui::TextInput::receiver() != nullptr;
         if (key.type == SDL_KEYDOWN && !key.repeat) {
             if (code == SDLK_F11) toggleFullscreen();
             // While typing, M is a letter.
@@ -155,15 +186,15 @@ private:
     void toggleFullscreen()
     {
         const bool fullscreen = (SDL_GetWindowFlags(mapping_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (SDL_SetWindowFullscreen(mapping_.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            log(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+        WindowMode::setFullscreen(!fullscreen);
     }
 
-    void toggleMute()
+    static void toggleMute()
     {
-        settings_.muted = !settings_.muted;
-        settings_.applyTo(AudioEngine::getInstance());
-        settings_.save(FileUtils::getInstance().getWritablePath());
+        PlayerSettings& settings = PlayerSettings::current();
+        settings.muted = !settings.muted;
+        settings.applyTo(AudioEngine::getInstance());
+        PlayerSettings::saveCurrent();
     }
 
     void enterBackground()
@@ -180,8 +211,16 @@ private:
         application_.applicationWillEnterForeground();
     }
 
+    void noteWindowedPlace()
+    {
+        const Uint32 flags = SDL_GetWindowFlags(mapping_.window);
+        if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+        windowed_ = placeOf(mapping_.window);
+    }
+
     void handleWindow(const SDL_WindowEvent& window)
     {
+        if (window.event == SDL_WINDOWEVENT_MOVED || window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteWindowedPlace();
         if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pacer_.setFocused(true);
         if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) pacer_.setFocused(false);
         if (window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
@@ -207,13 +246,17 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT:
-            if (TextInputReceiver* field = TextInput::receiver()) field->insertText(event.text.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->insertText(event.text.text);
+            break;
+        case SDL_DROPFILE:
+            if (event.drop.file) application_.fileDropped(event.drop.file);
+            SDL_free(event.drop.file);
             break;
         case SDL_TEXTEDITING:
-            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.edit.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->setComposition(event.edit.text);
             break;
         case SDL_TEXTEDITING_EXT: // a composition too long for the fixed-size event
-            if (TextInputReceiver* field = TextInput::receiver()) field->setComposition(event.editExt.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->setComposition(event.editExt.text);
             SDL_free(event.editExt.text);
             break;
         default: break;
@@ -224,21 +267,20 @@ private:
     WindowMapping mapping_;
     SdlRasterizer& rasterizer_;
     FramePacer pacer_;
-    PlayerSettings settings_;
     DrawList drawList_;
     SdlPointer pointer_;
+    WindowPlace windowed_;
     bool inBackground_ = false;
     bool quitting_ = false;
 };
 
 // The window and its renderer (accelerated if it can be, else in software).
-std::optional<WindowMapping> openWindow(Size size, const std::string& title, bool fullscreen)
+std::optional<WindowMapping> openWindow(const WindowPlace& place, const std::string& title, bool fullscreen)
 {
     WindowMapping mapping;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mapping.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    mapping.window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!mapping.window) {
         log(std::string("peace: cannot open a window: ") + SDL_GetError());
         return std::nullopt;
@@ -295,16 +337,65 @@ bool displayNamed()
 
 constexpr const char* NO_DISPLAY = "no display: set DISPLAY or run with --headless";
 
-// Launches the game and runs its frames until it ends; the exit status.
-int playInWindow(Application& application, const WindowMapping& mapping, const HostOptions& options)
+// SDL falls back to drawing into memory when the display it was told of cannot be
+// opened; a window nobody sees would play into the player's save folder unseen.
+bool drawsOffscreen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
+// The usable area of every screen.
+std::vector<WindowPlace> usableScreens()
+{
+    std::vector<WindowPlace> screens;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+            screens.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return screens;
+}
+
+// Where the window opens: the size asked for on the command line, else where it
+// stood last time if that is still on a screen, else a portrait window as tall as
+// the first screen allows, centred.
+WindowPlace windowPlace(const HostOptions& options, const std::optional<WindowPlace>& saved)
+{
+    constexpr int centred = SDL_WINDOWPOS_CENTERED;
+    if (options.windowSize)
+        return {centred, centred, static_cast<int>(options.windowSize->width),
+                static_cast<int>(options.windowSize->height)};
+    const std::vector<WindowPlace> screens = usableScreens();
+    if (saved)
+        if (std::optional<WindowPlace> place = placeOnScreens(*saved, screens)) return *place;
+    const WindowPlace first = screens.empty() ? WindowPlace{0, 0, 1280, 1200} : screens.front();
+    const Size size =
+        portraitWindowSize({640.f, 1136.f}, {static_cast<float>(first.width), static_cast<float>(first.height)});
+    return {centred, centred, static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+// Launches the game and runs its frames until it ends; the exit status. The design
+// resolution is chosen from the window's shape as a window, so a game started
+// fullscreen has the same layout as one that goes fullscreen later.
+int playInWindow(Application& application, const WindowMapping& mapping, const HostOptions& options,
+                 const WindowPlace& windowed)
 {
     int status = 0;
     SdlRasterizer rasterizer(mapping.renderer);
-    const Size output = mapping.outputPixels();
-    Director::getInstance()->setFrameSize(output.width, output.height);
+    Director::getInstance()->setFrameSize(static_cast<float>(windowed.width), static_cast<float>(windowed.height));
     if (application.applicationDidFinishLaunching()) {
         const FramePacer pacer(options.framesPerSecond, mapping.vsync, displayRefreshRate(mapping.window));
-        DesktopLoop(application, mapping, rasterizer, pacer).run();
+        DesktopLoop loop(application, mapping, rasterizer, pacer, windowed);
+        loop.run();
+        // A game that never stood as a window has no place of its own to keep.
+        const WindowPlace& kept = loop.windowedPlace();
+        if (!SDL_WINDOWPOS_ISCENTERED(kept.x) && !SDL_WINDOWPOS_ISUNDEFINED(kept.x)) {
+            PlayerSettings::current().window = kept;
+            PlayerSettings::saveCurrent();
+        }
     } else {
         log("peace: the game did not start");
         status = 1;
@@ -349,29 +440,42 @@ int DesktopHost::run()
         std::cerr << NO_DISPLAY << " (" << SDL_GetError() << ")\n";
         return 2;
     }
-    SDL_Rect usable{0, 0, 640, 1136};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1200};
-    const Size size = options_.windowSize.value_or(
-        portraitWindowSize({640.f, 1136.f}, {static_cast<float>(usable.w), static_cast<float>(usable.h)}));
-
-    const std::optional<WindowMapping> mapping = openWindow(size, application_.windowTitle(), options_.fullscreen);
+    if (drawsOffscreen()) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::cerr << NO_DISPLAY << " (no display could be opened; SDL offers only its " << (driver ? driver : "no")
+                  << " video driver)\n";
+        SDL_Quit();
+        return 2;
+    }
+    const std::string logPath = application_.logFilePath();
+    if (!logPath.empty() && !startLogFile(logPath, kLogFileBytes)) log("cannot write the log file " + logPath);
+    PlayerSettings::current() = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
+    const bool fullscreen = options_.fullscreen || PlayerSettings::current().fullscreen;
+    WindowPlace place = windowPlace(options_, PlayerSettings::current().window);
+    const std::optional<WindowMapping> mapping = openWindow(place, application_.windowTitle(), fullscreen);
     if (!mapping) {
         SDL_Quit();
         return 1;
     }
+    SDL_Window* window = mapping->window;
+    WindowMode::install([window](bool on) { setFullscreen(window, on); }, fullscreen);
     setWindowIcon(mapping->window, application_.windowIconPath());
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
-    UrlLauncher::install(std::make_unique<SystemBrowserLauncher>());
-    TextInput::install(std::make_unique<SdlTextInput>(*mapping));
+    PlayerSettings::current().applyTo(AudioEngine::getInstance());
+    ui::UrlLauncher::install(std::make_unique<ui::SystemBrowserLauncher>());
+    ui::TextInput::install(std::make_unique<SdlTextInput>(*mapping));
 
-    const int status = playInWindow(application_, *mapping, options_);
+    if (!fullscreen) place = placeOf(mapping->window);
+    const int status = playInWindow(application_, *mapping, options_, place);
 
-    TextInput::install(nullptr);
+    ui::TextInput::install(nullptr);
+    WindowMode::uninstall();
     AudioEngine::getInstance().end();
     SDL_DestroyRenderer(mapping->renderer);
     SDL_DestroyWindow(mapping->window);
     SDL_Quit();
+    stopLogFile();
     return status;
 }
 

@@ -5,20 +5,26 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PosixFile.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptDriver.h"
 #include "engine/platform/SocialPostAnswers.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/OffscreenCanvas.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UrlLauncher.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -36,7 +42,10 @@ HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
     clock_ = std::make_shared<VirtualClock>(options.startTimeMs ? *options.startTimeMs : RealClock().nowMs());
     Clock::install(clock_);
     AudioEngine::install(std::make_unique<SilentAudioEngine>());
-    UrlLauncher::install(std::make_unique<RecordingUrlLauncher>());
+    PlayerSettings::loadCurrent(FileUtils::getInstance().getWritablePath());
+    // No window to switch: the headless game shows and keeps the choice as the desktop's does.
+    WindowMode::install([](bool) {}, PlayerSettings::current().fullscreen);
+    ui::UrlLauncher::install(std::make_unique<ui::RecordingUrlLauncher>());
     SocialPostAnswers::getInstance().clear();
     const Size window = options.windowSize.value_or(Size(640.f, 1136.f));
     Director::getInstance()->setFrameSize(window.width, window.height);
@@ -49,27 +58,35 @@ HeadlessHost::~HeadlessHost()
     // left to the end of the program they would outlive some of them.
     Director::getInstance()->reset();
     Director::getInstance()->setRenderContext(nullptr);
+    WindowMode::uninstall();
     Clock::install(nullptr);
 }
 
 int HeadlessHost::run()
 {
+    // The script is opened before the game starts, so a wrong one changes nothing.
+    const bool fromInput = options_.scriptPath.empty() || options_.scriptPath == "-";
+    std::ifstream script;
+    if (!fromInput) {
+        std::error_code error;
+        if (std::filesystem::is_directory(options_.scriptPath, error)) {
+            std::cerr << "peace: the script " << options_.scriptPath << " is a directory\n";
+            return kUnreadableScriptStatus;
+        }
+        script.open(options_.scriptPath);
+        if (!script) {
+            std::cerr << "peace: cannot read the script " << options_.scriptPath << ": " << std::strerror(errno)
+                      << "\n";
+            return kUnreadableScriptStatus;
+        }
+    }
     if (!application_.applicationDidFinishLaunching()) {
         std::cerr << "peace: the game did not start\n";
         return 1;
     }
     ScriptDriver driver(*this, std::cout);
-    if (options_.scriptPath.empty() || options_.scriptPath == "-") {
-        driver.run(std::cin);
-    } else {
-        std::ifstream script(options_.scriptPath);
-        if (!script) {
-            std::cerr << "peace: cannot read the script " << options_.scriptPath << "\n";
-            return 1;
-        }
-        driver.run(script);
-    }
-    return 0;
+    driver.run(fromInput ? std::cin : script);
+    return driver.hasLostAnExitSave() ? kExitSaveFailedStatus : 0;
 }
 
 void HeadlessHost::updateView()
@@ -105,6 +122,13 @@ void HeadlessHost::touchUp(int finger, Vec2 point)
 }
 
 void HeadlessHost::backKey() { Director::getInstance()->getEventDispatcher()->dispatchBackKey(); }
+
+void HeadlessHost::pressKey(KeyCode code)
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(code, true);
+    dispatcher->dispatchKey(code, false);
+}
 
 std::string HeadlessHost::enterBackground()
 {
@@ -146,16 +170,14 @@ std::string HeadlessHost::saveDump(const std::string& path, const std::vector<st
     const std::string json =
         sceneDumpJson(director->getRunningScene(), application_.storeSnapshot(), Clock::current().nowMs(),
                       director->getOverlay(), director->getNotificationNode(), classesLeftOut);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << json << '\n';
-    out.close();
-    if (!out) return "cannot write " + path;
+    // A FIFO or a device named as the dump is refused rather than waited on.
+    if (!posix_file::writeWhole(path, json + '\n')) return "cannot write " + path + " (a regular file is needed)";
     return {};
 }
 
 std::string HeadlessHost::typeText(const std::string& text)
 {
-    TextInputReceiver* field = TextInput::receiver();
+    ui::TextInputReceiver* field = ui::TextInput::receiver();
     if (!field) return "no text field is being edited";
     field->insertText(text);
     field->closeKeyboard();
@@ -186,6 +208,8 @@ void HeadlessHost::crash()
     std::raise(SIGKILL);
     std::_Exit(137);
 }
+
+std::string HeadlessHost::takeRefusedExit() { return application_.takeRefusedExit(); }
 
 bool HeadlessHost::hasGameEnded() const { return Director::getInstance()->isEnding(); }
 

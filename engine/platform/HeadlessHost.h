@@ -3,6 +3,7 @@
 // driven by a script of input commands (see ScriptCommand.h). Each frame builds
 // the draw list; pixels are made only for `shot`.
 
+#include "engine/platform/Application.h"
 #include "engine/platform/HostOptions.h"
 #include "engine/platform/ScriptTarget.h"
 #include "engine/render/DrawList.h"
@@ -32,6 +33,8 @@ public:
     void touchMove(int finger, Vec2 designPoint) override;
     void touchUp(int finger, Vec2 designPoint) override;
     void backKey() override;
+    void pressKey(KeyCode code) override;
+    void dropFile(const std::string& path) override { application_.fileDropped(path); }
     std::string enterBackground() override;
     void enterForeground() override;
     void advanceClock(double seconds) override;
@@ -42,7 +45,13 @@ public:
     void setAdFailure(const std::string& failure) override;
     std::string quit() override;
     void crash() override;
+    std::string takeRefusedExit() override;
     [[nodiscard]] bool hasGameEnded() const override;
+
+    // The status of a run whose script cannot be read (a directory, no permission).
+    static constexpr int kUnreadableScriptStatus = 2;
+    // The status of a run whose last save before the end failed.
+    static constexpr int kExitSaveFailedStatus = 1;
 
 private:
     void updateView();

@@ -1,12 +1,15 @@
 #include "engine/platform/Host.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Random.h"
 #include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/DesktopHost.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/HostOptions.h"
+#include "engine/platform/SystemDialog.h"
+#include "engine/scene/Director.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/WebHost.h"
 #endif
@@ -14,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 namespace eng::platform {
 
@@ -61,6 +65,27 @@ void setUpFilesAndRandomness(const HostOptions& options)
     }
 }
 
+// The exit status of a copy started on a writable folder another copy holds.
+constexpr int kFolderInUseStatus = 2;
+
+// One copy of the program holds its writable folder at a time (a browser tab has
+// storage of its own). Null when another copy holds it: that has been said.
+std::unique_ptr<FolderLock> holdWritableFolder(const HostOptions& options)
+{
+#ifdef __EMSCRIPTEN__
+    (void)options;
+    return std::make_unique<FolderLock>(FileUtils::getInstance().getWritablePath());
+#else
+    const std::string folder = FileUtils::getInstance().getWritablePath();
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (lock->state() == FolderLock::State::Unavailable) log("cannot lock " + folder + " (" + lock->failure() + ")");
+    if (lock->state() != FolderLock::State::HeldElsewhere) return lock;
+    std::cerr << "peace: the game is already running in " << folder << "\n";
+    if (!options.headless) tellProblem("peace", "peace はすでにこのフォルダで動いています。\n" + folder);
+    return nullptr;
+#endif
+}
+
 // The window on the desktop, the page in a browser.
 int runWithScreen(Application& application, const HostOptions& options)
 {
@@ -69,6 +94,18 @@ int runWithScreen(Application& application, const HostOptions& options)
 #else
     return DesktopHost(application, options).run();
 #endif
+}
+
+// `--export`: no window, no game; 0 when the file was written, else 2 with the reason.
+int exportSave(Application& application, const std::string& path)
+{
+    const std::string failure = application.exportSaveTo(path);
+    if (!failure.empty()) {
+        std::cerr << "peace: the save was not exported: " << failure << "\n";
+        return 2;
+    }
+    std::cout << "peace: the save is in " << path << "\n";
+    return 0;
 }
 
 } // namespace
@@ -90,6 +127,17 @@ int runHost(int argc, char** argv, Application& application)
     }
     try {
         setUpFilesAndRandomness(parsed.options);
+        // Exports and imports too: a running copy would overwrite what they read or write.
+        const auto folderLock = holdWritableFolder(parsed.options);
+        if (!folderLock) return kFolderInUseStatus;
+        if (!parsed.options.exportPath.empty()) return exportSave(application, parsed.options.exportPath);
+        if (!parsed.options.importPath.empty()) {
+            const std::string refusal = application.importSaveFrom(parsed.options.importPath);
+            if (!refusal.empty()) {
+                std::cerr << "peace: " << parsed.options.importPath << " was not imported: " << refusal << "\n";
+                return 2;
+            }
+        }
         setUpAdStandIns(parsed.options);
         const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
                                                    : runWithScreen(application, parsed.options);

@@ -40,6 +40,8 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
         options.scriptPath = std::string(value);
         options.headless = true;
     } else if (flag == "--save-dir") {
+        // Empty would mean the player's own folder: a typo must not reach it.
+        if (value.empty()) return "--save-dir expects a folder";
         options.saveDir = std::string(value);
     } else if (flag == "--resources") {
         options.resourceDir = std::string(value);
@@ -55,6 +57,12 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
     } else if (flag == "--size") {
         options.windowSize = windowSize(value);
         if (!options.windowSize) return "--size expects WIDTHxHEIGHT, for example 640x1136";
+    } else if (flag == "--export") {
+        options.exportPath = std::string(value);
+        if (value.empty()) return "--export expects the file to write";
+    } else if (flag == "--import") {
+        options.importPath = std::string(value);
+        if (value.empty()) return "--import expects the file to read";
     } else if (flag == "--fps") {
         options.framesPerSecond = wholeNumber<int>(value);
         if (!options.framesPerSecond || *options.framesPerSecond < 1 ||
@@ -67,7 +75,8 @@ std::string applyValue(HostOptions& options, std::string_view flag, std::string_
 bool takesValue(std::string_view flag)
 {
     return flag == "--script" || flag == "--save-dir" || flag == "--resources" || flag == "--seed" ||
-           flag == "--start-time" || flag == "--size" || flag == "--ad-fail" || flag == "--fps";
+           flag == "--start-time" || flag == "--size" || flag == "--ad-fail" || flag == "--fps" || flag == "--export" ||
+           flag == "--import";
 }
 
 // Flags that stand alone; false when `flag` is not one of them.
@@ -131,10 +140,15 @@ const char* hostUsage()
     return "usage: peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]\n"
            "             [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads]\n"
            "             [--ad-fail none|imobile:REASON|nend:1..4] [--fullscreen] [--fps N]\n"
-           "             [--version] [--help]\n"
+           "             [--import FILE] [--version] [--help]\n"
+           "       peace --export FILE [--save-dir DIR]\n"
            "A value may also follow its flag after '=' (--save-dir=DIR).\n"
+           "--export writes the save folder's game to FILE and ends; --import checks FILE,\n"
+           "makes it the save folder's game (keeping the one it replaces) and starts.\n"
            "In the window: the mouse is the finger, Escape the back key, F11 fullscreen,\n"
-           "M mutes and unmutes.\n";
+           "M mutes and unmutes, O the options, 1 to 5 the buttons along the bottom, the\n"
+           "arrows the field's pages, Space or Enter a window's main button; a save file\n"
+           "dropped onto the window is offered for import.\n";
 }
 
 std::string versionLine() { return std::string("peace ") + PEACE_VERSION; }

@@ -2,7 +2,8 @@
 // The command line of the game program:
 //   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
 //         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail FAILURE]
-//         [--fullscreen] [--fps N] [--version] [--help]
+//         [--fullscreen] [--fps N] [--import FILE] [--version] [--help]
+//   peace --export FILE [--save-dir DIR]
 // `--script` implies `--headless`; a headless run without a script reads its
 // commands from standard input. A value may follow its flag as the next argument
 // or after "=" (`--save-dir=DIR`).
@@ -37,6 +38,10 @@ struct HostOptions {
     // The most frames a second the window draws; unset: the display's refresh
     // (vsync), or 60 where the display does not pace the frames.
     std::optional<int> framesPerSecond;
+    // Write the save folder's game to this file and end, without a window.
+    std::string exportPath;
+    // Make the game in this file the save folder's before the game starts.
+    std::string importPath;
     bool helpWanted = false;
     bool versionWanted = false;
 };

@@ -184,11 +184,38 @@ Parsed drag(const std::vector<std::string_view>& args)
     return {command, {}};
 }
 
+std::optional<KeyCode> scriptKeyCode(std::string_view name)
+{
+    static const std::pair<std::string_view, KeyCode> names[] = {
+        {"1", KeyCode::KEY_1},
+        {"2", KeyCode::KEY_2},
+        {"3", KeyCode::KEY_3},
+        {"4", KeyCode::KEY_4},
+        {"5", KeyCode::KEY_5},
+        {"left", KeyCode::KEY_LEFT_ARROW},
+        {"right", KeyCode::KEY_RIGHT_ARROW},
+        {"space", KeyCode::KEY_SPACE},
+        {"enter", KeyCode::KEY_ENTER},
+        {"o", KeyCode::KEY_O},
+    };
+    for (const auto& [text, code] : names)
+        if (text == name) return code;
+    return std::nullopt;
+}
+
 Parsed key(const std::vector<std::string_view>& args)
 {
-    if (args.size() != 2 || args[1] != "back") return refuse("only `key back` is known");
+    constexpr const char* known = "the keys are back, 1 to 5, left, right, space, enter and o";
+    if (args.size() != 2) return refuse(known);
     ScriptCommand command;
-    command.kind = Kind::KeyBack;
+    if (args[1] == "back") {
+        command.kind = Kind::KeyBack;
+        return {command, {}};
+    }
+    const std::optional<KeyCode> code = scriptKeyCode(args[1]);
+    if (!code) return refuse(known);
+    command.kind = Kind::Key;
+    command.key = *code;
     return {command, {}};
 }
 
@@ -267,6 +294,7 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "dump") return dump(args);
     if (name == "host-post") return hostPost(args);
     if (name == "ad-fail") return adFail(args);
+    if (name == "drop") return file(args, Kind::Drop, "");
     if (name == "quit") return noArguments(args, Kind::Quit);
     if (name == "crash") return noArguments(args, Kind::Crash);
     return refuse("unknown command");

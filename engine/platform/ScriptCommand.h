@@ -12,6 +12,7 @@
 // keeps the dump of a full field small.
 
 #include "engine/base/Geometry.h"
+#include "engine/event/Event.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct ScriptCommand {
         Up,           // finger, to
         Drag,         // from, to, seconds
         KeyBack,      //
+        Key,          // key: pressed and released
         Background,   //
         Foreground,   //
         AdvanceClock, // seconds (negative sets the clock back)
@@ -38,6 +40,7 @@ struct ScriptCommand {
         Type,         // argument: the text
         HostPost,     // succeeds
         AdFail,       // argument: none, imobile:REASON or nend:N
+        Drop,         // argument: the path of a file dropped onto the window
         Quit,
         Crash, // the program dies at once, unsaved (see ScriptTarget::crash)
     };
@@ -54,6 +57,7 @@ struct ScriptCommand {
     std::string argument;
     std::vector<std::string> classes;
     bool succeeds = true;
+    KeyCode key = KeyCode::KEY_NONE;
 };
 
 struct ScriptParseResult {

@@ -74,7 +74,12 @@ bool ScriptDriver::runLine(std::string_view line)
     }
     if (!parsed.command) return true;
 
-    const std::string error = execute(*parsed.command);
+    std::string error = execute(*parsed.command);
+    if (parsed.command->kind == ScriptCommand::Kind::Quit) exitSaveFailed_ = !error.empty();
+    if (const std::string refused = target_.takeRefusedExit(); !refused.empty() && error.empty()) {
+        error = "the game could not save before ending and stays open: " + refused;
+        exitSaveFailed_ = true;
+    }
     if (error.empty()) {
         out_ << "ok " << parsed.command->text << std::endl;
     } else {
@@ -82,8 +87,12 @@ bool ScriptDriver::runLine(std::string_view line)
     }
     // Acknowledged first, so the harness knows the frame it died at.
     if (parsed.command->kind == ScriptCommand::Kind::Crash) target_.crash();
-    // The game may end itself (its exit flow saves on its own).
-    if (target_.hasGameEnded()) quit_ = true;
+    // The game may end itself (its exit flow saves on its own, and ends only once
+    // that save reached the disk).
+    if (target_.hasGameEnded()) {
+        quit_ = true;
+        exitSaveFailed_ = false;
+    }
     return !quit_;
 }
 
@@ -100,8 +109,9 @@ void ScriptDriver::run(std::istream& script)
     }
     if (!quit_) {
         quit_ = true;
-        if (const std::string failure = target_.quit(); !failure.empty())
-            out_ << "error quit: " << quotedForError(failure) << std::endl;
+        const std::string failure = target_.quit();
+        exitSaveFailed_ = !failure.empty();
+        if (!failure.empty()) out_ << "error quit: " << quotedForError(failure) << std::endl;
     }
 }
 
@@ -117,6 +127,8 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Up: return fingerPhase(command);
     case Kind::Drag: drag(command.from, command.to, command.seconds); return {};
     case Kind::KeyBack: target_.backKey(); return {};
+    case Kind::Key: target_.pressKey(command.key); return {};
+    case Kind::Drop: target_.dropFile(command.argument); return {};
     case Kind::Background: return target_.enterBackground();
     case Kind::Foreground: target_.enterForeground(); return {};
     case Kind::AdvanceClock: target_.advanceClock(command.seconds); return {};

@@ -28,6 +28,9 @@ public:
     void run(std::istream& script);
 
     [[nodiscard]] bool hasQuit() const { return quit_; }
+    // The last save before an end failed (the game's own exit, or the one `quit`
+    // makes) and no later end succeeded. The run's exit status says so.
+    [[nodiscard]] bool hasLostAnExitSave() const { return exitSaveFailed_; }
 
 private:
     std::string execute(const ScriptCommand& command);
@@ -41,6 +44,7 @@ private:
     std::ostream& out_;
     std::set<int> fingersDown_;
     bool quit_ = false;
+    bool exitSaveFailed_ = false;
 };
 
 // Whole frames for `seconds` of game time (rounded to the nearest frame).

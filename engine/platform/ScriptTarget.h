@@ -4,6 +4,7 @@
 // reason, or an empty text when it worked.
 
 #include "engine/base/Geometry.h"
+#include "engine/event/Event.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     virtual void touchMove(int finger, Vec2 designPoint) = 0;
     virtual void touchUp(int finger, Vec2 designPoint) = 0;
     virtual void backKey() = 0;
+    // One of the game's keys (digits, arrows, Space, Enter, O), pressed and released.
+    virtual void pressKey(KeyCode /*code*/) {}
+    // A file dropped onto the window.
+    virtual void dropFile(const std::string& /*path*/) {}
 
     // Answers why the game's state did not reach the disk, if it did not.
     virtual std::string enterBackground() = 0;
@@ -45,6 +50,9 @@ public:
     // run killed at a given frame leaves the same files every time. Does not return
     // on a real host; a recorder may.
     virtual void crash() {}
+    // Why the game's own exit was refused since the last call (its save failed; the
+    // game stays open); empty when none was.
+    virtual std::string takeRefusedExit() { return {}; }
     // The game ended the run by itself (its exit flow); no further command runs.
     [[nodiscard]] virtual bool hasGameEnded() const { return false; }
 };

@@ -1,7 +1,7 @@
 #include "engine/platform/SdlInput.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/TextInput.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
 
 #include <algorithm>
 
@@ -14,6 +14,29 @@ constexpr int kMouseFinger = 0;
 void touch(TouchPhase phase, int finger, Vec2 point)
 {
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, finger, point);
+}
+
+KeyCode gameKeyOf(SDL_Keycode code)
+{
+    switch (code) {
+    case SDLK_1:
+    case SDLK_KP_1: return KeyCode::KEY_1;
+    case SDLK_2:
+    case SDLK_KP_2: return KeyCode::KEY_2;
+    case SDLK_3:
+    case SDLK_KP_3: return KeyCode::KEY_3;
+    case SDLK_4:
+    case SDLK_KP_4: return KeyCode::KEY_4;
+    case SDLK_5:
+    case SDLK_KP_5: return KeyCode::KEY_5;
+    case SDLK_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDLK_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDLK_SPACE: return KeyCode::KEY_SPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
+    case SDLK_o: return KeyCode::KEY_O;
+    default: return KeyCode::KEY_NONE;
+    }
 }
 
 } // namespace
@@ -56,15 +79,24 @@ int SdlPointer::numberOf(SDL_FingerID id)
 
 void editTextField(const SDL_KeyboardEvent& key)
 {
-    TextInputReceiver* field = TextInput::receiver();
+    ui::TextInputReceiver* field = ui::TextInput::receiver();
     if (key.type != SDL_KEYDOWN || !field || field->isComposing()) return;
     if (key.keysym.sym == SDLK_BACKSPACE) field->deleteBackward();
     if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) field->pressReturn();
 }
 
+void passGameKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat || ui::TextInput::receiver()) return;
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    const KeyCode code = gameKeyOf(key.keysym.sym);
+    if (code == KeyCode::KEY_NONE) return;
+    Director::getInstance()->getEventDispatcher()->dispatchKey(code, key.type == SDL_KEYDOWN);
+}
+
 void pressBack()
 {
-    if (TextInputReceiver* field = TextInput::receiver()) {
+    if (ui::TextInputReceiver* field = ui::TextInput::receiver()) {
         field->closeKeyboard();
         return;
     }

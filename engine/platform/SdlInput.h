@@ -34,5 +34,9 @@ private:
 void editTextField(const SDL_KeyboardEvent& key);
 // The back key: while typing it only puts the keyboard away.
 void pressBack();
+// The game's own keys (digits 1 to 5, the arrows, Space, Enter, O), pressed and
+// released without a modifier and not while a text field is typed into; a key held
+// down presses once.
+void passGameKey(const SDL_KeyboardEvent& key);
 
 } // namespace eng::platform

@@ -46,6 +46,16 @@ std::optional<bool> askYesNo(const std::string& title, const std::string& text, 
 #endif
 }
 
+void tellProblem(const std::string& title, const std::string& text)
+{
+#ifdef __EMSCRIPTEN__
+    (void)title;
+    (void)text;
+#else
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+#endif
+}
+
 float displayDensity()
 {
     if (!haveScreen()) return 1.0f;

@@ -13,6 +13,10 @@ namespace eng::platform {
 std::optional<bool> askYesNo(const std::string& title, const std::string& text, const std::string& yes,
                              const std::string& no);
 
+// Tells the player of a problem that stops the program, in a message box with one
+// button; it may come before any window (desktop only; elsewhere nothing is shown).
+void tellProblem(const std::string& title, const std::string& text);
+
 // Pixels per point of the game's window (2 on a high-density display); 1 when
 // there is no window.
 float displayDensity();

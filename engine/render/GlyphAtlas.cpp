@@ -1,7 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

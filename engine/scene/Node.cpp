@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <cassert>

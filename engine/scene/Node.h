@@ -86,6 +86,11 @@ public:
     void setLocalZOrder(int z);
     [[nodiscard]] int getLocalZOrder() const { return localZOrder_; }
 
+    // A control that closes what it stands on (a popup's ✕, a もどる, a menu's close
+    // area): the back key taps the front-most such node that is shown (engine/ui/BackControl.h).
+    void setClosesOnBack(bool closes) { closesOnBack_ = closes; }
+    [[nodiscard]] bool closesOnBack() const { return closesOnBack_; }
+
     // --- Appearance ------------------------------------------------------------
     virtual void setVisible(bool visible) { visible_ = visible; }
     [[nodiscard]] bool isVisible() const { return visible_; }
@@ -275,6 +280,7 @@ private:
     uint64_t orderOfArrival_ = 0;
 
     bool visible_ = true;
+    bool closesOnBack_ = false;
     uint8_t realOpacity_ = 255;
     uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;

@@ -1,10 +1,10 @@
 // Node's ties to the frame loop: per-frame update, timers, actions and listeners.
-#include "engine/action/Action.h"
-#include "engine/action/ActionManager.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/CreateFunc.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
 #include <utility>

@@ -7,8 +7,8 @@
 // The sprite retains its texture and the frame it shows. As a frame-animation target
 // it takes SpriteFrame handles, so Animate plays sheet frames on it.
 
-#include "engine/action/Animation.h"
 #include "engine/render/RenderContext.h"
+#include "engine/scene/AnimationFrameTarget.h"
 #include "engine/scene/Node.h"
 
 #include <string>

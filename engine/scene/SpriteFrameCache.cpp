@@ -4,8 +4,8 @@
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include "engine/io/FileUtils.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 

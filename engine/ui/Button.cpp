@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/base/CreateFunc.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -180,6 +182,29 @@ void Button::setMinimumSize(const Size& size)
 bool Button::hitTest(Vec2 worldPoint) const
 {
     return hitsContent(this, worldPoint) && isWorldPointReachable(this, worldPoint);
+}
+
+void Button::setPressedByKeys(std::vector<KeyCode> keys)
+{
+    keys_ = std::move(keys);
+    if (keyListener_ || keys_.empty()) return;
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this](KeyCode code, Event* event) {
+        if (std::find(keys_.begin(), keys_.end(), code) != keys_.end() && pressByKey()) event->stopPropagation();
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    keyListener_ = listener;
+}
+
+bool Button::pressByKey()
+{
+    if (!enabled_ || !isRunning() || !isShownOnScreen(this) || !listener_ || !listener_->isEnabled()) return false;
+    const Size size = getContentSize();
+    const Vec2 centre = convertToWorldSpace({size.width / 2.f, size.height / 2.f});
+    if (!hitTest(centre) || isCoveredAt(this, centre)) return false;
+    report(TouchEventType::BEGAN);
+    report(TouchEventType::ENDED);
+    return true;
 }
 
 void Button::report(TouchEventType type)

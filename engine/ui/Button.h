@@ -5,10 +5,12 @@
 // Without a pressed picture the normal one shows while pressed; without a
 // disabled picture the normal one shows greyed while disabled or dimmed.
 
+#include "engine/event/Event.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class EventListener;
@@ -71,6 +73,14 @@ public:
     // Whether `worldPoint` is on the button and may reach it.
     [[nodiscard]] bool hitTest(Vec2 worldPoint) const;
 
+    // Keys that press the button as a tap would (a window's Enter and Space, the
+    // digits of a button bar). The front-most button that a key can press takes it.
+    void setPressedByKeys(std::vector<KeyCode> keys);
+    // Acts as a tap on the button's centre would, if a finger could reach it there:
+    // the button shown, enabled and in the running scene, and nothing that takes
+    // touches drawn over that point. False when it could not.
+    bool pressByKey();
+
 private:
     Sprite* makePicture(const std::string& name, TextureResType type);
     void replacePicture(Sprite*& slot, const std::string& name, TextureResType type);
@@ -93,6 +103,8 @@ private:
     Size minimumSize_;
 
     EventListener* listener_ = nullptr;
+    EventListener* keyListener_ = nullptr;
+    std::vector<KeyCode> keys_;
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;

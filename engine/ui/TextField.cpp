@@ -2,9 +2,9 @@
 
 #include "engine/base/CreateFunc.h"
 #include "engine/event/Touch.h"
-#include "engine/platform/TextInput.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/TextEditing.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/WidgetMetrics.h"
 #include "engine/ui/WidgetTouch.h"
 
@@ -12,7 +12,7 @@
 
 namespace eng::ui {
 
-TextField* TextField::getEditing() { return dynamic_cast<TextField*>(platform::TextInput::receiver()); }
+TextField* TextField::getEditing() { return dynamic_cast<TextField*>(ui::TextInput::receiver()); }
 
 TextField* TextField::create(Size size, const std::string& fontFile, float fontSize)
 {
@@ -43,7 +43,7 @@ bool TextField::init(Size size, const std::string& fontFile, float fontSize)
     return true;
 }
 
-TextField::~TextField() { platform::TextInput::detach(this); }
+TextField::~TextField() { ui::TextInput::detach(this); }
 
 void TextField::setString(const std::string& text)
 {
@@ -83,7 +83,7 @@ void TextField::openKeyboard()
 {
     if (isEditing()) return;
     blink_ = 0.f;
-    platform::TextInput::attach(this, screenRect());
+    ui::TextInput::attach(this, screenRect());
     scheduleUpdate();
     refreshDisplay();
     if (delegate_) delegate_->textFieldEditingDidBegin(this);
@@ -92,7 +92,7 @@ void TextField::openKeyboard()
 void TextField::closeKeyboard()
 {
     if (!isEditing()) return;
-    platform::TextInput::detach(this);
+    ui::TextInput::detach(this);
     composition_.clear();
     unscheduleUpdate();
     refreshDisplay();

@@ -6,8 +6,8 @@
 // text until the IME commits it). The maximum length counts characters.
 // One field edits at a time.
 
-#include "engine/platform/TextInput.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/TextInput.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ public:
     virtual void textFieldReturn(TextField* field) { (void)field; }
 };
 
-class TextField : public Node, public platform::TextInputReceiver {
+class TextField : public Node, public ui::TextInputReceiver {
 public:
     // What the keyboard's return key says, and what it is asked for; kept for
     // platforms whose keyboards show them.
@@ -63,7 +63,7 @@ public:
     void openKeyboard();
     // Ends editing (the delegate hears of it once).
     void closeKeyboard() override;
-    [[nodiscard]] bool isEditing() const { return platform::TextInput::receiver() == this; }
+    [[nodiscard]] bool isEditing() const { return ui::TextInput::receiver() == this; }
     // The field being edited, or null.
     static TextField* getEditing();
 

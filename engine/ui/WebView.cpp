@@ -1,7 +1,7 @@
 #include "engine/ui/WebView.h"
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/ui/UrlLauncher.h"
 
 namespace eng::ui {
 
@@ -9,7 +9,7 @@ WebView* WebView::create() { return create_func<WebView>::create(); }
 
 bool WebView::loadURL(const std::string& address)
 {
-    if (!platform::UrlLauncher::current().open(address)) return false;
+    if (!ui::UrlLauncher::current().open(address)) return false;
     url_ = address;
     return true;
 }

@@ -28,6 +28,17 @@ void setListenerSwallows(EventListener* listener, bool swallow)
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) touch->setSwallowTouches(swallow);
 }
 
+bool isCoveredAt(const Node* node, Vec2 worldPoint)
+{
+    for (const Node* front : node->getEventDispatcher()->swallowingNodesInFrontOf(node)) {
+        bool ownPart = false; // a button's title is the button
+        for (const Node* step = front; step && !ownPart; step = step->getParent())
+            ownPart = step == node;
+        if (!ownPart && hitsContent(front, worldPoint)) return true;
+    }
+    return false;
+}
+
 bool isShownOnScreen(const Node* node)
 {
     for (; node; node = node->getParent()) {

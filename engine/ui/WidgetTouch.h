@@ -53,6 +53,9 @@ bool isWorldPointReachable(const Node* node, Vec2 worldPoint);
 // Visits `node` the plain way, cut to its own content rectangle when `clip` is set
 // (scroll and page views, which show only what lies in their window).
 void visitClippedToContent(Node& node, RenderContext& context, const AffineTransform& parentToWorld, bool clip);
+// Whether something that takes touches is drawn over `worldPoint` in front of
+// `node` (a popup's cover, a talk window): a finger put down there would not reach it.
+bool isCoveredAt(const Node* node, Vec2 worldPoint);
 // Whether `worldPoint` falls on the node's content rectangle (rotation, scale and
 // mirroring included).
 bool hitsContent(const Node* node, Vec2 worldPoint);

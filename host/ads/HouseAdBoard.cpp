@@ -1,7 +1,7 @@
 #include "host/ads/HouseAdBoard.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "host/ads/AdStandInSettings.h"
 #include "host/ads/HouseAdLayer.h"
 

@@ -4,7 +4,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/Touch.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -267,6 +267,7 @@ void HouseAdLayer::addCloseButton(eng::Node* parent, eng::Vec2 at)
     }
     if (!button) return;
     button->setName("house_ad_close");
+    button->setClosesOnBack(true);
     button->setPosition(at);
     claimTouches(button, false, [] { HouseAdBoard::getInstance().closeFullScreen(); });
     parent->addChild(button);

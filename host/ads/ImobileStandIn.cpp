@@ -1,8 +1,8 @@
 #include "host/ads/ImobileStandIn.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "host/ads/AdStandInSettings.h"
 #include "host/ads/HouseAdBoard.h"
 #include "services/NativeLink.h"

@@ -83,7 +83,7 @@ TEST_F(GameDataTest, TimeComesFromTheGameClock)
 TEST_F(GameDataTest, EventModes)
 {
     for (int mode = 0; mode <= 14; ++mode) {
-        rm->setGameMode(mode);
+        rm->setGameMode(gameModeFromStored(mode));
         EXPECT_EQ(GameManager::isEvent(), mode != 1) << mode;
         EXPECT_EQ(GameManager::isUserEvent(), mode == 13 || mode == 14) << mode;
     }

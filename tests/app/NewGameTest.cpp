@@ -34,7 +34,7 @@ TEST_F(NewGame, FirstStartWritesTheWholeNewGameOnOneTimeBase)
     EXPECT_TRUE(store->loadBool(savekeys::kSaveInitialised));
     EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneOpening);
     EXPECT_EQ(rm->getNowAreaNumber(), 0);
-    EXPECT_EQ(rm->getGameMode(), 0);
+    EXPECT_EQ(rm->getGameMode(), GameMode::NewGame);
     EXPECT_FALSE(rm->isButtonMask(0xffff));
     for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
         EXPECT_EQ(t, fixture::kStartMs);

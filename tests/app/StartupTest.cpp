@@ -9,7 +9,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameScene.h"

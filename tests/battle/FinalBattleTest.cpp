@@ -3,7 +3,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleEndingLayer.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "story/EndingLayer.h"
 #include "widgets/GameEvents.h"
@@ -96,7 +96,7 @@ TEST_F(FinalBattleTest, TheEndingScreensRunTheirWholeSequenceThenTellTheTalk)
         EndingLayer* ending = EndingLayer::create(c.kind);
         ASSERT_NE(ending, nullptr);
         scene->addChild(ending);
-        EXPECT_EQ(rm->getGameMode(), c.modeAfter);
+        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
         seconds(c.seconds - 0.1);
         EXPECT_EQ(heardCount(story::kEndScript), 0);
         seconds(0.2);

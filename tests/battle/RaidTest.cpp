@@ -7,6 +7,9 @@
 #include "story/TalkLayer.h"
 #include "widgets/GameEvents.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using eng::Value;
@@ -87,6 +90,81 @@ TEST_F(RaidTest, ARaidComesThrowsAndLeavesOnTheWallClockAndIsRecordedOnce)
     EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 61000);
 }
 
+TEST_F(RaidTest, TheFirstThrowComesOneSecondLaterThanTheThrowsAfterIt)
+{
+    changeGameTable([](eng::ValueMap& game) { game["time_enemy_attack"] = Value("3-3"); });
+    rm->setEnemyTime(clock->nowMs() + 1000);
+    start();
+    rm->setPeaceCount(1000.0);
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0));
+    const long long appeared = clock->nowMs();
+
+    // The moments the shares are taken, from the enemy's appearance.
+    std::vector<long long> throws;
+    double taken = 0.0;
+    framesUntil(
+        [&] {
+            if (rm->getEnemyAttackCountTotal() != taken) {
+                taken = rm->getEnemyAttackCountTotal();
+                throws.push_back(clock->nowMs() - appeared);
+            }
+            return throws.size() == 3;
+        },
+        12.0);
+    ASSERT_EQ(throws.size(), 3u);
+    // Each throw comes on the first frame (of 16 or 17 ms) past its due time.
+    EXPECT_GT(throws[0], 4000);
+    EXPECT_LE(throws[0], 4017);
+    for (size_t i = 1; i < throws.size(); ++i) {
+        EXPECT_GT(throws[i] - throws[i - 1], 3000) << "throw " << i;
+        EXPECT_LE(throws[i] - throws[i - 1], 3017) << "throw " << i;
+    }
+}
+
+TEST_F(RaidTest, AThrowDueInTheFrameTheEnemyLeavesIsThrownAndItLeavesOnTheNextFrame)
+{
+    start();
+    raidUnderWay();
+    rm->setPeaceCount(1000.0);
+    clock->set(clock->nowMs()); // whole milliseconds: the next frame comes 16 ms on
+    const long long nextFrame = clock->nowMs() + 16;
+    rm->setEnemyTime(nextFrame);
+    rm->setEnemyTime2(nextFrame - 1);
+
+    frames(1);
+    ASSERT_EQ(clock->nowMs(), nextFrame);
+    EXPECT_EQ(rm->getEnemyStatus(), 1) << "it leaves only once its time is past";
+    const double share = rm->getEnemyAttackCountTotal();
+    EXPECT_GT(share, 0.0) << "the throw due before it comes in this frame";
+
+    frames(1);
+    EXPECT_EQ(rm->getEnemyStatus(), 2);
+    const auto raids = history();
+    ASSERT_EQ(raids.size(), 1u);
+    EXPECT_DOUBLE_EQ(raids[0].damage, share);
+}
+
+TEST_F(RaidTest, WithoutAPositiveDamageDivisorABombTakesNothing)
+{
+    start();
+    for (const char* divisor : {"0", "-4", "(none)"}) {
+        SCOPED_TRACE(divisor);
+        changeGameTable([&](eng::ValueMap& game) {
+            if (std::string(divisor) == "(none)") {
+                game.erase("time_enemy_dam");
+            } else {
+                game["time_enemy_dam"] = Value(std::stod(divisor));
+            }
+        });
+        rm->setPeaceCount(1000.0);
+        rm->setEnemyAttackCount(0.0);
+        rm->setEnemyAttackCountTotal(0.0);
+        raid->calcDamage();
+        EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
+        EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+    }
+}
+
 TEST_F(RaidTest, TheFirstBombToLandTakesEveryPendingShare)
 {
     start();
@@ -108,7 +186,7 @@ TEST_F(RaidTest, TheFirstBombToLandTakesEveryPendingShare)
 TEST_F(RaidTest, DuringAReplayBombsFlyButTakeNoPeace)
 {
     start();
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     rm->setPeaceCount(1000.0);
     raid->calcDamage();
     EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 100.0);
@@ -176,7 +254,7 @@ TEST_F(RaidTest, TheEnemyNeverComesHomeToTheLastAreaOrAfterTheEnding)
         rm->setEnemyTime(clock->nowMs() - 1000);
         const int cameBefore = rm->getEnemyIn();
         start();
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         frames(30);
         EXPECT_EQ(rm->getEnemyStatus(), 0);
         EXPECT_EQ(rm->getEnemyIn(), cameBefore);
@@ -190,7 +268,7 @@ TEST_F(RaidTest, TheBattleResultSendsAPresentEnemyAwayAsARaidOnItsOwn)
     start();
     raidUnderWay();
     rm->setEnemyAttackCountTotal(42.0);
-    rm->setGameMode(4);
+    rm->setGameMode(GameMode::BattleResult);
     frames(1);
     EXPECT_EQ(rm->getEnemyStatus(), 2);
     const auto raids = history();
@@ -205,7 +283,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     rm->setPeaceCount(500.0);
     start();
     frames(1); // the tutorial check starts the raid in free play
-    EXPECT_EQ(rm->getGameMode(), 10);
+    EXPECT_EQ(rm->getGameMode(), GameMode::TutorialRaid);
     EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
     EXPECT_EQ(rm->getEnemyIn(), 1);
     frames(60);
@@ -219,7 +297,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     EXPECT_EQ(find<TalkLayer>(), nullptr);
 
     frames(5 * 60);
-    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
 }
 
@@ -256,9 +334,9 @@ TEST_F(RaidTest, TheRaidsTalkResumedAfterARestartFindsTheEnemyOnTheField)
 {
     rm->setGameFlag(3, 1);
     rm->setGameFlag(4, 0);
-    rm->setGameMode(9); // the game went down during the raid's talk
+    rm->setGameMode(GameMode::Tutorial4); // the game went down during the raid's talk
     start();
-    EXPECT_EQ(rm->getGameMode(), 9);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
     frames(60);
     EXPECT_TRUE(enemy()->isVisible());

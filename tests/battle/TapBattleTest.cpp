@@ -56,6 +56,16 @@ protected:
         return label ? label->getString() : "(none)";
     }
 
+    // What the integer file holds for `key` once every save has reached the disk;
+    // -1 when it holds nothing.
+    [[nodiscard]] int intOnDisk(const char* key) const
+    {
+        StorageManager::getInstance()->flush();
+        const auto onDisk = eng::plist::readFile(saves + StorageManager::kIntFile);
+        const auto found = onDisk.find(key);
+        return found == onDisk.end() ? -1 : found->second.asInt();
+    }
+
     void confirm(ResultLayer& result) { tapNode(*result.getPopup()->getChildByTag(ResultLayer::kButtonTag)); }
 };
 
@@ -65,7 +75,7 @@ TEST_F(TapBattleTest, TenTapsTakeTheFortDownByThePeaceAndMoreTapsStillShowTheirD
     rm->setAreaFortHp(1000.0);
     BattleLayer* battle = openCountdown(1000.0);
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(rm->getGameMode(), 3);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Battle);
     EXPECT_EQ(rm->getAttackCount(), 1);
     for (int i = 0; i < 12; ++i) {
         tap(kOnTheField + eng::Vec2(static_cast<float>(i * 10), 0.f));
@@ -81,7 +91,7 @@ TEST_F(TapBattleTest, TenTapsTakeTheFortDownByThePeaceAndMoreTapsStillShowTheirD
     EXPECT_EQ(find<BattleLayer>(), nullptr);
     EXPECT_LT(rm->getPeaceCount(), 30.0) << "the peace in battle is spent (a few seconds of production are left)";
     EXPECT_EQ(rm->getAttackTapCount(), 12);
-    EXPECT_EQ(rm->getGameMode(), 4) << "a fallen fort waits for its confirmation";
+    EXPECT_EQ(rm->getGameMode(), GameMode::BattleResult) << "a fallen fort waits for its confirmation";
 
     const ResultLayer& result = *find<ResultLayer>();
     EXPECT_EQ(textOf(result, "result_peace"), "1,000");
@@ -98,7 +108,7 @@ TEST_F(TapBattleTest, ABattleWithoutTapsStillSpendsThePeaceExceptInAReplay)
         SCOPED_TRACE(mode);
         writeStartedGame();
         start();
-        rm->setGameMode(mode);
+        rm->setGameMode(gameModeFromStored(mode));
         ASSERT_NE(openCountdown(500.0), nullptr);
         ASSERT_TRUE(framesUntil([&] { return find<ResultLayer>() != nullptr; }, 7.0));
         if (mode == 1)
@@ -107,7 +117,7 @@ TEST_F(TapBattleTest, ABattleWithoutTapsStillSpendsThePeaceExceptInAReplay)
             EXPECT_GE(rm->getPeaceCount(), 500.0);
         EXPECT_EQ(textOf(*find<ResultLayer>(), "result_damage"), "0");
         EXPECT_EQ(rm->getAreaFortHp(), rm->getAreaFortHpMax(1));
-        EXPECT_EQ(rm->getGameMode(), mode == 1 ? 1 : 13) << "a standing fort goes back to free play";
+        EXPECT_EQ(toStored(rm->getGameMode()), mode == 1 ? 1 : 13) << "a standing fort goes back to free play";
         host->events.clear();
         confirm(*find<ResultLayer>());
         EXPECT_EQ(find<ResultLayer>(), nullptr);
@@ -176,7 +186,7 @@ TEST_F(TapBattleTest, ClosingTheFirstPopupEndsTheBattleBeforeItStarts)
     EXPECT_EQ(rm->getReqAdInter(), 4);
     frames(10);
     EXPECT_EQ(find<BattleLayer>(), nullptr);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     EXPECT_EQ(rm->getAttackCount(), 0);
 }
 
@@ -198,14 +208,14 @@ TEST_F(TapBattleTest, TheFortLineFollowsWhatIsLeftOfTheFort)
 
 TEST_F(TapBattleTest, AFallenFortNotYetConfirmedIsShownAgainAfterARestart)
 {
-    rm->setGameMode(4);
+    rm->setGameMode(GameMode::BattleResult);
     rm->setAreaFortHp(0.0);
     rm->setAttackInPeace(2500.0);
     rm->setAttackTapCount(9);
     start();
     ResultLayer* result = find<ResultLayer>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(rm->getGameMode(), 4);
+    EXPECT_EQ(rm->getGameMode(), GameMode::BattleResult);
     EXPECT_EQ(textOf(*result, "result_taps"), "9回");
     EXPECT_EQ(textOf(*result, "result_damage"), "2,250");
     // Cheering: three people and the princess.
@@ -225,13 +235,13 @@ TEST_F(TapBattleTest, ABattleCutOffAfterItsFortFellShowsItsResultAfterARestart)
     for (Case c : {Case{0.0, true, 4}, Case{100.0, false, 1}}) {
         SCOPED_TRACE(c.fortHp);
         writeStartedGame(2);
-        rm->setGameMode(3);
+        rm->setGameMode(GameMode::Battle);
         rm->setAreaFortHp(c.fortHp);
         rm->setAttackInPeace(2500.0);
         rm->setAttackTapCount(9);
         start();
         EXPECT_EQ(find<ResultLayer>() != nullptr, c.resultShown);
-        EXPECT_EQ(rm->getGameMode(), c.modeAfter);
+        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
     }
 }
 
@@ -252,7 +262,7 @@ TEST_F(TapBattleTest, ConfirmingAFallenFortClearsTheAreaAndMovesOn)
         heard.clear();
         rm->setAreaFortHp(0.0);
         rm->setAttackTapCount(5);
-        rm->setGameMode(c.mode);
+        rm->setGameMode(gameModeFromStored(c.mode));
         auto* result = ResultLayer::create();
         ASSERT_NE(result, nullptr);
         scene->addChild(result);
@@ -264,9 +274,12 @@ TEST_F(TapBattleTest, ConfirmingAFallenFortClearsTheAreaAndMovesOn)
         if (c.nextArea != c.area) {
             EXPECT_EQ(rm->getAreaFortHp(), rm->getAreaFortHpMax(c.nextArea));
             // The new area's story starts: a stage story, or the ending in the last area.
-            EXPECT_EQ(rm->getGameMode(), c.nextArea == 13 ? 5 : 2);
+            EXPECT_EQ(rm->getGameMode(), c.nextArea == 13 ? GameMode::EndingStory : GameMode::StageStory);
         }
         EXPECT_EQ(host->events, std::vector<int>{(c.area - 1) * 5 + 35});
+        // On disk at once: a game killed now resumes in the new area.
+        EXPECT_EQ(intOnDisk(savekeys::kNowAreaNumber), c.nextArea);
+        EXPECT_EQ(intOnDisk(savekeys::kGameMode), toStored(rm->getGameMode()));
         eng::Director::getInstance()->reset();
     }
 }

@@ -7,7 +7,7 @@
 #include "Markup.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/scene/TextLayout.h"
-#include "story/LabelEvents.h"
+#include "widgets/LabelEvents.h"
 
 #include <cmath>
 #include <functional>

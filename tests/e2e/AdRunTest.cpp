@@ -204,13 +204,23 @@ TEST_F(AdRun, TheBackKeyLeavesThroughTheExitInterstitialWithTheGameSaved)
     std::filesystem::remove_all(saveDir);
     std::filesystem::create_directories(saveDir);
     writeLaterStartSave(saveDir);
-    // A second back key during the exit does nothing; closing the ad ends the game.
-    const HeadlessRun run =
-        play(e2e::backKeyAndQuit() + "wait 1\nkey back\nwait 1\n" + tapOn(*close) + "wait 1\nquit\n");
+    // Closing the ad ends the game.
+    const HeadlessRun run = play(e2e::backKeyAndQuit() + "wait 1\n" + tapOn(*close) + "wait 1\nquit\n");
     ASSERT_EQ(run.exitStatus, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back().rfind("ok tap", 0), 0u) << "the game ran on after the exit: " << run.lines.back();
     // Three seconds of play and more were saved on the way out.
+    EXPECT_GT(storedDouble(saveDir, savekeys::kPeaceCount), 100.0);
+}
+
+TEST_F(AdRun, TheBackKeyDuringTheExitInterstitialClosesItAsItsCloseButtonDoes)
+{
+    writeLaterStartSave(saveDir);
+    const HeadlessRun run = play(e2e::backKeyAndQuit() + "wait 1\nkey back\nwait 1\nframes 1\nquit\n");
+    ASSERT_EQ(run.exitStatus, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("ok key back", 0), 0u)
+        << "the game ran on after the back key: " << run.lines.back();
     EXPECT_GT(storedDouble(saveDir, savekeys::kPeaceCount), 100.0);
 }
 

@@ -30,7 +30,7 @@ void writeSave(const std::filesystem::path& folder, int area, int level,
     auto* rm = &openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
     rm->setNowAreaNumber(area);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->clearButtonMask();
     for (int flag = 0; flag <= 4; ++flag)
         rm->setGameFlag(flag, 1);

@@ -1,14 +1,16 @@
 // The real program driven as a hostile tester would: writes that fail are errors,
-// numbers out of range are refused, and a clock jump while the game runs is time
-// away, not play.
+// numbers out of range are refused, a clock jump while the game runs is time away,
+// not play, and a second copy on one save folder does not start.
 
 #include "HeadlessRun.h"
+#include "InteractiveRun.h"
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "support/StartedGameSave.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace e2e {
 namespace {
@@ -62,6 +64,36 @@ TEST_F(HostileDriverRun, AClockJumpWhileTheGameRunsIsSettledAsTimeAway)
     const double playingRate = rm.getCalcSecCount();
     EXPECT_GT(gained, 315576000.0 * rm.getCalcSecCountBack() * 0.9);
     EXPECT_LT(gained, 315576000.0 * playingRate / 2) << "not credited at the playing rate";
+}
+
+TEST_F(HostileDriverRun, ADumpOrShotNamingAFifoIsAnErrorAndNothingWaitsForAReader)
+{
+    const std::filesystem::path fifo = saveDir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const HeadlessRun run = HeadlessRun::run(GAME, "wait 0.5\ndump " + fifo.string() + "\nshot " + fifo.string() +
+                                                       "\ndump fine.json\nquit\n");
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(hasLineStarting(run, "error dump " + fifo.string() + ": "));
+    EXPECT_TRUE(hasLineStarting(run, "error shot " + fifo.string() + ": "));
+    EXPECT_TRUE(hasLineStarting(run, "ok dump fine.json"));
+}
+
+TEST_F(HostileDriverRun, AScriptThatIsAFolderAnEmptySaveFolderAndASecondCopyEndWithStatusTwo)
+{
+    EXPECT_EQ(HeadlessRun::run(GAME, "quit\n", {"--script", "/"}).exitStatus, 2);
+    EXPECT_EQ(HeadlessRun::run(GAME, "quit\n", {"--save-dir", ""}).exitStatus, 2);
+
+    // The first copy holds the folder while it runs; the second leaves it alone.
+    InteractiveRun first(GAME, saveDir);
+    ASSERT_TRUE(first.started());
+    EXPECT_EQ(first.send("wait 1"), "ok wait 1");
+    const HeadlessRun second = HeadlessRun::run(GAME, "wait 1\nquit\n", {"--save-dir", saveDir.string()});
+    EXPECT_EQ(second.exitStatus, 2);
+    EXPECT_TRUE(second.lines.empty()) << "it ran no command";
+    EXPECT_EQ(first.send("quit"), "ok quit");
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(HeadlessRun::run(GAME, "wait 1\nquit\n", {"--save-dir", saveDir.string()}).exitStatus, 0)
+        << "the folder is free once the first copy ended";
 }
 
 } // namespace

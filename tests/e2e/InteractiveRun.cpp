@@ -11,7 +11,8 @@ extern char** environ;
 
 namespace e2e {
 
-InteractiveRun::InteractiveRun(const std::string& program, const std::filesystem::path& saveFolder)
+InteractiveRun::InteractiveRun(const std::string& program, const std::filesystem::path& saveFolder,
+                               const std::vector<std::string>& extraArguments)
 {
     int toChild[2];
     int fromChild[2];
@@ -31,6 +32,7 @@ InteractiveRun::InteractiveRun(const std::string& program, const std::filesystem
     std::vector<std::string> words = {program,        "--headless",         "--save-dir", saveFolder.string(),
                                       "--resources",  PEACE_TEST_RESOURCES, "--seed",     "7",
                                       "--start-time", "1767225600000"};
+    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
     for (auto& word : words)
         arguments.push_back(word.data());

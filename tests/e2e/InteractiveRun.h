@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace e2e {
 
 class InteractiveRun {
 public:
     // Starts `program` with its saves in `saveFolder`.
-    InteractiveRun(const std::string& program, const std::filesystem::path& saveFolder);
+    InteractiveRun(const std::string& program, const std::filesystem::path& saveFolder,
+                   const std::vector<std::string>& extraArguments = {});
     InteractiveRun(const InteractiveRun&) = delete;
     InteractiveRun& operator=(const InteractiveRun&) = delete;
     // Ends the input and waits for the program.

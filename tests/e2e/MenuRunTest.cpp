@@ -5,6 +5,7 @@
 #include "InteractiveRun.h"
 #include "Json.h"
 #include "SaveFolderRun.h"
+#include "app/QuitQuestionLayer.h"
 #include "engine/io/Clock.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
@@ -210,6 +211,39 @@ TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
     const auto rateText = [](const Json& dump) { return (*findNodeByName(dump["scene"], "peace_rate"))["text"].text; };
     EXPECT_NE(rateText(after), rateText(before));
     EXPECT_GT(std::stod(rateText(after)), std::stod(rateText(before))) << "the HUD shows the higher rate";
+    EXPECT_EQ(game->finish(), 0);
+}
+
+TEST_F(MenuRun, TheBackKeyClosesThePopupThenTheMenuAndOnlyThenAsksToQuit)
+{
+    writeSave(saveDir, 1000.0);
+    startGame();
+    send(kTapAreaButton);
+    send("wait 0.5");
+    send(kTapAreaRow1);
+    send("wait 0.3");
+    ASSERT_NE(findClass(dump("popup")["scene"], "MenuPopupLvUpLayer"), nullptr);
+
+    send("key back");
+    send("wait 0.5");
+    const Json popupClosed = dump("popup_closed");
+    EXPECT_EQ(findClass(popupClosed["scene"], "MenuPopupLvUpLayer"), nullptr) << "the popup closes first";
+    EXPECT_NE(findClass(popupClosed["scene"], "MenuAreaLayer"), nullptr) << "the menu under it stays";
+    EXPECT_FALSE(popupClosed.fields.count("notice") && findNodeByName(popupClosed["notice"], QuitQuestionLayer::kName));
+
+    send("key back");
+    send("wait 0.8");
+    const Json menuClosed = dump("menu_closed");
+    EXPECT_EQ(findClass(menuClosed["scene"], "MenuAreaLayer"), nullptr) << "then the menu closes";
+    EXPECT_FALSE(menuClosed.fields.count("notice") && findNodeByName(menuClosed["notice"], QuitQuestionLayer::kName));
+
+    send("key back");
+    send("wait 0.3");
+    shot("back_key_question");
+    const Json asked = dump("asked");
+    ASSERT_TRUE(asked.fields.count("notice"));
+    EXPECT_NE(findNodeByName(asked["notice"], QuitQuestionLayer::kName), nullptr)
+        << "with nothing open the back key asks whether to quit";
     EXPECT_EQ(game->finish(), 0);
 }
 

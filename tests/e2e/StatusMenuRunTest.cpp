@@ -171,7 +171,7 @@ TEST_F(StatusMenuRun, TheRewardCodeTypedInTheMenuGivesThreeBoostsOnce)
 TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
 {
     writeSave(saveDir, [](ResourcesManager& rm) {
-        rm.setItemUse(1, 2);
+        rm.setItemUse(ItemKind::Guard, 2);
         rm.setPeaceCount(100000.0);
     });
     {
@@ -198,7 +198,7 @@ TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
     EXPECT_GE(raids, 2);
     EXPECT_LE(raids, 5);
     EXPECT_EQ(rm.getEnemyProtect(), 2);
-    EXPECT_EQ(rm.getItemUse(1), 0);
+    EXPECT_EQ(rm.getItemUse(ItemKind::Guard), 0);
     // Oldest first: the two guarded raids, then those that cost peace.
     const int firstRow = 5 - raids;
     for (int row = firstRow; row < 5; ++row) {

@@ -137,7 +137,7 @@ protected:
             rm.setGameFlag(flag, 0);
         for (int area = 0; area <= 13; ++area)
             rm.setAreaEventFlag(area, false);
-        rm.setGameMode(0);
+        rm.setGameMode(GameMode::NewGame);
         StorageManager::getInstance()->save();
         StorageManager::getInstance()->flush();
         eng::Clock::install(nullptr);
@@ -319,7 +319,7 @@ TEST_F(TutorialRun, AGameKilledInTheMiddleOfATutorialPlaysItAgainWithoutASecondG
         rm.setNowAreaNumber(1);
         rm.setAreaEventFlag(0, true);
         rm.setAreaEventFlag(1, true);
-        rm.setGameMode(1);
+        rm.setGameMode(GameMode::FreePlay);
         rm.setPeaceCount(20);
         StorageManager::getInstance()->save();
         StorageManager::getInstance()->flush();

@@ -3,18 +3,18 @@
 #include "engine/action/Animation.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 
 #include <gtest/gtest.h>
 

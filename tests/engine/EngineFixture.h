@@ -2,7 +2,7 @@
 // A running scene on the director, and frames of a fixed length.
 
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

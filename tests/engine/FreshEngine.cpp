@@ -5,12 +5,12 @@
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Random.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/SocialPostAnswers.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ void resetEngine()
     eng::Clock::install(nullptr);
     eng::Random::getInstance().useSystemSource();
     eng::AudioEngine::install(nullptr);
-    eng::platform::TextInput::install(nullptr);
-    eng::platform::UrlLauncher::install(nullptr);
+    eng::ui::TextInput::install(nullptr);
+    eng::ui::UrlLauncher::install(nullptr);
     eng::platform::SocialPostAnswers::getInstance().clear();
 }
 

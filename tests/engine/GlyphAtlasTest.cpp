@@ -2,7 +2,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/render/StencilCompose.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include "EngineFixture.h"
 #include "engine/action/Actions.h"

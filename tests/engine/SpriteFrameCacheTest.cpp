@@ -3,8 +3,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
 #include <filesystem>

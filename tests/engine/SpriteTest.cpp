@@ -7,8 +7,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -55,6 +55,8 @@ TEST(TextLayout, BreaksAtTheMaximumWidth)
         {"あいうえお", 30.f, {"あいう", "えお"}},
         // Latin words stay whole; the space stays at the end of its line.
         {"hello world foo", 30.f, {"hello ", "world ", "foo"}},
+        // A word that fills the line exactly stays on it, its space hanging past the end.
+        {"abcdef gh", 30.f, {"abcdef ", "gh"}},
         // Mixed: the word moves down whole.
         {"あいabc", 30.f, {"あい", "abc"}},
         // A word wider than a line breaks where it must.
@@ -119,6 +121,8 @@ TEST(TextLayout, AlignsVerticallyInsideFixedDimensions)
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes)
 {
     EXPECT_EQ(decodeUtf8("aあ😀"), std::u32string(U"aあ😀"));
+    EXPECT_EQ(decodeUtf8("é×"), std::u32string(U"é×")); // two bytes each
     EXPECT_EQ(decodeUtf8("a\xE3\x81"), std::u32string(U"a\uFFFD\uFFFD"));
     EXPECT_EQ(encodeUtf8(U"aあ😀"), "aあ😀");
+    EXPECT_EQ(encodeUtf8(U"é×"), "é×");
 }

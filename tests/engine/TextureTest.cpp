@@ -1,7 +1,7 @@
 // Textures of PNG files are measured when made and decoded when their pixels are
 // first asked for; once a renderer holds them the memory copy may go and comes back
 // from the file on demand.
-#include "engine/scene/Texture.h"
+#include "engine/render/Texture.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "field/PeoplesLayer.h"
 #include "support/GameDataFixture.h"

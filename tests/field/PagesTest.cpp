@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         FieldTest::SetUp();
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         // The real arrows and characters, so that they have a size to be touched.
         for (const char* sheet : {"/Images/tex_ui_main.plist", "/Images/character/tex_chara_01.plist",
                                   "/Images/character/tex_guard_01.plist"})
@@ -105,11 +105,11 @@ TEST_F(PagesTest, ArrowsWorkOnlyWhileShownAndInFreePlay)
 
     pages->getPageView()->changeToPage(0); // the arrows show again for two seconds
     frames(15);
-    rm->setGameMode(2);
+    rm->setGameMode(GameMode::StageStory);
     tap(middleOf(right));
     frames(30);
     EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 0) << "only in free play";
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     tap(middleOf(right));
     frames(30);
     EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 1);
@@ -136,7 +136,7 @@ TEST_F(PagesTest, SwipesUpAskForTheBattleOnlyWhereAndWhenTheyMay)
     EXPECT_TRUE(heard.empty());
 
     rm->setGameFlag(5, 0);
-    rm->setGameMode(8); // a tutorial waits for the swipe
+    rm->setGameMode(GameMode::Tutorial3); // a tutorial waits for the swipe
     drag(start, start + eng::Vec2(0, 400));
     EXPECT_EQ(heard, std::vector<std::string>{events::kTutorialControlUsed});
 }

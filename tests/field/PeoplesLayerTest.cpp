@@ -178,7 +178,7 @@ TEST_F(FieldTest, BombCountsNeverGoBelowZeroPeaceNeverBelowZeroAndReplaysLoseNot
     };
     const Case cases[] = {{1, 100, 300, 0}, {13, 100, 60, 100}, {14, 500, 60, 500}, {1, 500, 60, 440}};
     for (const Case& c : cases) {
-        rm->setGameMode(c.mode);
+        rm->setGameMode(gameModeFromStored(c.mode));
         rm->setPeaceCount(c.peace);
         rm->setEnemyAttackCount(c.damage);
         dispatch(bomb, impactAt(0, 0, 0));

@@ -109,7 +109,7 @@ TEST_F(RareRewardTest, TheBannerAndTheWallStepAsideWhileThePopupIsOpenAndComeBac
     const std::pair<int, bool> cases[] = {{1, true}, {8, false}}; // free play, the raid tutorial
     for (auto [mode, back] : cases) {
         SCOPED_TRACE(mode);
-        rm->setGameMode(mode);
+        rm->setGameMode(gameModeFromStored(mode));
         host->adCalls.clear();
         PopupRareFound* found = PopupRareFound::create(4);
         layer->addChild(found);

@@ -4,7 +4,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/AdStandInOptions.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "host/ads/AdStandInSettings.h"

@@ -1,10 +1,10 @@
 #include "host/MachineHost.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/Scheduler.h"
 #include "engine/platform/SocialPostAnswers.h"
-#include "engine/platform/UrlLauncher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/ui/UrlLauncher.h"
 #include "host/AnalyticsLog.h"
 #include "services/NativeLink.h"
 #include "services/SnsManager.h"
@@ -21,14 +21,14 @@ protected:
         GameDataTest::SetUp();
         MachineHost::install();
         eng::platform::SocialPostAnswers::getInstance().clear();
-        auto recorder = std::make_unique<eng::platform::RecordingUrlLauncher>();
+        auto recorder = std::make_unique<eng::ui::RecordingUrlLauncher>();
         launcher = recorder.get();
-        eng::platform::UrlLauncher::install(std::move(recorder));
+        eng::ui::UrlLauncher::install(std::move(recorder));
     }
     void TearDown() override
     {
         NativeLink::setHost(nullptr);
-        eng::platform::UrlLauncher::install(nullptr);
+        eng::ui::UrlLauncher::install(nullptr);
         GameDataTest::TearDown();
     }
     std::vector<std::string> analyticsLines() const
@@ -41,7 +41,7 @@ protected:
     }
     static void nextFrame() { eng::Director::getInstance()->getScheduler()->update(1.f / 60); }
 
-    eng::platform::RecordingUrlLauncher* launcher = nullptr;
+    eng::ui::RecordingUrlLauncher* launcher = nullptr;
 };
 
 TEST_F(OnThisMachine, AnalyticsReportsBecomeJsonLinesInTheWritableFolder)

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Installs a build under a fresh prefix as a player would (`cmake --install`) and
 checks what lands there: the program, which finds its resources on its own, the
-launcher entry, an icon of every size, and a manifest naming every file, which is
-what uninstalling removes.
+launcher entry, an icon of every size, the software centres' description (valid
+AppStream), and a manifest naming every file, which the uninstall target removes
+with the game's folders.
 
 usage: check_install.py BUILD_DIR
 """
 import configparser
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -45,9 +47,24 @@ def check(prefix, build):
         assert "cannot" not in run.stderr, run.stderr
         assert '"TopScene"' in Path(elsewhere, "splash.json").read_text(encoding="utf-8")
 
+    metainfo = prefix / "share" / "metainfo" / "peace.metainfo.xml"
+    assert metainfo.is_file(), "no AppStream description"
+    if shutil.which("appstreamcli"):
+        valid = subprocess.run(["appstreamcli", "validate", "--no-net", str(metainfo)], capture_output=True, text=True)
+        assert valid.returncode == 0, valid.stdout + valid.stderr
+
     listed = {Path(line) for line in (build / "install_manifest.txt").read_text().split("\n") if line}
     files = {path for path in prefix.rglob("*") if path.is_file()}
     assert files == listed, f"installed but not in the manifest: {sorted(files - listed)[:5]}"
+
+
+def check_uninstall(prefix, build):
+    subprocess.run(["cmake", f"-DMANIFEST={build / 'install_manifest.txt'}", "-P",
+                    str(Path(__file__).resolve().parents[2] / "resources" / "uninstall.cmake")],
+                   check=True, stdout=subprocess.DEVNULL)
+    left = [path for path in prefix.rglob("*") if path.is_file()]
+    assert not left, f"left after uninstalling: {left[:5]}"
+    assert not (prefix / "share" / "peace").exists(), "the game's folders stay after uninstalling"
 
 
 def main():
@@ -60,6 +77,7 @@ def main():
             subprocess.run(["cmake", "--install", str(build), "--prefix", prefix], check=True,
                            stdout=subprocess.DEVNULL)
             check(Path(prefix), build)
+            check_uninstall(Path(prefix), build)
     finally:
         if kept is None:
             manifest.unlink(missing_ok=True)

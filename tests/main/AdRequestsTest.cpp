@@ -11,13 +11,13 @@ TEST_F(AdRequests, OneRequestIsTakenEachFrameOfFreePlayOldestFirst)
 {
     ASSERT_NE(startScene(), nullptr);
     frames(1);
-    rm->setGameMode(2); // a story is playing
+    rm->setGameMode(GameMode::StageStory); // a story is playing
     rm->reqAdInter(3);
     rm->reqAdInter(5);
     frames(3);
     EXPECT_EQ(rm->getAdKey(3), 0) << "requests wait for free play";
 
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     frames(1);
     EXPECT_EQ(rm->getAdKey(3), 1);
     EXPECT_EQ(rm->getAdKey(5), 0);

@@ -27,10 +27,10 @@ TEST_F(MainSceneTest, StartingPicksUpOrHealsTheStoredMode)
         SCOPED_TRACE(c.storedMode * 100 + c.area);
         writeStartedGame(c.area);
         rm->setAreaEventFlag(c.area, c.storySeen);
-        rm->setGameMode(c.storedMode);
+        rm->setGameMode(gameModeFromStored(c.storedMode));
         rm->onButtonMask(ResourcesManager::eMaskAll);
         ASSERT_NE(startScene(), nullptr);
-        EXPECT_EQ(rm->getGameMode(), c.expectedMode);
+        EXPECT_EQ(toStored(rm->getGameMode()), c.expectedMode);
         // Every button is unlocked, then a talk that starts locks them while it runs.
         EXPECT_EQ(rm->isButtonMask(ResourcesManager::eMaskAll), c.expectedMode != 1);
         eng::Director::getInstance()->reset();
@@ -69,11 +69,11 @@ TEST_F(TutorialCheckTest, TutorialTwoStartsWhenTheNextLevelOfAreaOneIsAffordable
 {
     rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1) - 1);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
 
     rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1));
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), 7);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial2);
     EXPECT_EQ(closes, 2) << "open popups close first, and again as the talk starts";
 }
 
@@ -82,7 +82,7 @@ TEST_F(TutorialCheckTest, TutorialThreeStartsAtLevelFiveOfAreaOne)
     rm->setGameFlag(2, 1);
     rm->setAreaLevel(1, 5);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), 8);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial3);
 }
 
 TEST_F(TutorialCheckTest, NothingStartsOutsideFreePlayOrBeforeTheAreaStory)
@@ -90,11 +90,11 @@ TEST_F(TutorialCheckTest, NothingStartsOutsideFreePlayOrBeforeTheAreaStory)
     rm->setPeaceCount(1e9);
     rm->setAreaEventFlag(1, false);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     rm->setAreaEventFlag(1, true);
-    rm->setGameMode(3);
+    rm->setGameMode(GameMode::Battle);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), 3);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Battle);
     EXPECT_EQ(closes, 0);
 }
 

@@ -65,7 +65,7 @@ TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 {
     rm->onButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
     tap(buttons->getMenuButton(1));
-    rm->setGameMode(6);
+    rm->setGameMode(GameMode::Tutorial1);
     tap(buttons->getAttackButton());
     EXPECT_TRUE(heard_.empty());
     EXPECT_EQ(sounds(), 0u);
@@ -73,7 +73,7 @@ TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 
 TEST_F(ButtonLayerTest, DuringATutorialAnUnlockedButtonTellsTheTutorialAndStillOpens)
 {
-    rm->setGameMode(7);
+    rm->setGameMode(GameMode::Tutorial2);
     rm->onButtonMask(ResourcesManager::eMaskAll);
     rm->offButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
     tap(buttons->getMenuButton(1));

@@ -1,8 +1,8 @@
 #include "main/FortLayer.h"
 
 #include "MainSceneFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
 
 namespace {
 

@@ -44,10 +44,10 @@ TEST_F(MenuEventsTest, AStageStorysClearPopupLeadsBackToFreePlay)
     MainGameScene* main = startScene();
     ASSERT_NE(main, nullptr);
     frames(1);
-    EXPECT_EQ(rm->getGameMode(), 2);
+    EXPECT_EQ(rm->getGameMode(), GameMode::StageStory);
     broadcast(story::kTalkFinished, std::string("txt_stage02"));
     frames(40);
-    EXPECT_EQ(rm->getGameMode(), 12);
+    EXPECT_EQ(rm->getGameMode(), GameMode::ClearPopup);
     PopupClearLayer* popup = childOf<PopupClearLayer>(main);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getClearFlag(), PopupClearLayer::kStageClear);
@@ -61,7 +61,7 @@ TEST_F(MenuEventsTest, AStageStorysClearPopupLeadsBackToFreePlay)
     frames(1);
     dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, at);
     frames(20);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     EXPECT_EQ(childOf<PopupClearLayer>(main), nullptr);
 }
 

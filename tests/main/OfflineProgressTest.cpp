@@ -1,9 +1,11 @@
 #include "main/OfflineProgress.h"
 
 #include "MainSceneFixture.h"
+#include "state/SaveKeys.h"
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,15 +36,21 @@ protected:
         scene->calcBackGround();
     }
 
-    // Raids exactly `minutes` apart, `throws` throws each.
-    void raidsEvery(int minutes, int throws)
+    // Raids exactly `minutes` apart, `throws` throws each, each throw taking
+    // 1/`divisor` of the peace.
+    void raidsEvery(int minutes, int throws, double divisor = 10.0)
     {
         changeGameTable([&](eng::ValueMap& game) {
             game["time_enemy_back_attack"] = Value(std::to_string(minutes) + "-" + std::to_string(minutes));
             game["time_enemy_dis"] = Value(std::to_string(throws) + "-" + std::to_string(throws));
             game["time_enemy_attack"] = Value("0-0");
+            game["time_enemy_dam"] = Value(divisor);
         });
     }
+
+    // Settles an absence of three times the walked raids at once and in pieces
+    // short enough to be walked whole, and holds the two to the same figures.
+    void farLongerAbsenceSettlesAsTheWalk();
 
     MainGameScene* scene = nullptr;
 };
@@ -94,10 +102,10 @@ TEST_F(OfflineProgressTest, AnAbsenceShorterThanTheRaidIntervalOnlyProduces)
 TEST_F(OfflineProgressTest, GuardChargesStopTheFirstRaidsAndTheRestCostPeace)
 {
     raidsEvery(60, 1);
-    rm->setItemUse(1, 2);
+    rm->setItemUse(ItemKind::Guard, 2);
     rm->setPeaceCount(1000.0);
     awayFor(210 * kMinute); // raids at 60, 120 and 180 minutes
-    EXPECT_EQ(rm->getItemUse(1), 0);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 0);
     EXPECT_EQ(rm->getEnemyAttack(), 3);
     EXPECT_EQ(rm->getEnemyProtect(), 2);
     // Oldest first: two guarded raids, then one that cost peace.
@@ -157,15 +165,64 @@ TEST_F(OfflineProgressTest, BombsInFlightLandBeforeTheAbsenceIsCredited)
     EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 0.0);
 }
 
-TEST_F(OfflineProgressTest, ARaidUnderWayAtDepartureIsCalledOff)
+TEST_F(OfflineProgressTest, AfterAnAbsenceTheNextEnemyComesAFullDelayAfterTheReturn)
 {
-    rm->setEnemyStatus(1);
-    awayFor(10 * kMinute);
-    EXPECT_EQ(rm->getEnemyStatus(), 0);
-    // The tables bring the next enemy 30 … 61 s after the return.
-    const long long wait = rm->getEnemyTime() - clock->nowMs();
-    EXPECT_GE(wait, 30000);
-    EXPECT_LE(wait, 61000);
+    struct Case {
+        const char* what;
+        int statusAtDeparture;
+        long long away;
+    };
+    const Case cases[] = {
+        {"a raid under way at departure is called off", 1, 10 * kMinute},
+        // The live enemy was due half a minute after departure; the raids of the
+        // absence stood for it.
+        {"raids came while away", 0, 6 * 60 * kMinute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rm->setEnemyStatus(c.statusAtDeparture);
+        rm->setEnemyTime(clock->nowMs() + 30000);
+        const int raidsBefore = rm->getEnemyAttack();
+        awayFor(c.away);
+        EXPECT_EQ(rm->getEnemyStatus(), 0);
+        if (c.statusAtDeparture == 0) {
+            EXPECT_GT(rm->getEnemyAttack(), raidsBefore);
+        }
+        // The tables bring the next enemy 30 … 61 s after the return.
+        const long long wait = rm->getEnemyTime() - clock->nowMs();
+        EXPECT_GE(wait, 30000);
+        EXPECT_LE(wait, 61000);
+    }
+}
+
+TEST_F(OfflineProgressTest, EachRaidOfAnAbsenceDrawsItsOwnStay)
+{
+    // Raids an hour apart, each staying 1 … 9 s and throwing once a second.
+    changeGameTable([](eng::ValueMap& game) {
+        game["time_enemy_back_attack"] = Value("60-60");
+        game["time_enemy_dis"] = Value("1-9");
+        game["time_enemy_attack"] = Value("0-0");
+    });
+    const double hourOfPeace = 3600 * rm->getCalcSecCountBack();
+    double peace = 1e9; // so that counting the losses whole changes no share
+    rm->setPeaceCount(peace);
+    awayFor(330 * kMinute);
+    ASSERT_EQ(rm->getEnemyAttack(), 5);
+
+    // The history's five slots hold the five raids in order; each took 1 - 0.9^n
+    // of the peace for its n throws.
+    std::set<int> throwCounts;
+    for (int slot = 0; slot < 5; ++slot) {
+        peace += hourOfPeace;
+        const double lost = StorageManager::getInstance()->loadDouble(savekeys::keys().historyDamage(slot));
+        const double throws = std::log(1.0 - lost / peace) / std::log(0.9);
+        EXPECT_NEAR(throws, std::round(throws), 1e-4) << "raid " << slot;
+        EXPECT_GE(std::round(throws), 1.0);
+        EXPECT_LE(std::round(throws), 9.0);
+        throwCounts.insert(static_cast<int>(std::round(throws)));
+        peace -= lost;
+    }
+    EXPECT_GT(throwCounts.size(), 1u) << "every raid lost the same share";
 }
 
 TEST_F(OfflineProgressTest, TheAbsenceIsSettledOnceAndAClockSetBackLosesNothing)
@@ -238,7 +295,18 @@ struct Settled {
 
 TEST_F(OfflineProgressTest, AFarLongerAbsenceIsSettledInClosedFormWithTheFiguresOfTheWalk)
 {
-    raidsEvery(60, 3);
+    // Raids that take a quarter of the peace each leave nothing of what the closed
+    // form settled once the last raids are walked; raids that take a hundred-
+    // thousandth each keep its part in the result.
+    for (const double divisor : {10.0, 3e5}) {
+        SCOPED_TRACE(divisor);
+        raidsEvery(60, 3, divisor);
+        farLongerAbsenceSettlesAsTheWalk();
+    }
+}
+
+void OfflineProgressTest::farLongerAbsenceSettlesAsTheWalk()
+{
     const long long raids = OfflineProgress::kWalkedRaids * 3;
     const long long absence = raids * 60 * kMinute + 30 * kMinute;
     const long long start = clock->nowMs();
@@ -246,7 +314,7 @@ TEST_F(OfflineProgressTest, AFarLongerAbsenceIsSettledInClosedFormWithTheFigures
         rm->setNowAreaNumber(3);
         rm->setPeaceCount(1e9);
         rm->setPeaceTime(start);
-        rm->setItemUse(1, 3);
+        rm->setItemUse(ItemKind::Guard, 3);
         rm->setEnemyAttack(0);
         rm->setEnemyIn(0);
         rm->setEnemyProtect(0);

@@ -40,9 +40,9 @@ TEST_F(SceneEventsTest, AStatusMenuPostEarnsTheBonusOnlyOutsideItsCoolingOff)
 TEST_F(SceneEventsTest, ClearAndRarePostsGiveTheirRewards)
 {
     posted(0, 3);
-    EXPECT_EQ(rm->getItemCount(3), 1);
+    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 1);
     posted(1, 4); // rare 1 brings item 2 in the tables
-    EXPECT_EQ(rm->getItemCount(2), 1);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 1);
     posted(0, 1); // a stage clear in area 1
     EXPECT_TRUE(rm->isTwitterAmp());
     EXPECT_EQ(host->events, (std::vector<int>{115, 26, 141, 103}));
@@ -64,7 +64,7 @@ TEST_F(SceneEventsTest, AResultWithoutBothKeysChangesNothing)
 {
     broadcast(events::kSocialFinished, eng::ValueMap{{events::kKeySocialKind, Value(3)}});
     broadcast(events::kSocialFinished, 3);
-    EXPECT_EQ(rm->getItemCount(3), 0);
+    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 0);
     EXPECT_TRUE(host->events.empty());
 }
 

@@ -127,7 +127,7 @@ TEST_F(StatusLayerTest, AreaDecidesWhichGaugesAndCharactersShow)
         SCOPED_TRACE(c.area * 10 + c.cleared);
         rm->setNowAreaNumber(c.area);
         rm->setGameFlag(5, c.cleared);
-        rm->setItemUse(1, c.guardCharges);
+        rm->setItemUse(ItemKind::Guard, c.guardCharges);
         status->updateArea();
         EXPECT_EQ(status->getGaugeGroup()->isVisible(), c.gauges);
         EXPECT_EQ(status->isMainCharaShown(), c.chara);

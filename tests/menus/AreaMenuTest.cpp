@@ -141,7 +141,7 @@ TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
 
 TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
 {
-    rm->setGameMode(7);
+    rm->setGameMode(GameMode::Tutorial2);
     rm->setPeaceCount(1e9);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     tap(rowButton(menu, 0));
@@ -176,7 +176,7 @@ TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
 
 TEST_F(AreaMenuTest, AReplayedTutorialLevelsUpForFree)
 {
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     rm->setPeaceCount(0);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp) << "the replay offers the level-up";

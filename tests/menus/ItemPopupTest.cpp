@@ -19,7 +19,7 @@ protected:
     MenuPopupItemLayer* open(int item)
     {
         if (!layer) layer = bareScene();
-        MenuPopupItemLayer* popup = MenuPopupItemLayer::create(item);
+        MenuPopupItemLayer* popup = MenuPopupItemLayer::create(itemKindFromNumber(item));
         layer->addChild(popup);
         frames(10);
         return popup;
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
 {
-    rm->setItemUse(1, 9);
+    rm->setItemUse(ItemKind::Guard, 9);
     rm->setPeaceCount(5000.0);
     MenuPopupItemLayer* popup = open(1);
     eng::ui::Button* exchange = exchangeOf(popup);
@@ -74,13 +74,20 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
     const eng::Vec2 at = exchange->convertToWorldSpace({100.f, 38.f});
     events->dispatchTouch(eng::TouchPhase::Began, 1, at);
     events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
-    EXPECT_EQ(rm->getItemUse(1), 10);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0); // the price of the tenth charge
     EXPECT_EQ(host->events, std::vector<int>{262});
     EXPECT_EQ(effectNames(), std::vector<std::string>{"se_btn_open.mp3"});
     EXPECT_TRUE(exchange->isEnabled()) << "free play leaves the check to the next frame";
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kChargesTag), "10回分");
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kPriceTag), "T:txt_pop_item_peace_count1,100");
+
+    // A second tap before the button turns off buys no eleventh charge.
+    events->dispatchTouch(eng::TouchPhase::Began, 1, at);
+    events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
+    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0) << "the second tap pays nothing";
+    EXPECT_EQ(host->events, std::vector<int>{262});
 
     frames(1);
     EXPECT_FALSE(exchange->isEnabled());
@@ -93,14 +100,14 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
 
 TEST_F(ItemPopupTest, WithTenChargesTheButtonStartsOffAndATapBuysNothing)
 {
-    rm->setItemUse(1, 10);
+    rm->setItemUse(ItemKind::Guard, 10);
     rm->setPeaceCount(1e9);
     MenuPopupItemLayer* popup = open(1);
     eng::ui::Button* exchange = exchangeOf(popup);
     EXPECT_FALSE(exchange->isEnabled());
     EXPECT_FALSE(exchange->isBright());
     tap(exchange);
-    EXPECT_EQ(rm->getItemUse(1), 10);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1e9);
 }
 
@@ -109,7 +116,7 @@ TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
     rm->setPeaceCount(99.0); // the first charge costs 100; area 1 makes 2 a second
-    auto* popup = MenuPopupItemLayer::create(1);
+    auto* popup = MenuPopupItemLayer::create(ItemKind::Guard);
     scene->getChildByTag(MainGameScene::kMenuContainerTag)->addChild(popup);
     eng::ui::Button* exchange = exchangeOf(popup);
     EXPECT_FALSE(exchange->isEnabled());
@@ -125,12 +132,12 @@ TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
 
 TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->setPeaceCount(100.0); // the first charge costs 100
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    EXPECT_EQ(rm->getItemUse(1), 1);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 1);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 0.0);
     rm->setPeaceCount(1e6);
     frames(2);
@@ -140,21 +147,21 @@ TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
 
 TEST_F(ItemPopupTest, AReplayedTutorialExchangeSignalsButChangesNothing)
 {
-    rm->setItemUse(1, 3);
+    rm->setItemUse(ItemKind::Guard, 3);
     rm->setPeaceCount(5000.0);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    rm->setGameMode(1);
-    EXPECT_EQ(rm->getItemUse(1), 3);
+    rm->setGameMode(GameMode::FreePlay);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 3);
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0);
 }
 
 TEST_F(ItemPopupTest, MaskedButtonsDoNothing)
 {
     rm->setPeaceCount(5000.0);
-    rm->setItemCount(2, 2);
+    rm->setItemCount(ItemKind::Boost, 2);
     rm->onButtonMask(ResourcesManager::eMaskItemUse | ResourcesManager::eMaskClose);
     MenuPopupItemLayer* guard = open(1);
     tap(exchangeOf(guard));
@@ -162,8 +169,8 @@ TEST_F(ItemPopupTest, MaskedButtonsDoNothing)
     tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kUseTag));
     tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kCloseTag));
     frames(20);
-    EXPECT_EQ(rm->getItemUse(1), 0);
-    EXPECT_EQ(rm->getItemCount(2), 2);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 0);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 2);
     EXPECT_TRUE(isOpen(boost));
     EXPECT_TRUE(effectNames().empty());
 }
@@ -184,13 +191,13 @@ TEST_F(ItemPopupTest, TheCloseButtonReportsWhichItemWasLookedAt)
 
 TEST_F(ItemPopupTest, TheFortyFirstBoostIsSpentButTheMultiplierStaysAtFiveHundred)
 {
-    rm->setItemUse(2, 40);
-    rm->setItemCount(2, 1);
+    rm->setItemUse(ItemKind::Boost, 40);
+    rm->setItemCount(ItemKind::Boost, 1);
     MenuPopupItemLayer* popup = open(2);
     EXPECT_NE(std::ranges::count(panelTexts(popup), "500%"), 0);
     tap(buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag));
-    EXPECT_EQ(rm->getItemCount(2), 0);
-    EXPECT_EQ(rm->getItemUse(2), 41);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Boost), 41);
     EXPECT_DOUBLE_EQ(rm->getCalcSecCount2(), 400.0);
     EXPECT_EQ(results().size(), 1u);
     EXPECT_EQ(host->events, std::vector<int>{266});
@@ -205,7 +212,7 @@ TEST_F(ItemPopupTest, TheFortyFirstBoostIsSpentButTheMultiplierStaysAtFiveHundre
 TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
 {
     rm->setNowAreaNumber(0);
-    rm->setItemCount(3, 1);
+    rm->setItemCount(ItemKind::RareCall, 1);
     std::vector<int> placed;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     auto* listener = dispatcher->addCustomEventListener(
@@ -216,7 +223,7 @@ TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
 
     EXPECT_EQ(placed, std::vector<int>{1});
     EXPECT_EQ(rm->getSaveRare(1), 1);
-    EXPECT_EQ(rm->getItemCount(3), 0);
+    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 0);
     EXPECT_EQ(rm->getMessRareArea(), 1);
     EXPECT_EQ(rm->getMessRareNumber(), 1);
     EXPECT_EQ(results().size(), 1u);
@@ -225,22 +232,22 @@ TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
 
 TEST_F(ItemPopupTest, AReplayShowsTheUseButSpendsNothing)
 {
-    rm->setItemUse(2, 7);
-    rm->setGameMode(14);
+    rm->setItemUse(ItemKind::Boost, 7);
+    rm->setGameMode(GameMode::ReplayedRaid);
     MenuPopupItemLayer* popup = open(2);
     eng::ui::Button* use = buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag);
     EXPECT_TRUE(use->isEnabled()) << "a replay may show the use with an empty stock";
     tap(use);
     EXPECT_EQ(results().size(), 1u);
-    rm->setGameMode(1);
-    EXPECT_EQ(rm->getItemUse(2), 7);
-    EXPECT_EQ(rm->getItemCount(2), 0);
+    rm->setGameMode(GameMode::FreePlay);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Boost), 7);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
 }
 
 TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
 {
-    rm->setGameMode(9);
-    rm->setItemCount(2, 1);
+    rm->setGameMode(GameMode::Tutorial4);
+    rm->setItemCount(ItemKind::Boost, 1);
     int guardRefreshes = 0;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     auto* listener = dispatcher->addCustomEventListener(
@@ -266,9 +273,9 @@ TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
 
 TEST_F(ItemPopupTest, TheCloseEventClosesBothPopups)
 {
-    rm->setItemCount(3, 2);
+    rm->setItemCount(ItemKind::RareCall, 2);
     MenuPopupItemLayer* popup = open(3);
-    layer->addChild(MenuPopupItemUseLayer::create(3));
+    layer->addChild(MenuPopupItemUseLayer::create(ItemKind::RareCall));
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CLOSE16A6A");
     frames(10);
     EXPECT_FALSE(isOpen(popup));

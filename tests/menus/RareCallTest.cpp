@@ -56,8 +56,9 @@ TEST_F(RareCallTest, ARollPicksTheFirstCharacterWhoseSumReachesIt)
 
 TEST_F(RareCallTest, EachStepOfTheSumIsCutToAWholeNumber)
 {
-    useWeights([](int) { return 0.333; });
-    EXPECT_EQ(rarecall::runningSums(*rm)[10], 330); // not 333
+    // 33.7 a step: 33 cut, 34 rounded.
+    useWeights([](int) { return 0.337; });
+    EXPECT_EQ(rarecall::runningSums(*rm)[10], 330); // not 337, nor 340
 }
 
 TEST_F(RareCallTest, DrawsInAreaThreeFollowTheWeightsOfTheFirstSix)

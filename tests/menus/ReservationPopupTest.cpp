@@ -87,7 +87,7 @@ TEST_F(ReservationPopupTest, OnlyTheExactCodeStoredAtTheEndOfEditingIsTaken)
         popup->close();
         frames(10);
     }
-    EXPECT_EQ(rm->getItemCount(2), 0);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
     EXPECT_TRUE(host->events.empty()) << "a refusal is not reported";
     EXPECT_TRUE(refreshed.empty());
 }
@@ -110,7 +110,7 @@ TEST_F(ReservationPopupTest, TextTypedButStillBeingEditedIsTakenWhenOkIsPressed)
     popup->getTextField()->insertText(kCode);
     pressOk();
     EXPECT_TRUE(showsResult());
-    EXPECT_EQ(rm->getItemCount(2), 3);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
 }
 
 TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
@@ -119,14 +119,14 @@ TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
     type(kCode);
     pressOk();
     EXPECT_TRUE(showsResult());
-    EXPECT_EQ(rm->getItemCount(2), 3);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
     EXPECT_EQ(rm->getGameFlag(7), 1);
     EXPECT_EQ(host->events, std::vector<int>{285});
     EXPECT_EQ(refreshed, std::vector<int>{-1});
     // Saved at once, the flag with the stock.
     StorageManager::getInstance()->flush();
     StorageManager::getInstance()->setDirectory(saves);
-    EXPECT_EQ(rm->getItemCount(2), 3);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
     EXPECT_EQ(rm->getGameFlag(7), 1);
 
     tap(buttonOf(panel(), MenuPopupReservationLayer::kCloseTag));
@@ -135,7 +135,7 @@ TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
     type(kCode);
     pressOk();
     EXPECT_TRUE(showsResult()) << "the code is still right";
-    EXPECT_EQ(rm->getItemCount(2), 3) << "but gives nothing twice";
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3) << "but gives nothing twice";
     EXPECT_EQ(host->events, std::vector<int>{285});
     EXPECT_EQ(refreshed, (std::vector<int>{-1, -1}));
 }

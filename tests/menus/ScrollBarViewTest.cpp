@@ -1,7 +1,7 @@
 #include "menus/ScrollBarView.h"
 
 #include "engine/io/FileUtils.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"

@@ -120,18 +120,18 @@ TEST_F(StatusMenuTest, TheReviewRewardIsGivenOnceAndEveryVisitOpensThePage)
 {
     open();
     tap(named("review_button"));
-    EXPECT_EQ(rm->getItemCount(2), 3);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
     EXPECT_EQ(rm->getGameFlag(6), 1);
     frames(1);
     tap(named("review_button"));
-    EXPECT_EQ(rm->getItemCount(2), 3);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
     EXPECT_EQ(host->urls, std::vector<std::string>(2, "https://review.example.org/peace"));
     EXPECT_EQ(host->events, (std::vector<int>{251, 251}));
     // The item cell was rebuilt with the new stock.
     auto* stock = dynamic_cast<eng::Label*>(
         find(named("item_entry_2"), [](eng::Node* node) { return node->getPositionX() > 500.f; }));
     ASSERT_NE(stock, nullptr);
-    EXPECT_EQ(stock->getString(), rm->getItemCountStr(2));
+    EXPECT_EQ(stock->getString(), rm->getItemCountStr(ItemKind::Boost));
 }
 
 TEST_F(StatusMenuTest, APostCountsAtOnceAndGoesToTheSocialNetwork)
@@ -161,7 +161,7 @@ TEST_F(StatusMenuTest, TheStatisticsFollowTheCountersWhileOpen)
 
 TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->onButtonMask(ResourcesManager::eMaskItem2 | ResourcesManager::eMaskClose);
     open();
     for (const char* held : {"post_button", "review_button", "reservation_entry", "item_entry_2"})
@@ -180,7 +180,7 @@ TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER21"});
     auto* popup = childOf<MenuPopupItemLayer>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getItem(), 1);
+    EXPECT_EQ(popup->getItem(), ItemKind::Guard);
     EXPECT_EQ(host->events, std::vector<int>{252});
 }
 
@@ -205,9 +205,9 @@ TEST_F(StatusMenuTest, OnTheShortScreenATutorialLiftsTheLowerItemRowsToWhereThey
 
 TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)
 {
-    rm->setGameMode(9);
+    rm->setGameMode(GameMode::Tutorial4);
     rm->onButtonMask(ResourcesManager::eMaskClose);
-    rm->setItemCount(2, 1);
+    rm->setItemCount(ItemKind::Boost, 1);
     open();
     tap(named("item_entry_2"));
     frames(10);

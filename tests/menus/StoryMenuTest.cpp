@@ -92,14 +92,14 @@ TEST_F(StoryMenuTest, ClearsAndCatchesOpenTheirButtonsTheNextTimeTheMenuOpens)
 TEST_F(StoryMenuTest, AReplayIsAskedForOnlyInFreePlayAndClosesTheMenu)
 {
     rm->setAreaClearFlag(0, true);
-    rm->setGameMode(7);
+    rm->setGameMode(GameMode::Tutorial2);
     MenuStoryLayer* menu = open(MenuStoryLayer::create());
     tap(buttonIn(menu, 1, MenuStoryLayer::kStoryButtonTag));
     frames(30);
     EXPECT_TRUE(replays.empty());
     EXPECT_TRUE(inScene(menu)) << "outside free play the menu stays";
 
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     host->events.clear();
     tap(buttonIn(menu, 0, MenuStoryLayer::kExtraButtonTag));
     EXPECT_EQ(replays, (std::vector<int>{MenuStoryLayer::kReplayTutorial}));

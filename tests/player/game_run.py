@@ -100,6 +100,10 @@ class GameRun(PlayerTest):
         self.assert_game_cleared(run)
 
     def test_killed_twenty_times_it_still_reaches_the_clear_and_loses_nothing_saved(self):
+        # Not deterministic yet: each kill comes at a moment of the wall clock, so
+        # whether the saves handed to the game's background writer have reached the
+        # disk by then depends on the machine's load. A failure here may not repeat
+        # with the same seed until the kills land at moments the game itself fixes.
         self.saved_before_kill = None
 
         def before_kill(screen):

@@ -7,7 +7,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Plist.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "services/AdNetworks.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"

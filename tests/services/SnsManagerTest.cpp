@@ -1,7 +1,7 @@
 #include "services/SnsManager.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "support/GameDataFixture.h"
 #include "support/HostCallLog.h"
 
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         rm->initTwitterTime();
         clock->advance(1); // the bonus of a new game is available from the next second
     }
@@ -53,7 +53,7 @@ TEST_F(Posting, RewardsByKind)
     for (const auto& c : cases) {
         rm->initTwitterTime();
         clock->advance(1);
-        for (int item = 1; item <= 3; ++item)
+        for (ItemKind item : kItemKinds)
             rm->setItemCount(item, 0);
         rm->setNowAreaNumber(4);
         calls().clear();
@@ -61,8 +61,8 @@ TEST_F(Posting, RewardsByKind)
         SnsManager::grantPostReward(result(c.first, c.kind));
         EXPECT_EQ(calls(), c.events) << "kind " << c.kind;
         EXPECT_EQ(rm->isTwitterAmp(), c.amplified) << "kind " << c.kind;
-        for (int item = 1; item <= 3; ++item)
-            EXPECT_EQ(rm->getItemCount(item), c.items[item]) << "kind " << c.kind;
+        for (ItemKind item : kItemKinds)
+            EXPECT_EQ(rm->getItemCount(item), c.items[toStored(item)]) << "kind " << c.kind;
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Posting, SharingTheFirstRareReportsBothEventsAndGivesItsItem)
 {
     SnsManager::grantPostReward(result(1, SnsManager::ePostRareFound));
     EXPECT_EQ(calls(), (std::vector<std::string>{"event cat26 act26 lab26 26", "event cat141 act141 lab141 141"}));
-    EXPECT_EQ(rm->getItemCount(rm->getRareItemNumber(1)), 1);
+    EXPECT_EQ(rm->getItemCount(itemKindFromNumber(rm->getRareItemNumber(1))), 1);
     EXPECT_FALSE(rm->isTwitterAmp());
 }
 
@@ -120,7 +120,7 @@ TEST_F(Posting, APayloadWithoutBothNumbersGrantsNothing)
     SnsManager::grantPostReward({{"KEYUSER29", Value(0)}});
     SnsManager::grantPostReward({});
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(rm->getItemCount(3), 0);
+    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 0);
     EXPECT_FALSE(rm->isTwitterAmp());
 }
 

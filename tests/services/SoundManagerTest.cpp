@@ -1,9 +1,9 @@
 #include "services/SoundManager.h"
 
-#include "engine/action/ActionManager.h"
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Director.h"
 #include "services/SoundActions.h"
 
 #include <gtest/gtest.h>

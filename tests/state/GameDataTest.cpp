@@ -97,26 +97,26 @@ TEST_F(GameDataTest, RareProfilesUnlockWithCatches)
 
 TEST_F(GameDataTest, ItemRecordsPricesAndCounts)
 {
-    EXPECT_EQ(rm->getItemName(1), "アイテム1");
-    EXPECT_EQ(rm->getItemText(3), "説明3");
-    EXPECT_EQ(rm->getItemUseText(2), "結果2");
-    EXPECT_EQ(rm->getItemUse2Text(2), "結果2-2");
-    EXPECT_EQ(rm->getItemFileName(3), "item_3.png");
+    EXPECT_EQ(rm->getItemName(ItemKind::Guard), "アイテム1");
+    EXPECT_EQ(rm->getItemText(ItemKind::RareCall), "説明3");
+    EXPECT_EQ(rm->getItemUseText(ItemKind::Boost), "結果2");
+    EXPECT_EQ(rm->getItemUse2Text(ItemKind::Boost), "結果2-2");
+    EXPECT_EQ(rm->getItemFileName(ItemKind::RareCall), "item_3.png");
 
-    rm->setGameMode(1);
-    rm->setItemUse(1, 4);
-    rm->setItemCount(1, 99);
-    rm->setItemCount(2, 1234);
-    EXPECT_EQ(rm->getItemPrice(1, 1), 500.0);
-    EXPECT_EQ(rm->getItemCountStr(1), "x 4回分") << "item 1 shows its guard charges";
-    EXPECT_EQ(rm->getItemCountStr(2), "x 1,234個");
-    EXPECT_EQ(rm->getItemCountStr(3), "x 0枚");
-    EXPECT_EQ(rm->getItemCountStr(4), "");
+    rm->setGameMode(GameMode::FreePlay);
+    rm->setItemUse(ItemKind::Guard, 4);
+    rm->setItemCount(ItemKind::Guard, 99);
+    rm->setItemCount(ItemKind::Boost, 1234);
+    EXPECT_EQ(rm->getItemPrice(ItemKind::Guard, 1), 500.0);
+    EXPECT_EQ(rm->getItemCountStr(ItemKind::Guard), "x 4回分") << "item 1 shows its guard charges";
+    EXPECT_EQ(rm->getItemCountStr(ItemKind::Boost), "x 1,234個");
+    EXPECT_EQ(rm->getItemCountStr(ItemKind::RareCall), "x 0枚");
+    EXPECT_EQ(rm->getItemCountStr(itemKindFromNumber(4)), "");
 
-    rm->setGameMode(13);
-    EXPECT_EQ(rm->getItemPrice(1, 1), 100.0);
-    EXPECT_EQ(rm->getItemCountStr(1), "x 0回分");
-    EXPECT_EQ(rm->getItemCountStr(2), "x 0個");
+    rm->setGameMode(GameMode::Replay);
+    EXPECT_EQ(rm->getItemPrice(ItemKind::Guard, 1), 100.0);
+    EXPECT_EQ(rm->getItemCountStr(ItemKind::Guard), "x 0回分");
+    EXPECT_EQ(rm->getItemCountStr(ItemKind::Boost), "x 0個");
 }
 
 TEST_F(GameDataTest, FortLineOfTheBattleResult)
@@ -156,7 +156,7 @@ TEST_F(GameDataTest, MissingTablesReadAsEmptyWithoutFailing)
     EXPECT_EQ(rm->getAreaName(3), "");
     EXPECT_EQ(rm->getAreaFortHpMax(3), 0.0);
     EXPECT_EQ(rm->getRareMessage12(1), "");
-    EXPECT_EQ(rm->getItemPrice(1, 0), 0.0);
+    EXPECT_EQ(rm->getItemPrice(ItemKind::Guard, 0), 0.0);
     EXPECT_EQ(rm->getCalcSecCount(), 0.0);
     EXPECT_EQ(rm->getMotivationDownSec(), 0);
     EXPECT_EQ(rm->getEnemyUpperTime(1), 0);

@@ -14,7 +14,7 @@ protected:
         GameDataTest::SetUp();
         for (int area = 0; area <= 13; ++area)
             rm->setAreaLevel(area, area + 1);
-        rm->setGameMode(1);
+        rm->setGameMode(GameMode::FreePlay);
         rm->initTwitterTime();
     }
     // Production of area a at the level SetUp gives it.
@@ -30,7 +30,7 @@ TEST_F(Rules, TheTutorialAreaProducesItsOwnRateWithoutAnyBonus)
 {
     rm->setNowAreaNumber(0);
     rm->setMotivationGauge(499);
-    rm->setItemUse(2, 10);
+    rm->setItemUse(ItemKind::Boost, 10);
     rm->resetTwitterAmp();
     clear({1, 2});
     EXPECT_EQ(rm->getCalcSecCount(), sec(0));
@@ -77,7 +77,7 @@ TEST_F(Rules, BonusPercentAddsMotivationBandItemBoostsAndAmplification)
     };
     for (const auto& c : cases) {
         rm->setMotivationGauge(c.motivation);
-        rm->setItemUse(2, c.boosts);
+        rm->setItemUse(ItemKind::Boost, c.boosts);
         if (c.amplified) {
             rm->resetTwitterAmp();
         } else {
@@ -92,10 +92,10 @@ TEST_F(Rules, TheAwayRateKeepsOnlyTheItemBoost)
 {
     rm->setNowAreaNumber(3);
     rm->setMotivationGauge(499);
-    rm->setItemUse(2, 45);
+    rm->setItemUse(ItemKind::Boost, 45);
     rm->resetTwitterAmp();
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) * 5 / 10);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     EXPECT_DOUBLE_EQ(rm->getCalcSecCountBack(), sec(3) / 10) << "no item effect in a replayed story";
     EXPECT_EQ(rm->getCalcSecCount2(), 50 + 50);
 }

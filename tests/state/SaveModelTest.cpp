@@ -88,16 +88,16 @@ TEST_F(SaveModel, RareCountersNeverGoBelowZeroAndResetTogether)
 
 TEST_F(SaveModel, ItemEffectsVanishDuringAUserEventAndItemSettersSaveAtOnce)
 {
-    rm->setItemUse(1, 5);
+    rm->setItemUse(ItemKind::Guard, 5);
     const std::pair<int, int> byMode[] = {{1, 5}, {13, 0}, {14, 0}, {2, 5}};
     for (const auto& [mode, expected] : byMode) {
-        rm->setGameMode(mode);
-        EXPECT_EQ(rm->getItemUse(1), expected) << "mode " << mode;
+        rm->setGameMode(gameModeFromStored(mode));
+        EXPECT_EQ(rm->getItemUse(ItemKind::Guard), expected) << "mode " << mode;
     }
     StorageManager::getInstance()->flush();
     EXPECT_TRUE(std::filesystem::exists(saves + StorageManager::kIntFile));
 
-    rm->setItemCount(2, 3);
+    rm->setItemCount(ItemKind::Boost, 3);
     StorageManager fresh(saves);
     fresh.load();
     EXPECT_EQ(fresh.loadInt("SEIWP5QP_2"), 3);
@@ -143,7 +143,7 @@ TEST_F(SaveModel, ReviewModeLastsUntilTheMainSceneHasRun)
 TEST_F(SaveModel, PerIndexKeysAreWrittenAsPrefixUnderscoreIndex)
 {
     rm->setAreaLevel(3, 7);
-    rm->setItemCount(2, 4);
+    rm->setItemCount(ItemKind::Boost, 4);
     rm->setGameFlag(15, 1);
     rm->setAdKey(9, 2);
     rm->setAreaLevel(20, 9);
@@ -211,19 +211,19 @@ TEST_F(SaveModel, AFreshRingShowsItsFirstRaidsAtTheBottom)
 TEST_F(SaveModel, SceneBackupRestoresAreaModeFortAndFirstAreaLevel)
 {
     rm->setNowAreaNumber(4);
-    rm->setGameMode(1);
+    rm->setGameMode(GameMode::FreePlay);
     rm->setAreaFortHp(321.5);
     rm->setAreaLevel(1, 42);
     rm->backupScene();
 
     rm->setNowAreaNumber(1);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     rm->setAreaFortHp(10);
     rm->setAreaLevel(1, 1);
     rm->restoreScene();
 
     EXPECT_EQ(rm->getNowAreaNumber(), 4);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     EXPECT_EQ(rm->getAreaFortHp(), 321.5);
     EXPECT_EQ(rm->getAreaLevel(1), 42);
 }
@@ -284,8 +284,8 @@ TEST_F(SaveModel, HostileStoredValuesAreReadWithinTheirRanges)
     EXPECT_EQ(rm->getMotivationGauge(), 499);
     EXPECT_EQ(rm->getAreaLevel(3), 1);
     EXPECT_EQ(rm->getSaveRare(5), ResourcesManager::kMaxWaitingRares) << "no more callers than a field shows";
-    EXPECT_EQ(rm->getItemUse(1), 10);
-    EXPECT_EQ(rm->getItemUse(2), ResourcesManager::kMaxItems);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
+    EXPECT_EQ(rm->getItemUse(ItemKind::Boost), ResourcesManager::kMaxItems);
     EXPECT_EQ(rm->getRareFind(2), 0);
     rm->incEnemyAttack();
     EXPECT_EQ(rm->getEnemyAttack(), INT_MAX) << "a counter stops instead of wrapping round";

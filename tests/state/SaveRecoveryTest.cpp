@@ -1,9 +1,11 @@
 // A save file damaged between two runs: every form of damage, on each of the four
 // files, costs nothing but that file's changes since the save before, and only that
-// file; entries of the wrong kind are read as absent and kept as they were.
+// file; a value its map cannot hold is damage too. A file the permissions keep
+// closed is no damage: it is left alone.
 
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
+#include "state/SaveCheck.h"
 #include "state/SaveFile.h"
 #include "state/StorageManager.h"
 #include "support/FileText.h"
@@ -34,7 +36,6 @@ void writeText(const std::string& path, const std::string& text) { std::ofstream
 struct Damage {
     const char* name;
     std::function<void(const std::string& path)> apply;
-    bool needsNonRoot = false;
 };
 
 void replaceWith(const std::string& path, const std::function<void()>& make)
@@ -59,7 +60,6 @@ const std::vector<Damage>& damages()
         {"FIFO", [](const std::string& p) { replaceWith(p, [&] { ::mkfifo(p.c_str(), 0600); }); }},
         {"link to a device", [](const std::string& p) { replaceWith(p, [&] { fs::create_symlink("/dev/zero", p); }); }},
         {"dangling link", [](const std::string& p) { replaceWith(p, [&] { fs::create_symlink(p + ".nowhere", p); }); }},
-        {"no read permission", [](const std::string& p) { fs::permissions(p, fs::perms::none); }, true},
     };
     return all;
 }
@@ -120,7 +120,6 @@ protected:
 TEST_F(SaveRecovery, EveryDamagedFileIsRestoredFromItsPreviousGenerationAndTheOthersStayAsTheyWere)
 {
     for (const auto& damage : damages()) {
-        if (damage.needsNonRoot && ::geteuid() == 0) continue;
         for (const auto& [file, map] : kMapFiles) {
             const std::string why = std::string(damage.name) + " " + file;
             fs::remove_all(dir);
@@ -259,34 +258,104 @@ TEST_F(SaveRecovery, RebuildingAMapKeepsTheOthersAndHoldsSavesBackMeanwhile)
     EXPECT_EQ(store->takeRecovery().rebuilt, StorageManager::kDoubleMap);
 }
 
-TEST_F(SaveRecovery, EntriesOfTheWrongKindReadAsAbsentAndAreWrittenBackUnchanged)
+TEST_F(SaveRecovery, ANumberOfTheOtherKindReadsAsItsValue)
 {
-    writeText(dir + StorageManager::kIntFile, eng::plist::serialize(eng::ValueMap{
-                                                  {"text", eng::Value("abc")},
-                                                  {"real", eng::Value(2.5)},
-                                                  {"huge", eng::Value(int64_t{1} << 40)},
-                                                  {"fine", eng::Value(3)},
-                                              }));
-    writeText(dir + StorageManager::kDoubleFile,
-              eng::plist::serialize(eng::ValueMap{{"whole", eng::Value(4)}, {"flag", eng::Value(true)}}));
+    writeText(dir + StorageManager::kIntFile,
+              eng::plist::serialize(eng::ValueMap{{"FKSPK7QP", eng::Value(1.0)}, {"low", eng::Value(-2147483648.0)}}));
+    writeText(dir + StorageManager::kDoubleFile, eng::plist::serialize(eng::ValueMap{{"whole", eng::Value(4)}}));
+    writeText(dir + StorageManager::kBoolFile, eng::plist::serialize(eng::ValueMap{}));
+    writeText(dir + StorageManager::kStringFile,
+              eng::plist::serialize(
+                  eng::ValueMap{{"time", eng::Value(int64_t{1767225600123})}, {"real", eng::Value(1767225600000.0)}}));
     auto store = reopen();
-    EXPECT_EQ(store->loadInt("text"), 0);
-    EXPECT_EQ(store->loadInt("real"), 0);
-    EXPECT_EQ(store->loadInt("huge"), 0);
-    EXPECT_EQ(store->loadInt("fine"), 3);
-    EXPECT_EQ(store->loadDouble("whole"), 4.0) << "a whole number is still a number";
-    EXPECT_EQ(store->loadDouble("flag"), 0.0);
+    EXPECT_EQ(store->getLoadReport().restored | store->getLoadReport().lost, 0u);
+    EXPECT_EQ(store->loadInt("FKSPK7QP"), 1) << "an integral real where an integer belongs";
+    EXPECT_EQ(store->loadInt("low"), INT32_MIN);
+    EXPECT_EQ(store->loadDouble("whole"), 4.0);
+    EXPECT_EQ(store->loadLongLong("time"), 1767225600123);
+    EXPECT_EQ(store->loadLongLong("real"), 1767225600000);
 
-    store->saveInt("fine", 4);
-    store->saveInt("real", 7);
-    store->saveDouble("whole", 5.0);
+    store->saveInt("other", 2);
     store->saveAndWait();
-    const auto ints = eng::plist::readFile(dir + StorageManager::kIntFile);
-    EXPECT_EQ(ints.at("text").asString(), "abc");
-    EXPECT_EQ(ints.at("huge").asInt64(), int64_t{1} << 40);
-    EXPECT_EQ(ints.at("real").getType(), eng::Value::Type::INTEGER) << "a key the game sets takes its kind";
-    EXPECT_EQ(ints.at("real").asInt(), 7);
-    EXPECT_TRUE(eng::plist::readFile(dir + StorageManager::kDoubleFile).at("flag").asBool());
+    EXPECT_EQ(eng::plist::readFile(dir + StorageManager::kIntFile).at("FKSPK7QP").getType(), eng::Value::Type::INTEGER)
+        << "written back in its own kind";
+}
+
+TEST_F(SaveRecovery, AValueItsMapCannotHoldMakesTheFileDamagedAndItIsRestoredFromItsGeneration)
+{
+    struct Hostile {
+        size_t file; // index into kMapFiles
+        const char* name;
+        eng::Value value;
+    };
+    const Hostile hostiles[] = {
+        {0, "text in the integer file", eng::Value("abc")},
+        {0, "fraction in the integer file", eng::Value(2.5)},
+        {0, "integer beyond 32 bits", eng::Value(int64_t{1} << 40)},
+        {0, "real beyond 32 bits", eng::Value(3e9)},
+        {0, "boolean in the integer file", eng::Value(true)},
+        {0, "array in the integer file", eng::Value(eng::ValueVector{eng::Value(1)})},
+        {1, "boolean in the double file", eng::Value(true)},
+        {1, "text in the double file", eng::Value("1.5")},
+        {2, "integer in the boolean file", eng::Value(1)},
+        {2, "text in the boolean file", eng::Value("true")},
+        {3, "boolean in the string file", eng::Value(false)},
+        {3, "fraction in the string file", eng::Value(0.5)},
+        {3, "dictionary in the string file", eng::Value(eng::ValueMap{})},
+    };
+    for (const Hostile& hostile : hostiles) {
+        const auto& [file, map] = kMapFiles[hostile.file];
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeTwoGenerations();
+        auto stored = eng::plist::readFile(dir + file);
+        stored["hostile"] = hostile.value;
+        writeText(dir + file, eng::plist::serialize(stored));
+
+        auto store = reopen();
+        EXPECT_EQ(store->getLoadReport().restored, map) << hostile.name;
+        expectValues(*store, 2, map, hostile.name);
+        expectValues(*store, 1, ~map & StorageManager::kAllMaps, hostile.name);
+        EXPECT_TRUE(fs::exists(dir + file + ".corrupt")) << hostile.name;
+        EXPECT_EQ(store->takeRecovery().restored, map) << hostile.name;
+        store->flush();
+    }
+}
+
+TEST_F(SaveRecovery, TheChecksOfAWholeSetNameTheFileAndTheKey)
+{
+    std::array<eng::ValueMap, 4> set;
+    set[0]["I"] = eng::Value(1.0);
+    set[3]["S"] = eng::Value("1767225600000");
+    EXPECT_EQ(savecheck::whySetRefused(set), "");
+    set[2]["B"] = eng::Value("yes");
+    EXPECT_EQ(savecheck::whySetRefused(set), "dataBool.db: B holds a text where a boolean belongs");
+}
+
+TEST_F(SaveRecovery, AFileThePermissionsKeepClosedIsLeftAloneAndSavingSaysWhy)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not keep root out";
+    for (const auto& [file, map] : kMapFiles) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeTwoGenerations();
+        const std::string path = dir + file;
+        const std::string text = fixture::readText(path);
+        fs::permissions(path, fs::perms::none);
+
+        auto store = reopen();
+        EXPECT_EQ(store->getLoadReport().closed, map) << file;
+        expectValues(*store, 1, ~map & StorageManager::kAllMaps, file);
+        EXPECT_EQ(store->takeRecovery().closed, map) << file;
+        EXPECT_FALSE(fs::exists(path + ".corrupt")) << file << " is not damaged";
+        writeValues(*store, 3);
+        store->saveAndWait();
+        EXPECT_NE(store->getSaveFailure().find(file), std::string::npos) << store->getSaveFailure();
+
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fixture::readText(path), text) << file << " is never saved over";
+        expectValues(*reopen(), 3, map, std::string(file) + ": the others are saved");
+    }
 }
 
 TEST_F(SaveRecovery, ASaveKeepsTheFilesPermissions)

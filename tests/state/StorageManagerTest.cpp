@@ -66,16 +66,34 @@ TEST_F(StorageTest, OnlyMapsChangedSinceTheLastSaveAreWritten)
     EXPECT_FALSE(exists(StorageManager::kBoolFile));
     EXPECT_FALSE(exists(StorageManager::kStringFile));
 
-    // Nothing changed: the removed file is not written again.
-    fs::remove(dir + StorageManager::kIntFile);
+    const auto written = fs::last_write_time(dir + StorageManager::kIntFile);
     (void)store->loadInt("S6ASER6S_3");
-    saveNow(*store);
-    EXPECT_FALSE(exists(StorageManager::kIntFile));
-
     store->saveBool("PAI48R6S_1", true);
     saveNow(*store);
     EXPECT_TRUE(exists(StorageManager::kBoolFile));
-    EXPECT_FALSE(exists(StorageManager::kIntFile));
+    EXPECT_EQ(fs::last_write_time(dir + StorageManager::kIntFile), written) << "an unchanged map is not written";
+}
+
+TEST_F(StorageTest, AFileGoneOrReplacedUnderTheRunningGameIsWrittenAgain)
+{
+    auto store = reopen();
+    store->saveInt("S6ASER6S_3", 3);
+    store->saveBool("PAI48R6S_1", true);
+    saveNow(*store);
+
+    // The folder emptied and made again while the game runs.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    saveNow(*store);
+    EXPECT_EQ(eng::plist::readFile(dir + StorageManager::kIntFile).at("S6ASER6S_3").asInt(), 3);
+    EXPECT_TRUE(eng::plist::readFile(dir + StorageManager::kBoolFile).at("PAI48R6S_1").asBool());
+    EXPECT_FALSE(exists(StorageManager::kDoubleFile)) << "a map never saved stays unwritten";
+
+    // Another file put in its place (an old copy put back by hand).
+    writeText(dir + "other", eng::plist::serialize(eng::ValueMap{{"S6ASER6S_3", eng::Value(1)}}));
+    fs::rename(dir + "other", dir + StorageManager::kIntFile);
+    saveNow(*store);
+    EXPECT_EQ(reopen()->loadInt("S6ASER6S_3"), 3);
 }
 
 TEST_F(StorageTest, EveryKindSurvivesASaveAndALoad)

@@ -7,9 +7,10 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/SaveKeys.h"
 #include "story/EventAction.h"
-#include "story/EventLabel.h"
 #include "story/TalkLayer.h"
+#include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/NumberSprite.h"
 #include "widgets/StoryEvents.h"
@@ -32,7 +33,7 @@ protected:
             layer->startAction(event->getPayload().getPointer<EventAction>());
         });
         rm->clearButtonMask();
-        rm->setGameMode(7);
+        rm->setGameMode(GameMode::Tutorial2);
     }
     void TearDown() override
     {
@@ -331,14 +332,23 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
 
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
+    // A game killed now finds the gift's mark on disk beside the item.
+    StorageManager::getInstance()->flush();
+    const auto intsOnDisk = eng::plist::readFile(saves + StorageManager::kIntFile);
+    const auto boolsOnDisk = eng::plist::readFile(saves + StorageManager::kBoolFile);
+    const std::string mark = savekeys::perScript(savekeys::kEventItemGift, "txt_gift");
+    const std::string item(savekeys::keys().itemCount(2));
+    ASSERT_TRUE(intsOnDisk.count(item));
+    EXPECT_EQ(intsOnDisk.at(item).asInt(), 1);
+    EXPECT_TRUE(boolsOnDisk.count(mark) && boolsOnDisk.at(mark).asBool()) << "the item without its mark";
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(2), 1);
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 1);
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_other");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(2), 2) << "another script grants its own";
+    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 2) << "another script grants its own";
 }
 
 TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
@@ -351,7 +361,7 @@ TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
     const Case cases[] = {{7, 3, 4, true}, {13, 3, 3, false}, {7, 13, 13, false}, {6, 0, 1, true}};
     auto& updates = record(events::kUpdateArea);
     for (const Case& c : cases) {
-        rm->setGameMode(c.mode);
+        rm->setGameMode(gameModeFromStored(c.mode));
         rm->setNowAreaNumber(c.area);
         rm->setAreaClearFlag(c.area, false);
         updates.clear();

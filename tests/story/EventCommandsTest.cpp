@@ -1,16 +1,18 @@
 // What the script commands read from their tags and what they do when run.
 #include "StoryFixture.h"
-#include "engine/action/ActionManager.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "story/EventFace.h"
-#include "story/EventLabel.h"
-#include "story/LabelEvents.h"
 #include "story/PhotoLayer.h"
 #include "story/SceneEvents.h"
-#include "story/Shake.h"
+#include "story/StoryTags.h"
+#include "widgets/EventLabel.h"
+#include "widgets/LabelEvents.h"
+#include "widgets/LabelTags.h"
+#include "widgets/Shake.h"
 #include "widgets/StoryEvents.h"
 
 namespace {
@@ -62,21 +64,29 @@ TEST_F(EventTagTest, FaceNamesSideFaceMirrorAndSilhouette)
         const char* name;
         int face;
     };
+    // Each of the eight prefixes, read as the label reads it; "[FRX=" must not
+    // take "[FRXS", nor "[FR=" "[FRS".
     const Case cases[] = {
         {"[FR=OFF]", EventFace::kRight, 1.f, false, "OFF", 0},
         {"[FL=snow]", EventFace::kLeft, 1.f, false, "snow", 1},
-        {"[FLX=snow,怒る]", EventFace::kLeft, -1.f, false, "snow", 4},
         {"[FRS=witch,3]", EventFace::kRight, 1.f, true, "witch", 3},
+        {"[FLS=witch,怒る]", EventFace::kLeft, 1.f, true, "witch", 4},
+        {"[FRX=snow,3]", EventFace::kRight, -1.f, false, "snow", 3},
+        {"[FLX=snow,怒る]", EventFace::kLeft, -1.f, false, "snow", 4},
+        {"[FRXS=mirror,2]", EventFace::kRight, -1.f, true, "mirror", 2},
         {"[FLXS=mirror,黒いうふふ]", EventFace::kLeft, -1.f, true, "mirror", 6},
         {"[FR=snow,ふしぎ]", EventFace::kRight, 1.f, false, "snow", 0},
     };
+    story::registerStoryTags();
     for (const Case& c : cases) {
-        auto* face = create_func<EventFace>::create(2, std::string(c.tag), c.side, c.scale, c.silhouette);
-        EXPECT_EQ(face->getCharaName(), c.name) << c.tag;
-        EXPECT_EQ(face->getFace(), c.face) << c.tag;
-        EXPECT_EQ(face->getSide(), c.side) << c.tag;
-        EXPECT_FLOAT_EQ(face->getHorizontalScale(), c.scale) << c.tag;
-        EXPECT_EQ(face->isSilhouette(), c.silhouette) << c.tag;
+        SCOPED_TRACE(c.tag);
+        auto* face = dynamic_cast<EventFace*>(label_tags::make(c.tag, 2));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getCharaName(), c.name);
+        EXPECT_EQ(face->getFace(), c.face);
+        EXPECT_EQ(face->getSide(), c.side);
+        EXPECT_FLOAT_EQ(face->getHorizontalScale(), c.scale);
+        EXPECT_EQ(face->isSilhouette(), c.silhouette);
         EXPECT_EQ(face->getIndex(), 2);
     }
     // The short forms: no mirror, no silhouette unless asked.

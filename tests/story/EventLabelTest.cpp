@@ -1,6 +1,6 @@
 // The typewriter label: where tags bind, what they substitute, and how the reveal
 // moves through ink, letter size, pauses, skips and holds.
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 
 #include "StoryFixture.h"
 #include "engine/scene/Sprite.h"
@@ -57,6 +57,8 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
         {"[COL=RED]あい[COL=DEF]", "あい", {0, 2}},
         {"1\n[COL=RED]2", "1\n2", {1}},          // a line break does not count
         {"[STAG]x[COL=RED]y", "エリア2xy", {1}}, // nor does a substituted text
+        {"é[COL=RED]x", "éx", {1}},              // a two-byte letter counts once
+        {"×x[COL=RED]y", "×xy", {2}},
         {"[FR=snow,涙][FL=OFF]a[SE=se_x]", "a", {0, 0, 1}},
         {"a[NOPE]b[PARAM=ITEM9]c[ITEM4]", "abc", {}}, // unknown tags go, the text stays
         {"abc[COL=RED", "abc", {}},                   // an unmatched bracket drops the rest
@@ -70,9 +72,9 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
 
 TEST_F(EventLabelTest, SubstitutionsShowGameValues)
 {
-    rm->setItemUse(2, 3);
-    rm->setItemUse(3, 0);
-    rm->setItemUse(1, 7);
+    rm->setItemUse(ItemKind::Boost, 3);
+    rm->setItemUse(ItemKind::RareCall, 0);
+    rm->setItemUse(ItemKind::Guard, 7);
     rm->setMessRareArea(5);
     rm->setMessRareNumber(4);
     const std::pair<const char*, const char*> cases[] = {
@@ -87,7 +89,7 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
         label->runEventText(text, -1.f, true);
         EXPECT_EQ(label->getString(), plain) << text;
     }
-    rm->setItemUse(2, 60); // the boost stops at 400 %
+    rm->setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
     label->runEventText("[PARAM=ITEM2_2]", -1.f, true);
     EXPECT_EQ(label->getString(), "500");
 }

@@ -48,11 +48,11 @@ TEST_F(MainStoryFlowTest, ANewGameStartsTheFirstTutorialAndItsEndIsFreePlay)
 {
     rm->setNowAreaNumber(0);
     rm->setAreaEventFlag(0, false);
-    rm->setGameMode(0);
+    rm->setGameMode(GameMode::NewGame);
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_tutorial_01"});
-    EXPECT_EQ(rm->getGameMode(), 6);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial1);
     auto* talk = dynamic_cast<TalkLayer*>(layer->getChildren().back());
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->getFrame(), 1) << "the first tutorial talks in the popup frame";
@@ -60,7 +60,7 @@ TEST_F(MainStoryFlowTest, ANewGameStartsTheFirstTutorialAndItsEndIsFreePlay)
     finished("txt_tutorial_01");
     EXPECT_EQ(rm->getGameFlag(1), 1);
     EXPECT_TRUE(rm->getAreaEventFlag(0));
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
 }
 
 TEST_F(MainStoryFlowTest, StoriesEndInFreePlayOrWithTheirClearPopup)
@@ -84,16 +84,16 @@ TEST_F(MainStoryFlowTest, StoriesEndInFreePlayOrWithTheirClearPopup)
         rm->setAreaEventFlag(c.area, true);
         layer = startScene();
         ASSERT_NE(layer, nullptr);
-        rm->setGameMode(c.flag >= 0 ? 7 : 2);
+        rm->setGameMode(c.flag >= 0 ? GameMode::Tutorial2 : GameMode::StageStory);
         if (c.flag < 0) rm->setAreaEventFlag(c.area, false);
         finished(c.script);
         if (c.flag >= 0) {
             EXPECT_EQ(rm->getGameFlag(c.flag), 1);
         }
         EXPECT_TRUE(rm->getAreaEventFlag(c.area));
-        EXPECT_NE(rm->getGameMode(), c.modeAfter) << "not before half a second";
+        EXPECT_NE(toStored(rm->getGameMode()), c.modeAfter) << "not before half a second";
         frames(32);
-        EXPECT_EQ(rm->getGameMode(), c.modeAfter);
+        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
         eng::Director::getInstance()->reset();
     }
 }
@@ -105,7 +105,7 @@ TEST_F(MainStoryFlowTest, TheEndingLeadsToItsSecondPart)
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_ending"});
-    EXPECT_EQ(rm->getGameMode(), 5);
+    EXPECT_EQ(rm->getGameMode(), GameMode::EndingStory);
     finished("txt_ending");
     EXPECT_TRUE(rm->getAreaEventFlag(13));
     EXPECT_TRUE(rm->isAreaClear(13));
@@ -120,13 +120,13 @@ TEST_F(MainStoryFlowTest, AReplayedStageStoryPutsTheGameBack)
     rm->setAreaFortHp(1234.0);
     broadcast(events::kStoryReplay, 3);
     EXPECT_EQ(rm->getNowAreaNumber(), 3);
-    EXPECT_EQ(rm->getGameMode(), 13);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Replay);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_stage03"});
     EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(3));
 
     finished("userevent");
     EXPECT_EQ(rm->getNowAreaNumber(), 5);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
     EXPECT_DOUBLE_EQ(rm->getAreaFortHp(), 1234.0);
     const size_t withCover = layer->getChildrenCount();
     frames(62);
@@ -139,7 +139,7 @@ TEST_F(MainStoryFlowTest, TheOpeningReplayChainsBookCutinOpeningAndFirstTutorial
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     layer->startUserEvent(0);
-    EXPECT_EQ(rm->getGameMode(), 13);
+    EXPECT_EQ(rm->getGameMode(), GameMode::Replay);
     EXPECT_TRUE(has<OpeningLayer>());
     EXPECT_TRUE(talks().empty());
 
@@ -150,11 +150,11 @@ TEST_F(MainStoryFlowTest, TheOpeningReplayChainsBookCutinOpeningAndFirstTutorial
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_opening"});
     finished("txt_opening");
     EXPECT_EQ(talks(), (std::vector<std::string>{"txt_opening", "txt_tutorial_01"}));
-    EXPECT_EQ(rm->getGameMode(), 13) << "still the replay";
+    EXPECT_EQ(rm->getGameMode(), GameMode::Replay) << "still the replay";
 
     finished("txt_tutorial_01");
     EXPECT_EQ(rm->getNowAreaNumber(), 4);
-    EXPECT_EQ(rm->getGameMode(), 1);
+    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
 }
 
 TEST_F(MainStoryFlowTest, TheTutorialReplayGoesOnToTheNextTutorial)

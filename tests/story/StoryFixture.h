@@ -6,9 +6,10 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/SoundManager.h"
+#include "story/StoryTags.h"
 #include "support/GameDataFixture.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
+        story::registerStoryTags();
         for (const char* folder : {"fonts", "Images", "Sounds"}) {
             std::filesystem::create_directory_symlink(std::filesystem::path(PEACE_TEST_RESOURCES) / folder,
                                                       std::filesystem::path(resources) / folder);

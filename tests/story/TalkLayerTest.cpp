@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "story/EventLabel.h"
+#include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
 namespace {
@@ -232,7 +232,7 @@ TEST_F(TalkLayerTest, ClosingAReplayAnnouncesUserevent)
 {
     auto& finished = record(story::kTalkFinished);
     auto& closing = record(story::kReplayClosing);
-    rm->setGameMode(13);
+    rm->setGameMode(GameMode::Replay);
     auto* talk = start("talk_a");
     seconds(1.0);
     eng::ui::Button* close = nullptr;

@@ -2,7 +2,7 @@
 // Runs whole frames of the director at 60 a second, as the hosts do, so actions,
 // timers and fades in a test move as they would in the game.
 
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 
 namespace fixture {
 

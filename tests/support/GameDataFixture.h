@@ -8,6 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Random.h"
+#include "state/GameTexts.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
@@ -25,88 +26,6 @@ using eng::ValueVector;
 
 // 2026-01-01 00:00:00 UTC.
 inline constexpr int64_t kStartMs = 1767225600000;
-
-inline const char* const kTextKeys[] = {
-    "txt_vitality",
-    "txt_recovery",
-    "txt_bonds",
-    "txt_attack",
-    "txt_not_open",
-    "txt_rest_gauge",
-    "txt_ma_header",
-    "txt_ma_btn_lvlup",
-    "txt_ma_btn_st",
-    "txt_ma_not_open",
-    "txt_poeple_unit",
-    "txt_number_of_time_unit",
-    "txt_number_unit_item1",
-    "txt_number_unit_item2",
-    "txt_number_unit_item3",
-    "txt_sec_unit",
-    "txt_map_area_lv",
-    "txt_map_rare_inc",
-    "txt_map_amp",
-    "txt_map_pioneer",
-    "txt_map_btn_lvup",
-    "txt_ms_header",
-    "txt_ms_btn",
-    "txt_ms_rara_btn",
-    "txt_rp_rare",
-    "txt_rp_acq",
-    "txt_rp_find",
-    "txt_rp_wall",
-    "txt_m_header",
-    "txt_m_tw",
-    "txt_m_tw2",
-    "txt_m_review",
-    "txt_m_wall",
-    "txt_m_stat_header",
-    "txt_m_stat_total",
-    "txt_m_stat_birth",
-    "txt_m_stat_comp",
-    "txt_m_stat_enemy",
-    "txt_m_stat_enemy_atk",
-    "txt_m_stat_enemy_down",
-    "txt_m_stat_protect",
-    "txt_m_stat_atk",
-    "txt_m_stat_sns",
-    "txt_m_stat_his",
-    "txt_pop_item_amp",
-    "txt_pop_item_count",
-    "txt_pop_item_count2",
-    "txt_pop_item_peace_count",
-    "txt_pop_item_purchase",
-    "txt_pop_item_use",
-    "txt_pa_start",
-    "txt_pa_btn_start",
-    "txt_pa_tap",
-    "txt_pa_btn_tap",
-    "txt_pa_result_c",
-    "txt_pa_result_tap",
-    "txt_pa_result_total",
-    "txt_narration",
-    "txt_startbutton",
-    "txt_pa_return_btn",
-    "txt_pa_return_btn2",
-    "txt_pop_rare_disc",
-    "txt_pop_rare_tw",
-    "txt_pop_rare_tw2",
-    "txt_pop_st_clear",
-    "txt_pop_st_clear_tw",
-    "txt_pop_tu_clear",
-    "txt_pop_tu_clear_tw",
-    "txt_pop_gm_clear",
-    "txt_pop_gm_clear_tw",
-    "txt＿reservation",
-    "txt_reservation_input",
-    "txt_reservation_result",
-    "txt_reservation_ng",
-    "txt_sns_tw",
-    "txt_pa_fort_m1",
-    "txt_pa_fort_m2",
-    "txt_pa_fort_m3",
-    "txt_rp_notopne",
-};
 
 // Production of area a at level L, and the cost of reaching level L.
 inline double secOf(int area, int level) { return (area + 1) * 1.0 * level; }
@@ -214,8 +133,8 @@ inline ValueMap gameParameterTable()
                   {"url_review_active", Value("https://review.example.org/active")},
                   // An ASCII twin of the full-width reservation key, which must not be found.
                   {"txt_reservation", Value("wrong key")}};
-    for (const char* key : kTextKeys)
-        game[key] = Value(textOf(key));
+    for (const TextKeyEntry& text : ::kTextKeys)
+        game[text.dataKey] = Value(textOf(text.dataKey));
     game["txt_poeple_unit"] = Value("人");
     game["txt_number_of_time_unit"] = Value("回");
     game["txt_number_unit_item1"] = Value("回分");
@@ -265,12 +184,13 @@ inline ValueMap gatTable()
 inline void writeTables(const std::string& root)
 {
     std::filesystem::create_directories(root + "lists");
-    eng::plist::writeFile(root + "lists/db_txt_opening.plist", openingTable());
-    eng::plist::writeFile(root + "lists/db_txt_message.plist", messageTable());
-    eng::plist::writeFile(root + "lists/db_stage_parameter.plist", stageParameterTable());
-    eng::plist::writeFile(root + "lists/db_game_parameter.plist", gameParameterTable());
-    eng::plist::writeFile(root + "lists/db_stage_data.plist", stageDataTable());
-    eng::plist::writeFile(root + "lists/db_gat.plist", gatTable());
+    using Files = GameDataTables;
+    eng::plist::writeFile(root + Files::kOpeningFile, openingTable());
+    eng::plist::writeFile(root + Files::kMessageFile, messageTable());
+    eng::plist::writeFile(root + Files::kStageParameterFile, stageParameterTable());
+    eng::plist::writeFile(root + Files::kGameParameterFile, gameParameterTable());
+    eng::plist::writeFile(root + Files::kStageDataFile, stageDataTable());
+    eng::plist::writeFile(root + Files::kGatFile, gatTable());
 }
 
 // Fresh data, an empty save, the clock at kStartMs and a seeded random source.
@@ -307,7 +227,7 @@ protected:
     {
         auto table = gameParameterTable();
         change(table["game"].asValueMap());
-        eng::plist::writeFile(resources + "lists/db_game_parameter.plist", table);
+        eng::plist::writeFile(resources + GameDataTables::kGameParameterFile, table);
         rm->loadData();
     }
 

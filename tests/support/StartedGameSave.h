@@ -11,7 +11,7 @@ namespace fixture {
 inline void writeStartedGame(ResourcesManager& rm, int area, long long nowMs)
 {
     rm.setNowAreaNumber(area);
-    rm.setGameMode(1);
+    rm.setGameMode(GameMode::FreePlay);
     rm.clearButtonMask();
     for (int flag = 0; flag <= 4; ++flag)
         rm.setGameFlag(flag, 1);

@@ -4,8 +4,8 @@
 #include "DemoScenes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 

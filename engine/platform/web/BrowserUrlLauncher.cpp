@@ -18,7 +18,7 @@ EM_JS(int, openTab, (const char* address), {
 
 bool BrowserUrlLauncher::open(const std::string& address)
 {
-    if (!isWebAddress(address)) return false;
+    if (!ui::isWebAddress(address)) return false;
     return openTab(address.c_str()) != 0;
 }
 

@@ -7,16 +7,17 @@
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/SdlInput.h"
-#include "engine/platform/TextInput.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/platform/web/BrowserUrlLauncher.h"
 #include "engine/platform/web/FrameTimes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextInput.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -52,7 +53,7 @@ Size canvasSizeFor(Size shape, Size page)
 }
 
 // The browser has no input method window to place: typing arrives as text events.
-class BrowserTextInput final : public TextInput {
+class BrowserTextInput final : public ui::TextInput {
 protected:
     void start(const Rect&) override { SDL_StartTextInput(); }
     void stop() override { SDL_StopTextInput(); }
@@ -117,6 +118,7 @@ private:
         if (!browser_storage::loadFailure().empty())
             log("peace: playing without the saved game, which the browser could not give back");
         setFrameSize();
+        PlayerSettings::loadCurrent(FileUtils::getInstance().getWritablePath());
         if (!application_.applicationDidFinishLaunching()) {
             log("peace: the game did not start");
             emscripten_cancel_main_loop();
@@ -182,6 +184,7 @@ private:
 
     static void handleKey(const SDL_KeyboardEvent& key)
     {
+        passGameKey(key);
         editTextField(key);
         if (key.type == SDL_KEYUP && key.keysym.sym == SDLK_ESCAPE) pressBack();
     }
@@ -198,7 +201,7 @@ private:
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT:
-            if (TextInputReceiver* field = TextInput::receiver()) field->insertText(event.text.text);
+            if (ui::TextInputReceiver* field = ui::TextInput::receiver()) field->insertText(event.text.text);
             break;
         default: break;
         }
@@ -276,8 +279,8 @@ int WebHost::run()
     SDL_StopTextInput();
     std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open();
     if (audio) AudioEngine::install(std::move(audio));
-    UrlLauncher::install(std::make_unique<BrowserUrlLauncher>());
-    TextInput::install(std::make_unique<BrowserTextInput>());
+    ui::UrlLauncher::install(std::make_unique<BrowserUrlLauncher>());
+    ui::TextInput::install(std::make_unique<BrowserTextInput>());
 
     // Lives as long as the page: the browser calls it every frame from now on.
     theLoop = new WebLoop(application_, window, renderer, shape);

@@ -1,8 +1,8 @@
 #include "engine/platform/SceneDump.h"
-#include "engine/platform/UrlLauncher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/UrlLauncher.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -93,12 +93,12 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHostPass)
         {"example.com", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isWebAddress(c.address), c.accepted) << c.address;
+        EXPECT_EQ(ui::isWebAddress(c.address), c.accepted) << c.address;
 }
 
 TEST(RecordingUrlLauncher, KeepsAcceptedAddressesOnly)
 {
-    RecordingUrlLauncher launcher;
+    ui::RecordingUrlLauncher launcher;
     EXPECT_TRUE(launcher.open("https://example.com/"));
     EXPECT_FALSE(launcher.open("ftp://example.com/"));
     EXPECT_EQ(launcher.openedAddresses(), std::vector<std::string>{"https://example.com/"});

@@ -2,7 +2,7 @@
 
 #include "../CountedScene.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/Director.h"
 
 #include <filesystem>
 #include <fstream>

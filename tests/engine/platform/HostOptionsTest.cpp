@@ -42,8 +42,19 @@ TEST(HostOptions, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
     EXPECT_TRUE(result.options.fullscreen);
     EXPECT_TRUE(result.options.versionWanted);
     EXPECT_EQ(parse({"--fps=12"}).options.framesPerSecond, 12);
-    EXPECT_EQ(parse({"--save-dir="}).options.saveDir, "");
     EXPECT_TRUE(versionLine().starts_with("peace "));
+}
+
+TEST(HostOptions, ReadsTheSaveFileToExportOrImport)
+{
+    const auto exporting = parse({"--export", "/tmp/game.plist", "--save-dir", "/tmp/s"});
+    ASSERT_EQ(exporting.error, "");
+    EXPECT_EQ(exporting.options.exportPath, "/tmp/game.plist");
+    const auto importing = parse({"--headless", "--import=in.plist"});
+    ASSERT_EQ(importing.error, "");
+    EXPECT_EQ(importing.options.importPath, "in.plist");
+    EXPECT_EQ(parse({"--export"}).error, "--export expects a value");
+    EXPECT_EQ(parse({"--import="}).error, "--import expects the file to read");
 }
 
 TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
@@ -75,6 +86,8 @@ TEST(HostOptions, RefusesWhatItCannotRead)
         {{"--fps=fast"}, "--fps expects a whole number from 1 to 1000"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--fast=1"}, "unknown option --fast"},
+        {{"--save-dir="}, "--save-dir expects a folder"},
+        {{"--save-dir", ""}, "--save-dir expects a folder"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];

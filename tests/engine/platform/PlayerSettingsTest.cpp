@@ -66,6 +66,28 @@ TEST_F(PlayerSettingsFile, AFileItCannotUseGivesFullVolumeAndLevelsOutOfRangeAre
     }
 }
 
+TEST_F(PlayerSettingsFile, ADamagedFileIsSetAsideAndTheGamesOwnChoicesAreKept)
+{
+    write("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>music_vol");
+    const PlayerSettings damaged = PlayerSettings::load(dir);
+    EXPECT_EQ(damaged.setAsidePath, dir + PlayerSettings::FILE_NAME + ".corrupt");
+    EXPECT_TRUE(std::filesystem::exists(damaged.setAsidePath)) << "kept for the player to look at";
+    EXPECT_FALSE(std::filesystem::exists(dir + PlayerSettings::FILE_NAME));
+    EXPECT_EQ(damaged.musicVolume, 1.f);
+
+    PlayerSettings chosen;
+    chosen.fullscreen = true;
+    chosen.setFlag("ads_shown", false);
+    chosen.others["window_width"] = Value(480); // a newer program's entry
+    ASSERT_TRUE(chosen.save(dir));
+    const PlayerSettings again = PlayerSettings::load(dir);
+    EXPECT_TRUE(again.fullscreen);
+    EXPECT_FALSE(again.getFlag("ads_shown", true));
+    EXPECT_TRUE(again.getFlag("away_summary", true)) << "an absent choice has its default";
+    EXPECT_EQ(again.others.at("window_width").asInt(), 480);
+    EXPECT_TRUE(again.setAsidePath.empty());
+}
+
 TEST(PlayerLevels, ReachTheAudioBackEndWithoutChangingTheGamesOwnVolumes)
 {
     SilentAudioEngine audio;

@@ -23,6 +23,7 @@ public:
     void touchMove(int finger, Vec2 p) override { note("move", finger, p); }
     void touchUp(int finger, Vec2 p) override { note("up", finger, p); }
     void backKey() override { note("back"); }
+    void pressKey(KeyCode code) override { note("key " + std::to_string(static_cast<int>(code))); }
     std::string saveFailure;
 
     std::string enterBackground() override
@@ -100,6 +101,27 @@ TEST(ScriptLine, BlankAndCommentLinesAreSkipped)
     }
 }
 
+TEST(ScriptLine, NamesTheGameKeys)
+{
+    const std::pair<const char*, KeyCode> cases[] = {
+        {"key 1", KeyCode::KEY_1},
+        {"key 5", KeyCode::KEY_5},
+        {"key left", KeyCode::KEY_LEFT_ARROW},
+        {"key right", KeyCode::KEY_RIGHT_ARROW},
+        {"key space", KeyCode::KEY_SPACE},
+        {"key enter", KeyCode::KEY_ENTER},
+        {"key o", KeyCode::KEY_O},
+    };
+    for (const auto& [line, code] : cases) {
+        const auto parsed = parseScriptLine(line);
+        ASSERT_TRUE(parsed.command.has_value()) << line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->kind, ScriptCommand::Kind::Key) << line;
+        EXPECT_EQ(parsed.command->key, code) << line;
+    }
+    EXPECT_EQ(parseScriptLine("key back").command->kind, ScriptCommand::Kind::KeyBack);
+    EXPECT_FALSE(parseScriptLine("key 6").command.has_value());
+}
+
 TEST(ScriptLine, RefusesMalformedCommands)
 {
     struct Case {
@@ -116,7 +138,7 @@ TEST(ScriptLine, RefusesMalformedCommands)
         {"frames 1.5", "expects a frame count of 0 or more"},
         {"down x 1 2", "expects ID X Y"},
         {"drag 0 0 1 1", "expects X1 Y1 X2 Y2 S"},
-        {"key home", "only `key back` is known"},
+        {"key home", "the keys are back, 1 to 5, left, right, space, enter and o"},
         {"shot out.jpg", "the file name must end in .png"},
         {"dump", "expects one file name"},
         {"dump out.json without", "expects one file name, then `without CLASS...`"},

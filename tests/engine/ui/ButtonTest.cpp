@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "WidgetFixture.h"
+#include "engine/event/EventListener.h"
 #include "engine/ui/TableView.h"
 
 #include <vector>
@@ -43,6 +44,47 @@ TEST_F(ButtonTest, ActsWhenATouchEndsOnItAndCancelsWhenItEndsElsewhere)
     events.clear();
     tap({100.f, 100.f});
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ButtonTest, AKeyPressesTheFrontMostButtonAFingerCouldReach)
+{
+    std::vector<Type> behindEvents;
+    Button* behind = makeButton(behindEvents);
+    behind->setPosition(300.f, 300.f);
+    behind->setPressedByKeys({KeyCode::KEY_ENTER, KeyCode::KEY_SPACE});
+    scene->addChild(behind);
+    Button* front = makeButton(events);
+    front->setPosition(300.f, 600.f);
+    front->setPressedByKeys({KeyCode::KEY_ENTER});
+    scene->addChild(front);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+
+    dispatcher->dispatchKey(KeyCode::KEY_ENTER, true);
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+    EXPECT_TRUE(behindEvents.empty()) << "one key, one button";
+    dispatcher->dispatchKey(KeyCode::KEY_SPACE, true);
+    EXPECT_EQ(behindEvents, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+
+    // A cover that swallows touches over the button keeps the key from it, as from a
+    // finger; a hidden or disabled button cannot be pressed either.
+    events.clear();
+    Node* cover = Node::create();
+    cover->setContentSize({640.f, 400.f});
+    cover->setPosition(0.f, 400.f);
+    auto* swallow = EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](Touch*, Event*) { return true; };
+    dispatcher->addEventListenerWithSceneGraphPriority(swallow, cover);
+    scene->addChild(cover);
+    EXPECT_FALSE(front->pressByKey());
+    cover->setVisible(false);
+    EXPECT_TRUE(front->pressByKey());
+    front->setEnabled(false);
+    EXPECT_FALSE(front->pressByKey());
+    front->setEnabled(true);
+    front->setVisible(false);
+    EXPECT_FALSE(front->pressByKey());
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
 }
 
 TEST_F(ButtonTest, HitsFollowRotationScaleAndMirroring)

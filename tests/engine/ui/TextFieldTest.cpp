@@ -1,7 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "WidgetFixture.h"
-#include "engine/platform/TextInput.h"
+#include "engine/ui/TextInput.h"
 
 #include <vector>
 
@@ -50,7 +50,7 @@ TEST_F(TextFieldTest, EditingBeginsOnATapAndEndsWithTheTextOnce)
 {
     tap({320.f, 500.f});
     EXPECT_TRUE(field->isEditing());
-    EXPECT_EQ(platform::TextInput::receiver(), field);
+    EXPECT_EQ(ui::TextInput::receiver(), field);
     field->insertText("HELLO");
     tap({100.f, 100.f}); // elsewhere
     tap({100.f, 100.f});
@@ -78,7 +78,7 @@ TEST_F(TextFieldTest, OneFieldEditsAtATime)
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(TextField::getEditing(), other);
     other->removeFromParent();
-    EXPECT_EQ(platform::TextInput::receiver(), nullptr);
+    EXPECT_EQ(ui::TextInput::receiver(), nullptr);
     EXPECT_EQ(notes.calls, (std::vector<std::string>{"begin", "end "}));
 }
 

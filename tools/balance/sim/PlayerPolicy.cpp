@@ -28,7 +28,8 @@ constexpr int kMenuEvery = 40;
 // Seconds from the attack to the next area's field: the countdown and the taps, the
 // result, the clear popup and the next area's story. Production goes on meanwhile.
 constexpr int kBattleToNextArea = 15;
-constexpr int kLastArea = 12;
+// Areas 1 … 12 have a fort; the last area ends the run with its story.
+constexpr int kLastFortArea = 12;
 
 struct Session {
     eng::VirtualClock& clock;
@@ -41,12 +42,12 @@ struct Session {
 // Uses every item in stock: boosts at once, called rare characters caught at once.
 void useItems()
 {
-    while (rm().getItemCount(2) > 0) {
-        rm().setItemCount(2, rm().getItemCount(2) - 1);
-        rm().setItemUse(2, rm().getItemUse(2) + 1);
+    while (rm().getItemCount(ItemKind::Boost) > 0) {
+        rm().setItemCount(ItemKind::Boost, rm().getItemCount(ItemKind::Boost) - 1);
+        rm().setItemUse(ItemKind::Boost, rm().getItemUse(ItemKind::Boost) + 1);
     }
-    while (rm().getItemCount(3) > 0) {
-        rm().setItemCount(3, rm().getItemCount(3) - 1);
+    while (rm().getItemCount(ItemKind::RareCall) > 0) {
+        rm().setItemCount(ItemKind::RareCall, rm().getItemCount(ItemKind::RareCall) - 1);
         addPeace(rm().getRareAdd(sim::drawCalledRare()));
     }
 }
@@ -55,7 +56,7 @@ void useItems()
 double productionBase()
 {
     double base = 0;
-    for (int area = 1; area <= kLastArea; ++area)
+    for (int area = 1; area <= kLastFortArea; ++area)
         if (rm().isAreaClear(area) || area == rm().getNowAreaNumber()) base += rm().getAreaSecCount(area);
     return base;
 }
@@ -70,7 +71,7 @@ struct LevelOffer {
 LevelOffer bestReturn()
 {
     LevelOffer best;
-    for (int area = 1; area <= kLastArea; ++area) {
+    for (int area = 1; area <= kLastFortArea; ++area) {
         if (!(rm().isAreaClear(area) || area == rm().getNowAreaNumber()) || rm().getAreaLevel(area) >= 100) continue;
         const double price = rm().getAreaLevelUpCountNextLv(area);
         const double gain = rm().getAreaDataSec(area, rm().getAreaLevel(area) + 1) - rm().getAreaSecCount(area);
@@ -145,7 +146,7 @@ void playAlong(Session& s, int seconds)
 void fightIfReady(Session& s)
 {
     const int area = rm().getNowAreaNumber();
-    if (area < 1 || area > kLastArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
+    if (area < 1 || area > kLastFortArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
     rm().setPeaceCount(0);
     rm().setAreaClearFlag(area, true);
     rm().setNowAreaNumber(area + 1);
@@ -157,10 +158,10 @@ void fightIfReady(Session& s)
 
 void buyGuardBeforeLeaving()
 {
-    const double price = rm().getItemPrice(1, 1);
-    if (rm().getItemUse(1) >= kMaxGuardCharges || price > kGuardShare * rm().getPeaceCount()) return;
+    const double price = rm().getItemPrice(ItemKind::Guard, 1);
+    if (rm().getItemUse(ItemKind::Guard) >= kMaxGuardCharges || price > kGuardShare * rm().getPeaceCount()) return;
     rm().setPeaceCount(rm().getPeaceCount() - price);
-    rm().setItemUse(1, rm().getItemUse(1) + 1);
+    rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) + 1);
 }
 
 // Buys levels while they bring the fort nearer, when the menu is due and one is affordable.
@@ -178,7 +179,7 @@ void lookIntoAreaMenu(Session& s, int secondsLeft)
 void playOnline(Session& s, int seconds)
 {
     const int64_t end = s.clock.nowMs() + static_cast<int64_t>(seconds) * 1000;
-    for (int second = 0; s.clock.nowMs() < end && s.run.clears.size() < kLastArea; ++second) {
+    for (int second = 0; s.clock.nowMs() < end && s.run.clears.size() < kLastFortArea; ++second) {
         useItems();
         s.clock.advance(1.0);
         sim::stepGauges(s.clock);
@@ -211,8 +212,8 @@ void playTutorial(Session& s)
     for (const char* script : {"txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"}) {
         const std::string name = script;
         addPeace(sim::scriptPeaceGift(name));
-        for (int item = 2; item <= 3; ++item)
-            if (sim::scriptHas(name, "[ACT=ITEMADD," + std::to_string(item) + "]"))
+        for (ItemKind item : {ItemKind::Boost, ItemKind::RareCall})
+            if (sim::scriptHas(name, "[ACT=ITEMADD," + std::to_string(toStored(item)) + "]"))
                 rm().setItemCount(item, rm().getItemCount(item) + 1);
         if (sim::scriptHas(name, "[ACT=RAREPOP]")) addPeace(rm().getRareAdd(1));
         if (name == "txt_tutorial_02") {
@@ -222,8 +223,8 @@ void playTutorial(Session& s)
         if (name == "txt_tutorial_03") // the scripted raid throws one bomb
             rm().setPeaceCount(rm().getPeaceCount() - rm().getPeaceCount() / rm().getEnemyDamageRate());
         if (name == "txt_tutorial_04") { // one guard charge, paid as far as the peace goes
-            rm().setPeaceCount(rm().getPeaceCount() - rm().getItemPrice(1, 1));
-            rm().setItemUse(1, rm().getItemUse(1) + 1);
+            rm().setPeaceCount(rm().getPeaceCount() - rm().getItemPrice(ItemKind::Guard, 1));
+            rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) + 1);
         }
     }
 }
@@ -238,13 +239,13 @@ PlayerRun playDays(eng::VirtualClock& clock, int minutesPerDay, int maxDays)
     sim::newGame(clock);
     Session session{clock, run};
     playTutorial(session);
-    for (int day = 0; day < maxDays && run.clears.size() < kLastArea; ++day) {
+    for (int day = 0; day < maxDays && run.clears.size() < kLastFortArea; ++day) {
         session.visit = day;
         const long long dayStart = start + static_cast<long long>(day) * kDay * 1000;
         const int played = static_cast<int>((clock.nowMs() - dayStart) / 1000);
         playOnline(session, std::max(0, minutesPerDay * 60 - played));
         buyGuardBeforeLeaving();
-        if (run.clears.size() < kLastArea)
+        if (run.clears.size() < kLastFortArea)
             sim::settleAway(clock, static_cast<int>((dayStart + kDay * 1000LL - clock.nowMs()) / 1000));
     }
     for (auto& clear : run.clears)

@@ -28,11 +28,11 @@ void newGame(const eng::VirtualClock& clock)
         rm().setAreaLevel(area, 1);
         rm().setAreaClearFlag(area, false);
     }
-    for (int item = 1; item <= 3; ++item) {
+    for (ItemKind item : kItemKinds) {
         rm().setItemCount(item, 0);
         rm().setItemUse(item, 0);
     }
-    rm().setGameMode(1);
+    rm().setGameMode(GameMode::FreePlay);
     rm().setNowAreaNumber(0);
     rm().setPeaceCount(rm().getInitPeaceCount());
     rm().setVitalityGauge(rm().getVitalityGaugeMax());
@@ -136,8 +136,8 @@ void settleAway(eng::VirtualClock& clock, int seconds)
         }
         peace += static_cast<double>(next - t) / 1000.0 * rate;
         t = next;
-        if (rm().getItemUse(1) > 0) { // the prince's guard stops the raid
-            rm().setItemUse(1, rm().getItemUse(1) - 1);
+        if (rm().getItemUse(ItemKind::Guard) > 0) { // the prince's guard stops the raid
+            rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) - 1);
             continue;
         }
         const long long throws = rm().getEnemyDisappearTime(0) / (rm().getEnemyAttackTime(0) + 1000);

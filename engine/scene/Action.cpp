@@ -1,0 +1,15 @@
+#include "engine/scene/Action.h"
+
+namespace eng {
+
+void Action::startWithTarget(Node* target)
+{
+    target_ = target;
+    originalTarget_ = target;
+}
+
+void Action::stop() { target_ = nullptr; }
+
+void Action::update(float) {}
+
+} // namespace eng
