@@ -28,7 +28,8 @@ void EventActionLayer::waitControl()
 {
     // A step whose goal is already met (the village reached level 5 before this
     // page, or before a restart) lets go at once, as TalkResume.h describes.
-    if (getActionKeyIndex(target_) == kLevelFiveIndex && ResourcesManager::getInstance()->getAreaLevel(1) >= kLevelFive) {
+    if (getActionKeyIndex(target_) == kLevelFiveIndex &&
+        ResourcesManager::getInstance()->getAreaLevel(1) >= kLevelFive) {
         dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
         dispatcher()->dispatchCustomEvent(events::kCloseAll);
         releaseAndTurnPage();

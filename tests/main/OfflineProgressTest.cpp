@@ -123,8 +123,9 @@ TEST_F(OfflineProgressTest, EverythingAnAbsenceProducedCountsIntoTheLifetimeTota
         long long awayMs;
     };
     // Without raids, with a few walked raids, and so long that the raids are summed.
-    const Case cases[] = {
-        {"no raids", 0, 5 * 3600 * 1000LL}, {"walked raids", 3, 10 * 3600 * 1000LL}, {"summed raids", 3, 400LL * 86400000}};
+    const Case cases[] = {{"no raids", 0, 5 * 3600 * 1000LL},
+                          {"walked raids", 3, 10 * 3600 * 1000LL},
+                          {"summed raids", 3, 400LL * 86400000}};
     raidsEvery(60, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
