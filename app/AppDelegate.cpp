@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/BackKeyQuestion.h"
+#include "app/MuteMark.h"
 #include "app/SaveNoticeLayer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
@@ -48,6 +49,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     NativeLink::initGoogleAnalytics();
     director->setNotificationNode(SaveNoticeLayer::create());
+    eng::Node* notice = director->getNotificationNode();
+    if (MuteMark* mark = MuteMark::create(); notice && mark) notice->addChild(mark);
     BackKeyQuestion::install();
     director->runWithScene(TopScene::createScene());
     SoundManager::getInstance()->preload();

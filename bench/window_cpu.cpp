@@ -2,9 +2,10 @@
 // through xdotool: how much of one processor core the game takes on the main
 // screen over 10 s focused, 10 s while another program has the focus and 5 s
 // minimised, and how much memory the window holds. Figures:
+//   window_cpu_focused     share of one core on the main screen with the focus
 //   window_cpu_unfocused   share of one core while another window has the focus
 //   window_cpu_minimised   share of one core while minimised
-// printed beside: the focused share, the X server's share, the window's resident
+// printed beside: the X server's share, the window's resident
 // and peak memory. Where no display server can be started it says so in one line
 // and skips (tools/desktop/measure-window installs Xvfb, openbox and xdotool).
 //
@@ -224,7 +225,8 @@ int main(int argc, char** argv)
                 focused, serverFocused, serverUnfocused, serverMinimised);
     std::printf("  (the window's memory: %.0f MB resident, %.0f MB at its peak)\n",
                 bench::statusMegabytes(peace, "VmRSS:"), bench::statusMegabytes(peace, "VmHWM:"));
-    bench::report("window_cpu_unfocused", unfocused, "%", "<=", 20);
+    bench::report("window_cpu_focused", focused, "%", "<=", 35);
+    bench::report("window_cpu_unfocused", unfocused, "%", "<=", 10);
     bench::report("window_cpu_minimised", minimised, "%", "<=", 1);
 
     if (!shots.empty()) {

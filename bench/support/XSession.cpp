@@ -43,9 +43,14 @@ std::string windowManager()
 
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
 {
+    // The benchmarks run with SDL's dummy drivers (scripts/bench); the game's window
+    // must not inherit them, or it would never open.
+    const auto leftOut = [](const std::string& entry) {
+        return entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("SDL_AUDIODRIVER=", 0) == 0;
+    };
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry)
-        variables.emplace_back(*entry);
+        if (!leftOut(*entry)) variables.emplace_back(*entry);
     variables.insert(variables.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (std::string& variable : variables)

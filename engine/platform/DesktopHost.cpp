@@ -45,6 +45,8 @@ struct WindowMapping {
     SDL_Renderer* renderer = nullptr;
     // The renderer's present waits for the display's vertical blank.
     bool vsync = false;
+    // The processor draws (SDL's software renderer, or OpenGL without a graphics card).
+    bool software = false;
 
     [[nodiscard]] Size outputPixels() const
     {
@@ -120,8 +122,9 @@ WindowPlace placeOf(SDL_Window* window)
 class DesktopLoop {
 public:
     DesktopLoop(Application& application, WindowMapping mapping, SdlRasterizer& rasterizer, FramePacer pacer,
-                WindowPlace windowed)
-        : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer), windowed_(windowed)
+                bool fpsFromCommandLine, WindowPlace windowed)
+        : application_(application), mapping_(mapping), rasterizer_(rasterizer), pacer_(pacer),
+          fpsFromCommandLine_(fpsFromCommandLine), windowed_(windowed)
     {
     }
 
@@ -143,6 +146,8 @@ public:
             }
             while (SDL_PollEvent(&event))
                 handle(event);
+            // The options screen may change the rate while the game runs.
+            if (!fpsFromCommandLine_) pacer_.request(PlayerSettings::current().framesPerSecond);
             if (quitting_ || inBackground_) continue;
             const Uint64 now = SDL_GetPerformanceCounter();
             const auto dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
@@ -267,12 +272,30 @@ private:
     WindowMapping mapping_;
     SdlRasterizer& rasterizer_;
     FramePacer pacer_;
+    bool fpsFromCommandLine_;
     DrawList drawList_;
     SdlPointer pointer_;
     WindowPlace windowed_;
     bool inBackground_ = false;
     bool quitting_ = false;
 };
+
+// Whether the processor draws: SDL's own software renderer, or an OpenGL whose driver
+// rasterises on the processor (Mesa's llvmpipe, softpipe, swrast).
+bool drawsInSoftware(const SDL_RendererInfo& info)
+{
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* renderer = getString ? getString(kGlRenderer) : nullptr;
+    if (!renderer) return false;
+    const std::string name = reinterpret_cast<const char*>(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
 
 // The window and its renderer (accelerated if it can be, else in software).
 std::optional<WindowMapping> openWindow(const WindowPlace& place, const std::string& title, bool fullscreen)
@@ -295,7 +318,9 @@ std::optional<WindowMapping> openWindow(const WindowPlace& place, const std::str
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(mapping.renderer, &info) == 0) {
         mapping.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-        log(std::string("drawing with SDL's ") + info.name + " renderer" + (mapping.vsync ? ", paced by vsync" : ""));
+        mapping.software = drawsInSoftware(info);
+        log(std::string("drawing with SDL's ") + info.name + " renderer" + (mapping.vsync ? ", paced by vsync" : "") +
+            (mapping.software ? ", in software" : ""));
     }
     // SDL starts with text input on; the keyboard opens only for a text field.
     SDL_StopTextInput();
@@ -387,8 +412,9 @@ int playInWindow(Application& application, const WindowMapping& mapping, const H
     SdlRasterizer rasterizer(mapping.renderer);
     Director::getInstance()->setFrameSize(static_cast<float>(windowed.width), static_cast<float>(windowed.height));
     if (application.applicationDidFinishLaunching()) {
-        const FramePacer pacer(options.framesPerSecond, mapping.vsync, displayRefreshRate(mapping.window));
-        DesktopLoop loop(application, mapping, rasterizer, pacer, windowed);
+        const FramePacer pacer(options.framesPerSecond, mapping.vsync, displayRefreshRate(mapping.window),
+                               mapping.software);
+        DesktopLoop loop(application, mapping, rasterizer, pacer, options.framesPerSecond.has_value(), windowed);
         loop.run();
         // A game that never stood as a window has no place of its own to keep.
         const WindowPlace& kept = loop.windowedPlace();

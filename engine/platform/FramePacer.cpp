@@ -4,10 +4,23 @@
 
 namespace eng::platform {
 
-FramePacer::FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz)
-    : focusedFps_(requestedFps ? *requestedFps : (vsync && displayHz > 0 ? displayHz : DEFAULT_FPS)), vsync_(vsync)
+namespace {
+
+int automaticFps(bool vsync, int displayHz, bool software)
+{
+    if (software) return FramePacer::SOFTWARE_FPS;
+    return vsync && displayHz > 0 ? displayHz : FramePacer::DEFAULT_FPS;
+}
+
+} // namespace
+
+FramePacer::FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz, bool software)
+    : automaticFps_(automaticFps(vsync, displayHz, software)), focusedFps_(requestedFps.value_or(automaticFps_)),
+      vsync_(vsync)
 {
 }
+
+void FramePacer::request(std::optional<int> fps) { focusedFps_ = fps && *fps > 0 ? *fps : automaticFps_; }
 
 int FramePacer::framesPerSecond() const { return focused_ ? focusedFps_ : std::min(focusedFps_, UNFOCUSED_FPS); }
 

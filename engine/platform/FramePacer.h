@@ -1,7 +1,9 @@
 #pragma once
 // How often the desktop window draws. Focused, it follows the display's refresh
 // where the renderer waits for it (vsync), else 60 frames a second, or what
-// `--fps` asks; unfocused it draws at most 10 frames a second. Only the drawing
+// `--fps` (or the player's setting) asks; where the processor draws instead of a
+// graphics card, 30 frames a second, which an idle game needs no more than; unfocused
+// it draws at most 10 frames a second. Only the drawing
 // slows: each frame still advances the game by the real time that passed.
 
 #include <optional>
@@ -11,15 +13,18 @@ namespace eng::platform {
 class FramePacer {
 public:
     static constexpr int DEFAULT_FPS = 60;
+    static constexpr int SOFTWARE_FPS = 30;
     static constexpr int UNFOCUSED_FPS = 10;
     // What a waiting present is left to do of a frame's time, so that a frame
     // paced by the display is never put to sleep past its vertical blank.
     static constexpr double VSYNC_SLACK_SECONDS = 0.002;
 
-    // `displayHz` is 0 when the display does not say.
-    FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz);
+    // `displayHz` is 0 when the display does not say; `software`: the processor draws.
+    FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz, bool software = false);
 
     void setFocused(bool focused) { focused_ = focused; }
+    // The player's choice of a rate, or back to the automatic one (none).
+    void request(std::optional<int> fps);
     [[nodiscard]] bool isFocused() const { return focused_; }
     // The most frames a second now.
     [[nodiscard]] int framesPerSecond() const;
@@ -28,6 +33,7 @@ public:
     [[nodiscard]] double sleepAfter(double spentSeconds) const;
 
 private:
+    int automaticFps_;
     int focusedFps_;
     bool vsync_;
     bool focused_ = true;

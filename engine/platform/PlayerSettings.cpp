@@ -18,6 +18,10 @@ constexpr const char* MUSIC_KEY = "music_volume";
 constexpr const char* EFFECTS_KEY = "effects_volume";
 constexpr const char* MUTED_KEY = "muted";
 constexpr const char* FULLSCREEN_KEY = "fullscreen";
+constexpr const char* FPS_KEY = "frames_per_second";
+// The rates a player may choose from.
+constexpr int SLOWEST_FPS = 10;
+constexpr int FASTEST_FPS = 240;
 constexpr const char* WINDOW_KEYS[] = {"window_x", "window_y", "window_width", "window_height"};
 // A settings file is a few hundred bytes; anything much larger is not ours.
 constexpr size_t LARGEST_FILE = 64 * 1024;
@@ -74,7 +78,9 @@ PlayerSettings PlayerSettings::load(const std::string& directory)
         return settings;
     }
     settings.others = *map;
-    for (const char* known : {MUSIC_KEY, EFFECTS_KEY, MUTED_KEY, FULLSCREEN_KEY})
+    if (const auto fps = map->find(FPS_KEY); fps != map->end() && fps->second.getType() == Value::Type::INTEGER)
+        settings.framesPerSecond = std::clamp(fps->second.asInt(), SLOWEST_FPS, FASTEST_FPS);
+    for (const char* known : {MUSIC_KEY, EFFECTS_KEY, MUTED_KEY, FULLSCREEN_KEY, FPS_KEY})
         settings.others.erase(known);
     // A place is taken only whole; stray parts of one stay as they were read.
     settings.window = windowPlace(*map);
@@ -95,6 +101,7 @@ bool PlayerSettings::save(const std::string& directory) const
     map[EFFECTS_KEY] = Value(static_cast<double>(effectsVolume));
     map[MUTED_KEY] = Value(muted);
     map[FULLSCREEN_KEY] = Value(fullscreen);
+    if (framesPerSecond) map[FPS_KEY] = Value(*framesPerSecond);
     if (window) {
         const int numbers[4] = {window->x, window->y, window->width, window->height};
         for (int i = 0; i < 4; ++i)

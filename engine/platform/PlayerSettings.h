@@ -24,6 +24,8 @@ struct PlayerSettings {
     float effectsVolume = 1.f;
     bool muted = false;
     bool fullscreen = false;
+    // The desktop window's drawing rate the player chose; none: the automatic one.
+    std::optional<int> framesPerSecond;
     // The window's place when not fullscreen, as the game last ended.
     std::optional<WindowPlace> window;
     // Every other entry of the file, the game's own and those of newer programs.

@@ -22,6 +22,7 @@
 #include "support/FrameSteps.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"
+#include "support/Touches.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -72,11 +73,7 @@ protected:
         const auto& children = director->getRunningScene()->getChildren();
         return children.empty() ? nullptr : dynamic_cast<T*>(children.front());
     }
-    void tap(eng::Vec2 point)
-    {
-        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
-        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
-    }
+    static void tap(eng::Vec2 point) { fixture::tap(point); }
     // The back key, and the quit question's window grown to its size.
     void pressBackKey()
     {
@@ -85,9 +82,7 @@ protected:
     }
     void tapStart(eng::Vec2 offset = {})
     {
-        const eng::Vec2 point = runningLayer<TopScene>()->getStartButton()->getPosition() + offset;
-        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
-        director->getEventDispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
+        fixture::tap(runningLayer<TopScene>()->getStartButton()->getPosition() + offset);
     }
     [[nodiscard]] bool boolOnDisk(const char* key) const
     {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "main/MainSceneFixture.h"
 #include "state/SaveKeys.h"
+#include "support/Touches.h"
 
 #include <string>
 #include <vector>
@@ -35,21 +36,9 @@ protected:
 
     EnemySprite* enemy() const { return raid->getEnemy(); }
 
-    static void touch(eng::TouchPhase phase, int finger, const eng::Vec2& at)
-    {
-        eng::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, finger, at);
-    }
-    static void tap(const eng::Vec2& at, int finger = 0)
-    {
-        touch(eng::TouchPhase::Began, finger, at);
-        touch(eng::TouchPhase::Ended, finger, at);
-    }
-    // A tap on the middle of `node`.
-    static void tapNode(const eng::Node& node)
-    {
-        const eng::Size size = node.getContentSize();
-        tap(node.convertToWorldSpace({size.width / 2.f, size.height / 2.f}));
-    }
+    static void touch(eng::TouchPhase phase, int finger, const eng::Vec2& at) { fixture::touch(phase, at, finger); }
+    static void tap(const eng::Vec2& at, int finger = 0) { fixture::tap(at, finger); }
+    static void tapNode(const eng::Node& node) { fixture::tap(fixture::middleOf(node), 0); }
 
     // The first child of the scene layer of class T, or null.
     template <class T> T* find() const

@@ -7,8 +7,10 @@
 #include "Json.h"
 #include "QuitQuestion.h"
 #include "SaveFolderRun.h"
+#include "app/MuteMark.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
+#include "engine/platform/PlayerSettings.h"
 #include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -165,6 +167,30 @@ const Json* noticeNode(const Json& dump, const std::string& name)
 {
     if (!dump.fields.count("notice")) return nullptr;
     return findNodeByName(dump["notice"], name);
+}
+
+TEST_F(AdRun, TheMuteMarkShowsWhileTheSoundIsMutedAndCoversNoControl)
+{
+    writeLaterStartSave(saveDir);
+    const HeadlessRun sounding = play("dump sounding.json\nquit\n");
+    const auto heard = readJsonFile(sounding.file("sounding.json"));
+    ASSERT_TRUE(heard);
+    EXPECT_FALSE(isShown(noticeNode(*heard, MuteMark::kName))) << "no mark while the sound plays";
+
+    eng::platform::PlayerSettings muted;
+    muted.muted = true;
+    ASSERT_TRUE(muted.save(saveDir.string() + "/"));
+    const HeadlessRun silent = play("dump muted.json\nshot muted.png\nquit\n");
+    const auto dump = readJsonFile(silent.file("muted.json"));
+    ASSERT_TRUE(dump);
+    const Json* mark = noticeNode(*dump, MuteMark::kName);
+    ASSERT_TRUE(isShown(mark)) << "muted, the game says so";
+    std::vector<Rect> buttons;
+    collectButtons((*dump)["scene"], buttons);
+    for (const Rect& button : buttons)
+        EXPECT_FALSE(overlaps(rectOf(*mark), button)) << "the mark covers a control";
+    for (const char* ad : {"house_ad_banner", "house_ad_wall", "house_ad_icons"})
+        EXPECT_FALSE(overlaps(rectOf(*mark), rectOf(*overlayNode(*dump, ad)))) << "the mark covers " << ad;
 }
 
 TEST_F(AdRun, TheBackKeyAsksFirstAndGoingBackLeavesTheGamePlaying)

@@ -8,7 +8,6 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Plist.h"
-#include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "support/StartedGameSave.h"
 
@@ -128,7 +127,7 @@ protected:
         const double inBattle = (*result)["store"]["double"][savekeys::kAttackInPeace].number;
         EXPECT_GE(inBattle, 2500.0);
         EXPECT_LT(inBattle, 2550.0);
-        EXPECT_EQ(textOf(*result, "result_peace"), GameManager::insComma(static_cast<long long>(inBattle)));
+        EXPECT_EQ(textOf(*result, "result_peace"), "2,504");
         EXPECT_EQ(textOf(*result, "result_fort"), "とりでがくずれた！");
         EXPECT_EQ((*result)["store"]["int"][savekeys::kGameMode].number, 4);
 

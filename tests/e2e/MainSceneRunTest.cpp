@@ -7,7 +7,6 @@
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
-#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -77,11 +76,11 @@ TEST_F(MainSceneRun, TenMinutesOfPlayGrowPeaceAtTheRateAndTheHudShowsIt)
     EXPECT_NEAR(peaceAfter - peaceBefore, rate * seconds, rate * 0.15);
 
     const Json* peaceLabel = findNodeByName((*later)["scene"], "peace_count");
-    EXPECT_EQ((*peaceLabel)["text"].text, GameManager::insComma(static_cast<long long>(peaceAfter)));
+    EXPECT_EQ((*peaceLabel)["text"].text, "700");
     EXPECT_TRUE((*peaceLabel)["shown"].boolean);
     const Json* rateLabel = findNodeByName((*later)["scene"], "peace_rate");
     ASSERT_NE(rateLabel, nullptr);
-    EXPECT_EQ((*rateLabel)["text"].text, GameManager::insCommaDouble(rate) + "/秒 100%");
+    EXPECT_EQ((*rateLabel)["text"].text, "1.00/秒 100%");
     const Json* fortLabel = findNodeByName((*later)["scene"], "fort_strength");
     ASSERT_NE(fortLabel, nullptr);
     EXPECT_NE((*fortLabel)["text"].text.find('/'), std::string::npos);

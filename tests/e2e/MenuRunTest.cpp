@@ -7,7 +7,6 @@
 #include "SaveFolderRun.h"
 #include "app/QuitQuestionLayer.h"
 #include "engine/io/Clock.h"
-#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -185,7 +184,7 @@ TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
     const Json* window = childTagged(*popup, 2000);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ((*childTagged(*window, 2002))["text"].text, "LV  1");
-    EXPECT_EQ((*childTagged(*window, 2008))["text"].text, GameManager::insComma(static_cast<long long>(prices[0])));
+    EXPECT_EQ((*childTagged(*window, 2008))["text"].text, "10");
 
     for (int press = 0; press < 5; ++press) {
         send(kTapLevelUp);

@@ -10,6 +10,7 @@
 #include "field/PeoplesLayer.h"
 #include "support/GameDataFixture.h"
 #include "widgets/PeopleSprite.h"
+#include "support/Touches.h"
 
 #include <vector>
 
@@ -34,11 +35,7 @@ protected:
         GameDataTest::TearDown();
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            eng::Director::getInstance()->drawScene(FRAME);
-    }
+    static void frames(int count) { fixture::frames(count); }
     void seconds(float s) { frames(static_cast<int>(s * 60.f + 0.5f)); }
 
     PeoplesLayer* addField(int area, bool active = true)

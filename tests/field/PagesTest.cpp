@@ -6,6 +6,7 @@
 #include "widgets/CustomPageView.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
+#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
@@ -41,24 +42,9 @@ protected:
         frames(1);
         return pages;
     }
-    void drag(eng::Vec2 from, eng::Vec2 to, int steps = 30)
-    {
-        auto* events = eng::Director::getInstance()->getEventDispatcher();
-        events->dispatchTouch(eng::TouchPhase::Began, 1, from);
-        frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            events->dispatchTouch(eng::TouchPhase::Moved, 1, from + (to - from) * (float(i) / float(steps)));
-            frames(1);
-        }
-        events->dispatchTouch(eng::TouchPhase::Ended, 1, to);
-        frames(1);
-    }
-    void tap(eng::Vec2 at) { drag(at, at, 0); }
-    static eng::Vec2 middleOf(const eng::Node* node)
-    {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
-    }
+    static void drag(eng::Vec2 from, eng::Vec2 to, int steps = 30) { fixture::drag(from, to, steps); }
+    static void tap(eng::Vec2 at) { fixture::drag(at, at, 0); }
+    static eng::Vec2 middleOf(const eng::Node* node) { return fixture::middleOf(*node); }
 
     std::vector<std::string> heard;
     std::vector<eng::EventListenerCustom*> listeners;

@@ -1,6 +1,7 @@
 #include "FieldFixture.h"
 #include "field/RareSprite.h"
 #include "widgets/AreaEventName.h"
+#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ protected:
     {
         rare->setContentSize({100, 100});
         frames(1);
-        const eng::Vec2 at = rare->convertToWorldSpace({50, 50});
-        auto* events = eng::Director::getInstance()->getEventDispatcher();
-        events->dispatchTouch(eng::TouchPhase::Began, 1, at);
-        events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
+        fixture::tap(rare->convertToWorldSpace({50, 50}));
     }
 
     std::vector<int> caught;

@@ -3,6 +3,7 @@
 #include "main/MainGameButtonLayer.h"
 #include "state/GameManager.h"
 #include "widgets/GameEvents.h"
+#include "support/Touches.h"
 
 #include <string>
 #include <vector>
@@ -35,14 +36,7 @@ protected:
     }
 
     // A finger down and up on the middle of `button`.
-    void tap(eng::ui::Button* button)
-    {
-        const eng::Size size = button->getContentSize();
-        const eng::Vec2 middle = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchTouch(eng::TouchPhase::Began, 0, middle);
-        dispatcher->dispatchTouch(eng::TouchPhase::Ended, 0, middle);
-    }
+    static void tap(eng::ui::Button* button) { fixture::tap(fixture::middleOf(*button), 0); }
 
     size_t sounds() const { return audio->effects().size(); }
 

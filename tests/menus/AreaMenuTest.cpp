@@ -1,7 +1,6 @@
 #include "MenuFixture.h"
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuPopupLvUpLayer.h"
-#include "state/GameManager.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice
     eng::Node* closed = rowOf(menu, 1);
     EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowLevelTag), "Lv  7") << "a closed area still shows its level";
     EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag),
-              GameManager::insCommaDouble(rm->getAreaSecCount(2)) + "/T:txt_sec_unit");
+              "21.00/T:txt_sec_unit");
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(closed)->getSpriteFrame(), frameNamed("btn_l_off.png"));
     eng::ui::Button* button = rowButton(menu, 1);
     EXPECT_FALSE(button->isEnabled());
@@ -103,8 +102,8 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     MenuPopupLvUpLayer* popup = popupOf(menu);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  1");
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), GameManager::insComma(static_cast<long long>(price)));
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), GameManager::insCommaDouble(rm->getAreaSecCount(1)));
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), "80");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "2.00");
     EXPECT_EQ(host->events, (std::vector<int>{174}));
 
     tap(levelUpButton(popup));
@@ -114,7 +113,7 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     EXPECT_EQ(lastSound(), "se_lvup.mp3");
     EXPECT_TRUE(tutorialKeys.empty()) << "free play tells no tutorial";
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  2");
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), GameManager::insCommaDouble(rm->getAreaSecCount(1)));
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "4.00");
     EXPECT_FALSE(levelUpButton(popup)->isEnabled()) << "nothing left for the next level";
     EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv  2") << "the list behind follows";
 }

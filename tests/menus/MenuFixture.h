@@ -16,6 +16,7 @@
 #include "engine/ui/TableView.h"
 #include "main/MainSceneFixture.h"
 #include "widgets/GameEvents.h"
+#include "support/Touches.h"
 
 #include <cstdio>
 #include <string>
@@ -75,12 +76,7 @@ protected:
 
     // A finger down and up on the middle of `node`, one frame apart.
     void tap(const eng::Node* node) { tapAt(worldMiddleOf(node)); }
-    void tapAt(eng::Vec2 at)
-    {
-        touch(eng::TouchPhase::Began, at);
-        frames(1);
-        touch(eng::TouchPhase::Ended, at);
-    }
+    static void tapAt(eng::Vec2 at) { fixture::tapOverFrames(at, 0); }
     // A finger drawn from `from` by `by` over ten frames.
     void drag(eng::Vec2 from, eng::Vec2 by)
     {
@@ -92,15 +88,8 @@ protected:
         touch(eng::TouchPhase::Ended, from + by);
         frames(1);
     }
-    static void touch(eng::TouchPhase phase, eng::Vec2 at)
-    {
-        eng::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 1, at);
-    }
-    static eng::Vec2 worldMiddleOf(const eng::Node* node)
-    {
-        const eng::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
-    }
+    static void touch(eng::TouchPhase phase, eng::Vec2 at) { fixture::touch(phase, at); }
+    static eng::Vec2 worldMiddleOf(const eng::Node* node) { return fixture::middleOf(*node); }
 
     // Every effect started, by file name.
     [[nodiscard]] std::vector<std::string> effectNames() const

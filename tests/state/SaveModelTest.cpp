@@ -1,4 +1,3 @@
-#include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFixture.h"
@@ -183,12 +182,13 @@ TEST_F(SaveModel, TheRaidRingKeepsTheLastFiveRaidsOldestFirst)
     for (int raid = 1; raid <= 7; ++raid)
         rm->addEnemyHistory(start + raid * 3600 + 60, raid % 3, raid * 1000 + 0.75);
     EXPECT_EQ(StorageManager::getInstance()->loadInt(savekeys::kHistoryCounter), 2);
+    const char* const damages[] = {"3,000", "4,000", "5,000", "6,000", "7,000"};
     for (int row = 0; row < 5; ++row) {
         const int raid = row + 3;
         char time[32];
         std::snprintf(time, sizeof time, "01/01 %02d:01", raid);
         EXPECT_EQ(rm->getMenuEnemyHistory(row), time) << row;
-        EXPECT_EQ(rm->getMenuEnemyHistoryDamage(row), GameManager::insComma(static_cast<long long>(raid * 1000)));
+        EXPECT_EQ(rm->getMenuEnemyHistoryDamage(row), damages[row]) << row;
     }
     const char* const results[] = {"---", "王子が守った!", "撃退した!!"};
     for (int row = 0; row < 5; ++row)

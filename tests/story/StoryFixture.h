@@ -11,6 +11,7 @@
 #include "services/SoundManager.h"
 #include "story/StoryTags.h"
 #include "support/GameDataFixture.h"
+#include "support/Touches.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -84,20 +85,9 @@ protected:
         rm->loadData();
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            eng::Director::getInstance()->drawScene(kFrame);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
-
-    void tap(eng::Vec2 point)
-    {
-        dispatcher()->dispatchTouch(eng::TouchPhase::Began, 1, point);
-        frames(1);
-        dispatcher()->dispatchTouch(eng::TouchPhase::Ended, 1, point);
-        frames(1);
-    }
+    static void frames(int count) { fixture::frames(count); }
+    static void seconds(double s) { fixture::runSeconds(s); }
+    static void tap(eng::Vec2 point) { fixture::tapOverFrames(point); }
 
     // Every payload of `eventName` from now on, as text (a picture map as its
     // picture, nothing as "<none>").

@@ -6,11 +6,14 @@
 
 namespace fixture {
 
-inline void runSeconds(double seconds)
+inline constexpr float kFrameSeconds = 1.f / 60.f;
+
+inline void frames(int count)
 {
-    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-    for (int i = 0; i < frames; ++i)
-        eng::Director::getInstance()->drawScene(1.f / 60.f);
+    for (int i = 0; i < count; ++i)
+        eng::Director::getInstance()->drawScene(kFrameSeconds);
 }
+
+inline void runSeconds(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
 } // namespace fixture

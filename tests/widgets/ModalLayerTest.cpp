@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/FrameSteps.h"
+#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,7 @@ protected:
         eng::AutoreleasePool::current().drain();
     }
 
-    void tap(Vec2 point)
-    {
-        auto* dispatcher = director->getEventDispatcher();
-        dispatcher->dispatchTouch(eng::TouchPhase::Began, 1, point);
-        dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, point);
-    }
+    static void tap(Vec2 point) { fixture::tap(point); }
 
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* scene = nullptr;

@@ -12,24 +12,38 @@ TEST(FramePacer, FollowsTheDisplayOrTheFlagAndDrawsAtMostTenFramesUnfocused)
         std::optional<int> requested;
         bool vsync;
         int displayHz;
+        bool software;
         int focused;
         int unfocused;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, false, 144, 60, 10}, // no vsync: the refresh says nothing about the pace
-        {std::nullopt, true, 144, 144, 10},
-        {std::nullopt, true, 0, 60, 10},
-        {30, true, 144, 30, 10},
-        {5, false, 0, 5, 5}, // slower than the unfocused pace stays slower
+        {std::nullopt, false, 144, false, 60, 10}, // no vsync: the refresh says nothing about the pace
+        {std::nullopt, true, 144, false, 144, 10},
+        {std::nullopt, true, 0, false, 60, 10},
+        {30, true, 144, false, 30, 10},
+        {5, false, 0, false, 5, 5},             // slower than the unfocused pace stays slower
+        {std::nullopt, true, 60, true, 30, 10}, // the processor draws: half the display's rate
+        {60, true, 60, true, 60, 10},           // unless the player asks for more
     };
     for (const Case& c : cases) {
-        FramePacer pacer(c.requested, c.vsync, c.displayHz);
+        FramePacer pacer(c.requested, c.vsync, c.displayHz, c.software);
         EXPECT_EQ(pacer.framesPerSecond(), c.focused) << c.displayHz;
         pacer.setFocused(false);
         EXPECT_EQ(pacer.framesPerSecond(), c.unfocused) << c.displayHz;
         pacer.setFocused(true);
         EXPECT_EQ(pacer.framesPerSecond(), c.focused) << c.displayHz;
     }
+}
+
+TEST(FramePacer, ThePlayersChoiceOfARateTakesTheAutomaticOnesPlaceUntilWithdrawn)
+{
+    FramePacer pacer(std::nullopt, true, 60, true);
+    pacer.request(60);
+    EXPECT_EQ(pacer.framesPerSecond(), 60);
+    pacer.request(std::nullopt);
+    EXPECT_EQ(pacer.framesPerSecond(), FramePacer::SOFTWARE_FPS);
+    pacer.request(0);
+    EXPECT_EQ(pacer.framesPerSecond(), FramePacer::SOFTWARE_FPS) << "no rate is no choice";
 }
 
 TEST(FramePacer, SleepsWhatIsLeftOfTheFrameAndLeavesTheLastMomentToAWaitingPresent)

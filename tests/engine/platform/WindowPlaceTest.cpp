@@ -42,18 +42,20 @@ TEST(WindowPlace, ASavedPlaceIsKeptOnlyWhileItLiesWholeOnAScreen)
     EXPECT_FALSE(placeOnScreens({0, 0, 540, 960}, {})) << "with no screen known";
 }
 
-TEST(WindowPlace, ThePlaceIsKeptInThePreferencesBesideTheOtherSettings)
+TEST(WindowPlace, ThePlaceAndTheDrawingRateAreKeptInThePreferencesBesideTheOtherSettings)
 {
     const std::string dir = fixture::makeTempDir("window-place");
     PlayerSettings settings;
     EXPECT_FALSE(PlayerSettings::load(dir).window) << "a first start has no place";
     settings.window = WindowPlace{120, 40, 600, 1066};
     settings.fullscreen = true;
+    settings.framesPerSecond = 30;
     ASSERT_TRUE(settings.save(dir));
     const PlayerSettings again = PlayerSettings::load(dir);
     ASSERT_TRUE(again.window);
     EXPECT_EQ(*again.window, (WindowPlace{120, 40, 600, 1066}));
     EXPECT_TRUE(again.fullscreen);
+    EXPECT_EQ(again.framesPerSecond, 30);
     EXPECT_TRUE(again.others.empty()) << "the place's keys are not kept as unknown entries too";
     std::filesystem::remove_all(dir);
 }
