@@ -9,6 +9,7 @@
 #include "menus/MenuPopupLvUpLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -96,7 +97,7 @@ void MenuAreaLayer::showRowState(eng::Node& background, int index) const
     if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
         level->setString(menu::formatInt("Lv%3d", rm->getAreaLevel(area)));
     if (auto* rate = dynamic_cast<eng::Label*>(background.getChildByTag(kRowRateTag)))
-        rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit());
+        rate->setString(formatNumber(rm->getAreaSecCount(area), NumberStyle::Rate) + "/" + rm->getTextSecUnit());
     auto* button = dynamic_cast<eng::ui::Button*>(background.getChildByTag(kRowButtonTag));
     if (!button) return;
     const bool offersLevelUp = open && (affordable_[index] || (GameManager::isUserEvent() && area == 1));

@@ -51,8 +51,7 @@ TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice
     frames(1);
     eng::Node* closed = rowOf(menu, 1);
     EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowLevelTag), "Lv  7") << "a closed area still shows its level";
-    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag),
-              "21.00/T:txt_sec_unit");
+    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag), "21/T:txt_sec_unit");
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(closed)->getSpriteFrame(), frameNamed("btn_l_off.png"));
     eng::ui::Button* button = rowButton(menu, 1);
     EXPECT_FALSE(button->isEnabled());
