@@ -156,7 +156,7 @@ void MenuPopupItemLayer::showExchangePrice()
 {
     if (!exchange_) return;
     // The price of the next charge stands on the button that pays it.
-    const std::string price = price_text::cost(res().getItemPrice(1, 1));
+    const std::string price = price_text::cost(res().getItemPrice(ItemKind::Guard, 1));
     menu::setButtonTitle(*exchange_, res().getTextItemPopPurchese() + "\n" + price, 24.f);
     menu::fitWidth(exchange_->getTitleLabel(), exchange_->getContentSize().width - 24.f);
 }
