@@ -10,6 +10,7 @@
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
@@ -49,7 +50,7 @@ eng::Label* addText(eng::Node& parent, const std::string& text, int size, const 
     return label;
 }
 
-std::string wholeWithCommas(double value) { return GameManager::insComma(static_cast<long long>(value)); }
+std::string shortCount(double value) { return formatNumber(value, NumberStyle::Short); }
 
 bool fortFallen() { return ResourcesManager::getInstance()->getAreaFortHp() <= 0.0; }
 
@@ -129,9 +130,9 @@ void ResultLayer::addTexts(eng::Sprite& popup)
     const eng::Vec2 topRight(1.f, 1.f);
     const std::string captions[] = {rm->getTextPopBattleResultCount(), rm->getTextPopBattleResultTap(),
                                     rm->getTextPopBattleResultDamage()};
-    const std::string values[] = {wholeWithCommas(peace),
+    const std::string values[] = {shortCount(peace),
                                   GameManager::insComma(static_cast<long long>(taps)) + rm->getTextNumberOfTimeUnit(),
-                                  wholeWithCommas(peace * 0.1 * taps)};
+                                  shortCount(peace * 0.1 * taps)};
     static constexpr const char* kValueNames[] = {"result_peace", "result_taps", "result_damage"};
     for (int row = 0; row < 3; ++row) {
         const float captionTop = size.height - 60.f - 80.f * static_cast<float>(row);

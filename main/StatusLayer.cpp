@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "field/GuardSprite.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -290,7 +291,7 @@ void StatusLayer::updatePeace()
 void StatusLayer::updatePeaceSec()
 {
     if (rate_ == drawnRate_ && bonus_ == drawnBonus_) return;
-    rateLabel_->setString(GameManager::insCommaDouble(rate_) + "/秒 " +
+    rateLabel_->setString(formatNumber(rate_, NumberStyle::Rate) + "/秒 " +
                           GameManager::insComma(static_cast<long long>(bonus_ + 100)) + "%");
     const bool amplified = ResourcesManager::getInstance()->isTwitterAmp();
     rateLabel_->setTextColor(amplified ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(hud::kTextBrown, 255));
@@ -301,8 +302,8 @@ void StatusLayer::updatePeaceSec()
 void StatusLayer::updateEnemyBar()
 {
     fortLabel_->setString(format("%s %s/%s", ResourcesManager::getInstance()->getTextEnemyGaugeRest(),
-                                 GameManager::insComma(static_cast<long long>(fortHp_)),
-                                 GameManager::insComma(static_cast<long long>(fortHpMax_))));
+                                 formatNumber(fortHp_, NumberStyle::Full),
+                                 formatNumber(fortHpMax_, NumberStyle::Full)));
     const double percent = fortHpMax_ != 0.0 ? 100.0 / fortHpMax_ * fortHp_ : 0.0;
     fortBar_->setPercentage(static_cast<float>(percent));
 }

@@ -7,8 +7,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuPopupLvUpLayer.h"
+#include "menus/PriceTexts.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -21,6 +23,9 @@ constexpr int kGatMenuClosed = 173;
 constexpr int kGatRowButtonBase = 174; // + (area - 1) * 3
 constexpr float kRowTextSize = 24.f;
 constexpr float kRowButtonTitleSize = 28.f;
+constexpr float kRowButtonTwoLineSize = 22.f;
+// The row button's title stays inside its plate.
+constexpr float kRowButtonTitleWidth = 176.f;
 
 int areaOfRow(std::ptrdiff_t index) { return static_cast<int>(index) + MenuAreaLayer::kFirstArea; }
 
@@ -34,6 +39,7 @@ bool MenuAreaLayer::init()
     shownLevel_.fill(0);
     if (!initShutter("header_area.png", ResourcesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
         return false;
+    showHeldPeace();
     scheduleUpdate();
     return true;
 }
@@ -96,14 +102,31 @@ void MenuAreaLayer::showRowState(eng::Node& background, int index) const
     if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
         level->setString(menu::formatInt("Lv%3d", rm->getAreaLevel(area)));
     if (auto* rate = dynamic_cast<eng::Label*>(background.getChildByTag(kRowRateTag)))
-        rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area)) + "/" + rm->getTextSecUnit());
+        rate->setString(formatNumber(rm->getAreaSecCount(area), NumberStyle::Rate) + "/" + rm->getTextSecUnit());
     auto* button = dynamic_cast<eng::ui::Button*>(background.getChildByTag(kRowButtonTag));
     if (!button) return;
     const bool offersLevelUp = open && (affordable_[index] || (GameManager::isUserEvent() && area == 1));
-    const std::string title = offersLevelUp ? rm->getTextMenuAreaButtonLvup() : rm->getTextMenuAreaButtonShortage();
-    if (button->getTitleText() != title) menu::setButtonTitle(*button, title, kRowButtonTitleSize);
+    const std::string title = rowButtonTitle(area, open, offersLevelUp);
+    // Two lines (the action and its price) take a smaller size to fit the button.
+    const float size = title.find('\n') != std::string::npos ? kRowButtonTwoLineSize : kRowButtonTitleSize;
+    if (button->getTitleText() != title) {
+        menu::setButtonTitle(*button, title, size);
+        menu::fitWidth(button->getTitleLabel(), kRowButtonTitleWidth);
+    }
     // Short of peace the button looks spent but still opens the popup.
     button->setBright(offersLevelUp);
+}
+
+std::string MenuAreaLayer::rowButtonTitle(int area, bool open, bool offersLevelUp)
+{
+    auto* rm = ResourcesManager::getInstance();
+    if (!open) return price_text::kAreaNotOpen;
+    if (rm->getAreaLevel(area) >= kMaxLevel) return price_text::kTopLevel;
+    const double price = rm->getAreaLevelUpCountNextLv(area);
+    // A replayed tutorial levels up for free: no price to show.
+    if (GameManager::isUserEvent()) return rm->getTextMenuAreaButtonLvup();
+    if (offersLevelUp) return rm->getTextMenuAreaButtonLvup() + "\n" + price_text::cost(price);
+    return price_text::missing(price, rm->getPeaceCount());
 }
 
 void MenuAreaLayer::onRowButton(int area)
@@ -130,12 +153,15 @@ void MenuAreaLayer::refreshRows()
 {
     auto* rm = ResourcesManager::getInstance();
     const double peace = rm->getPeaceCount();
+    // A row short of peace says how much is missing, so it follows every change.
+    const bool peaceChanged = peace != shownPeace_;
+    shownPeace_ = peace;
     for (int i = 0; i < kAreaCount; ++i) {
         const int area = areaOfRow(i);
         if (!isAreaOpen(area)) continue;
         const bool affordable = peace >= rm->getAreaLevelUpCountNextLv(area);
         const int level = rm->getAreaLevel(area);
-        if (affordable == affordable_[i] && level == shownLevel_[i]) continue;
+        if (affordable == affordable_[i] && level == shownLevel_[i] && (affordable || !peaceChanged)) continue;
         affordable_[i] = affordable;
         shownLevel_[i] = level;
         // The row changes in place, so a finger already on its button keeps its press.

@@ -10,6 +10,7 @@
 #include "menus/MenuShutterLayer.h"
 
 #include <array>
+#include <string>
 
 class MenuAreaLayer : public MenuShutterLayer {
 public:
@@ -21,6 +22,7 @@ public:
     static constexpr int kRowLevelTag = 102;
     static constexpr int kRowRateTag = 103;
     static constexpr int kRowButtonTag = 104;
+    static constexpr int kMaxLevel = 100;
 
     static MenuAreaLayer* create();
     bool init() override;
@@ -42,7 +44,11 @@ private:
     void refreshRows();
     // The level, rate and button title of row `index` as they are now.
     void showRowState(eng::Node& background, int index) const;
+    // What a row's button says: the price of the next level, what is missing for it,
+    // or why the area cannot be levelled.
+    static std::string rowButtonTitle(int area, bool open, bool offersLevelUp);
 
     std::array<bool, kAreaCount> affordable_{};
     std::array<int, kAreaCount> shownLevel_{};
+    double shownPeace_ = -1.0;
 };

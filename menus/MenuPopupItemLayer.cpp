@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuPopupItemUseLayer.h"
+#include "menus/PriceTexts.h"
 #include "menus/RareCall.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
@@ -90,9 +91,7 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
     refreshGuardTexts();
 
     exchange_ = menu::sheetButton("btn_buy_on.png", "btn_buy_off.png", "btn_buy_off.png");
-    exchange_->setTitleFontName(GameManager::fontName());
-    exchange_->setTitleFontSize(30.f);
-    exchange_->setTitleText(res().getTextItemPopPurchese());
+    showExchangePrice();
     exchange_->setAnchorPoint({0.5f, 0.f});
     exchange_->setPosition(size.width / 2.f + 160.f, middle - 140.f);
     exchange_->addClickEventListener([this](eng::Ref*) { onExchange(); });
@@ -150,6 +149,16 @@ void MenuPopupItemLayer::refreshGuardTexts()
     if (charges_) charges_->setString(GameManager::insComma(rm.getItemUse(ItemKind::Guard)) + rm.getTextNumberUnit1());
     const auto price = static_cast<long long>(rm.getItemPrice(ItemKind::Guard, 1));
     if (price_) price_->setString(rm.getTextItemPopMessItem1() + GameManager::insComma(price));
+    showExchangePrice();
+}
+
+void MenuPopupItemLayer::showExchangePrice()
+{
+    if (!exchange_) return;
+    // The price of the next charge stands on the button that pays it.
+    const std::string price = price_text::cost(res().getItemPrice(ItemKind::Guard, 1));
+    menu::setButtonTitle(*exchange_, res().getTextItemPopPurchese() + "\n" + price, 24.f);
+    menu::fitWidth(exchange_->getTitleLabel(), exchange_->getContentSize().width - 24.f);
 }
 
 bool MenuPopupItemLayer::isItem1Price() const

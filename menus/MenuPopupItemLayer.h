@@ -46,6 +46,7 @@ private:
     void addUseButton(eng::Node& panel);
     void addClose(eng::Node& panel);
     void refreshGuardTexts();
+    void showExchangePrice();
 
     void onExchange();
     void exchangeInFreePlay(double peace, double price);

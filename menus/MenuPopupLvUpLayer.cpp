@@ -6,9 +6,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "menus/PriceTexts.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -134,8 +136,27 @@ void MenuPopupLvUpLayer::updateDisp()
     auto* rm = ResourcesManager::getInstance();
     if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("LV%3d", rm->getAreaLevel(area_)));
     if (eng::Label* rare = labelOf(kRareTag)) rare->setString(rm->getAreaIncidence(area_));
-    if (eng::Label* rate = labelOf(kRateTag)) rate->setString(GameManager::insCommaDouble(rm->getAreaSecCount(area_)));
+    if (eng::Label* rate = labelOf(kRateTag)) rate->setString(rateText());
     if (eng::Label* price = labelOf(kPriceTag)) price->setString(priceText());
+}
+
+std::string MenuPopupLvUpLayer::rateText() const
+{
+    auto* rm = ResourcesManager::getInstance();
+    const int level = rm->getAreaLevel(area_);
+    const std::string now = formatNumber(rm->getAreaSecCount(area_), NumberStyle::Rate);
+    if (level >= kMaxLevel) return now;
+    // What the next level brings, beside what the area makes now.
+    return now + " → " + formatNumber(rm->getAreaDataSec(area_, level + 1), NumberStyle::Rate);
+}
+
+std::string MenuPopupLvUpLayer::buttonTitle() const
+{
+    auto* rm = ResourcesManager::getInstance();
+    if (rm->getAreaLevel(area_) >= kMaxLevel) return price_text::kTopLevel;
+    const double price = rm->getAreaLevelUpCountNextLv(area_);
+    if (rm->getPeaceCount() >= price) return rm->getTextMenuPopButtonLvup();
+    return price_text::missing(price, rm->getPeaceCount());
 }
 
 std::string MenuPopupLvUpLayer::priceText() const
@@ -149,6 +170,9 @@ void MenuPopupLvUpLayer::updateButton(bool track)
 {
     if (GameManager::isUserEvent()) return;
     auto* rm = ResourcesManager::getInstance();
+    // The title follows the peace: a button that cannot buy says what is missing.
+    if (const std::string title = buttonTitle(); levelUp_->getTitleText() != title)
+        menu::setButtonTitle(*levelUp_, title, kButtonTitleSize);
     const bool can =
         rm->getPeaceCount() >= rm->getAreaLevelUpCountNextLv(area_) && rm->getAreaLevel(area_) != kMaxLevel;
     if (track && can == buttonState_) return;

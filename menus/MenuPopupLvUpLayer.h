@@ -57,6 +57,9 @@ private:
     void onClose();
     [[nodiscard]] eng::Label* labelOf(int tag) const;
     [[nodiscard]] std::string priceText() const;
+    // The rate now and, below the last level, after the next level: "1.00 → 1.10".
+    [[nodiscard]] std::string rateText() const;
+    [[nodiscard]] std::string buttonTitle() const;
 
     int area_ = 1;
     bool buttonState_ = false;

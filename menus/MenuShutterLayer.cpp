@@ -5,12 +5,14 @@
 #include "engine/event/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "menus/PriceTexts.h"
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
+#include "widgets/HeldPeaceStrip.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
 #include "widgets/ModalLayer.h"
@@ -79,11 +81,27 @@ void MenuShutterLayer::addPanel(const std::string& headerFrame, const std::strin
     addChild(panel_);
     if (headerFrame.empty()) return;
 
-    eng::Sprite* header = hud::frameSprite(headerFrame);
-    header->setAnchorPoint({0.5f, 1.f});
-    header->setPosition(visible_.width / 2, panel_->getContentSize().height - kHeaderDrop);
-    panel_->addChild(header);
-    menu::addLabel(*header, title, 28, menu::kBrown, {20.f, header->getContentSize().height / 2 - 8});
+    header_ = hud::frameSprite(headerFrame);
+    header_->setAnchorPoint({0.5f, 1.f});
+    header_->setPosition(visible_.width / 2, panel_->getContentSize().height - kHeaderDrop);
+    panel_->addChild(header_);
+    menu::addLabel(*header_, title, 28, menu::kBrown, {20.f, header_->getContentSize().height / 2 - 8});
+}
+
+void MenuShutterLayer::showHeldPeace()
+{
+    HeldPeaceStrip* strip = HeldPeaceStrip::create(price_text::kHeldCaption, 26, menu::kBrown);
+    if (!strip) return;
+    if (header_) {
+        const eng::Size header = header_->getContentSize();
+        // Clear of the flag at the header's right end.
+        strip->setPosition(header.width - 64, header.height / 2 - 8);
+        header_->addChild(strip);
+        return;
+    }
+    // Left of the close tab, in the band above the list.
+    strip->setPosition(visible_.width - kCloseAreaSize.width - 16, panel_->getContentSize().height - 48);
+    panel_->addChild(strip);
 }
 
 void MenuShutterLayer::addTable()

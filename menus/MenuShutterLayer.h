@@ -55,6 +55,9 @@ protected:
     // The frame without the fixed header, for a menu whose headers are rows of its
     // list: the table then begins right under the panel's top edge.
     bool initShutter(int analyticsScreen);
+    // The peace in hand at the right of the header (or of the panel's top band when
+    // the menu has no fixed header), kept up to date while the menu is open.
+    void showHeldPeace();
     // Whether the close area ignores touches now.
     [[nodiscard]] virtual bool isCloseAreaBlocked() const { return false; }
     // Between the close sound and the closing, when the close area is touched.
@@ -76,6 +79,7 @@ private:
     float tableTopGap_ = 0.f;
     ModalLayer* dim_ = nullptr;
     eng::Sprite* panel_ = nullptr;
+    eng::Sprite* header_ = nullptr;
     eng::ui::TableView* table_ = nullptr;
     ScrollBarView* scrollBar_ = nullptr;
     eng::Node* closeArea_ = nullptr;

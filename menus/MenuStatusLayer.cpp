@@ -38,6 +38,7 @@ bool MenuStatusLayer::init()
 {
     bonusSeconds_ = ResourcesManager::getInstance()->getTwitterRestTime();
     if (!initShutter(kGatMenuScreen)) return false;
+    showHeldPeace();
     // The icons too: nothing of the advertising stands over this menu's buttons.
     AdManager::getInstance()->iconAdHidden(true);
     refreshListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(

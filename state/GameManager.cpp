@@ -2,6 +2,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Random.h"
+#include "state/NumberFormat.h"
 #include "state/Progress.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ std::string GameManager::insComma(std::string digits)
     return grouped;
 }
 
-std::string GameManager::insComma(long long n) { return insComma(std::to_string(n)); }
+std::string GameManager::insComma(long long n) { return formatNumber(static_cast<double>(n), NumberStyle::Full); }
 
 std::string GameManager::insCommaDouble(double x)
 {

@@ -4,6 +4,7 @@
 #include "state/GameManager.h"
 #include "state/GameModel.h"
 #include "state/LocalTime.h"
+#include "state/NumberFormat.h"
 #include "state/Progress.h"
 #include "state/RareProgress.h"
 #include "state/SaveKeys.h"
@@ -55,8 +56,7 @@ std::string PlayStatistics::getMenuPeaceComp() const
 
 std::string PlayStatistics::getMenuPeaceCount() const
 {
-    return GameManager::insComma(static_cast<long long>(progress_.getPeaceTotal())) +
-           data_.texts().get(TextKey::PeopleUnit);
+    return formatNumber(progress_.getPeaceTotal(), NumberStyle::Short) + data_.texts().get(TextKey::PeopleUnit);
 }
 
 std::string PlayStatistics::countText(const char* key) const

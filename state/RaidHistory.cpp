@@ -3,6 +3,7 @@
 #include "state/GameManager.h"
 #include "state/GameModel.h"
 #include "state/LocalTime.h"
+#include "state/NumberFormat.h"
 #include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -61,8 +62,7 @@ std::string RaidHistory::getMenuEnemyHistoryDamage(int row) const
     const int slot = slotOfRow(row);
     if (store().loadInt(keys().historyTime(slot)) == 0) return {};
     const double damage = store().loadDouble(keys().historyDamage(slot));
-    return GameManager::insComma(
-        static_cast<long long>(std::isnan(damage) ? 0.0 : std::clamp(damage, 0.0, Progress::kPeaceCap)));
+    return formatNumber(std::isnan(damage) ? 0.0 : std::clamp(damage, 0.0, Progress::kPeaceCap), NumberStyle::Short);
 }
 
 std::string RaidHistory::getMenuEnemyHistoryResult(int row) const

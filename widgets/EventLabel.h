@@ -7,9 +7,8 @@
 // reaches a position, the instructions bound to it run with the label as their
 // target.
 //
-// Positions count the glyphs of the plain text: every character but a line break.
-// Substituted texts do not count, so an instruction after one is bound where it
-// would be without it.
+// Positions count the glyphs of the plain text as shown, substituted texts
+// included: every character but a line break.
 //
 // The label owns its instructions until its next text. It keeps itself alive
 // while it runs them, so an instruction may end the talk that holds the label.
@@ -76,8 +75,9 @@ private:
 
     void clearAttributes();
     void addAttribute(EventBase* attribute);
-    // Turns one tag into an instruction or a substituted text; false drops it.
-    bool readTag(const std::string& tag, int index, std::string& plain);
+    // Turns one tag into an instruction or a substituted text (moving `index` past
+    // it); false drops it.
+    bool readTag(const std::string& tag, int& index, std::string& plain);
     void revealLetter(eng::Sprite* letter);
     void finishReveal(bool quiet);
 

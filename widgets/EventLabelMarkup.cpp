@@ -23,6 +23,15 @@ size_t characterLength(unsigned char lead)
     return 4;
 }
 
+// Glyphs `text` adds to the label: every character but a line break.
+int glyphCount(const std::string& text)
+{
+    int count = 0;
+    for (size_t at = 0; at < text.size(); at += characterLength(static_cast<unsigned char>(text[at])))
+        if (text[at] != '\n') ++count;
+    return count;
+}
+
 template <class T> EventBase* make(int index, const std::string& tag) { return create_func<T>::create(index, tag); }
 
 bool startsWith(const std::string& tag, std::string_view prefix) { return tag.compare(0, prefix.size(), prefix) == 0; }
@@ -96,7 +105,7 @@ EventBase* instruction(const std::string& tag, int index)
 
 } // namespace
 
-bool EventLabel::readTag(const std::string& tag, int index, std::string& plain)
+bool EventLabel::readTag(const std::string& tag, int& index, std::string& plain)
 {
     if (EventBase* attribute = instruction(tag, index)) {
         addAttribute(attribute);
@@ -105,6 +114,9 @@ bool EventLabel::readTag(const std::string& tag, int index, std::string& plain)
     std::string text;
     if (substitution(tag, text)) {
         plain += text;
+        // Later tags bind to the text as shown, so a name longer or shorter than its
+        // tag moves them with it.
+        index += glyphCount(text);
         return true;
     }
     if (startsWith(tag, "[GAT")) {

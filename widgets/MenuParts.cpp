@@ -46,6 +46,8 @@ void setButtonTitle(eng::ui::Button& button, const std::string& title, float siz
     button.setTitleFontSize(size);
     button.setTitleColor(color);
     button.setTitleText(title);
+    // A title of two lines (an action and its price) centres each line.
+    if (eng::Label* label = button.getTitleLabel()) label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
 }
 
 eng::ui::Button* addCloseButton(eng::Node& window)

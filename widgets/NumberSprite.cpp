@@ -7,6 +7,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Label.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ NumberSprite* NumberSprite::create(const eng::Vec2& position, double value)
 
 bool NumberSprite::init(const eng::Vec2& position, long long value, int negative)
 {
-    const std::string text = (negative != 0 ? "-" : "+") + GameManager::insComma(value);
+    const std::string text = (negative != 0 ? "-" : "+") + formatNumber(static_cast<double>(value), NumberStyle::Short);
     if (!addLabel(position, text, negative != 0 ? kLossBlue : kGainRed)) return false;
     rise();
     return true;
@@ -43,14 +44,14 @@ bool NumberSprite::init(const eng::Vec2& position, long long value, int negative
 
 bool NumberSprite::init(const eng::Vec2& position, long long value)
 {
-    if (!addLabel(position, GameManager::insComma(value), kTextBrown)) return false;
+    if (!addLabel(position, formatNumber(static_cast<double>(value), NumberStyle::Short), kTextBrown)) return false;
     hop();
     return true;
 }
 
 bool NumberSprite::init(const eng::Vec2& position, double value)
 {
-    if (!addLabel(position, GameManager::insCommaDouble(value), kTextBrown)) return false;
+    if (!addLabel(position, formatNumber(value, NumberStyle::Rate), kTextBrown)) return false;
     hop();
     return true;
 }

@@ -14,11 +14,11 @@ class Label;
 
 class NumberSprite : public eng::Layer {
 public:
-    // "+1,234" in red, or "-1,234" in blue when `negative` is non-zero; rises 60 points.
+    // "+1,234" (or "+1.2万") in red, or "-1,234" in blue when `negative` is non-zero; rises 60 points.
     static NumberSprite* create(const eng::Vec2& position, long long value, int negative);
     // "1,234" in the text brown; one hop in place.
     static NumberSprite* create(const eng::Vec2& position, long long value);
-    // "1,234.50" in the text brown; one hop in place.
+    // A fraction such as "0.50" in the text brown; one hop in place.
     static NumberSprite* create(const eng::Vec2& position, double value);
 
     bool init(const eng::Vec2& position, long long value, int negative);

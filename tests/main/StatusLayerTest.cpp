@@ -72,7 +72,7 @@ TEST_F(StatusLayerTest, TextsOfTheDisplays)
         {[] { GameManager::updatePeaceGauge(1e16); }, &StatusLayer::getPeaceLabel, "999,999,999,999,999"},
         {[] { GameManager::updatePeaceGauge(1234567.9); }, &StatusLayer::getPeaceLabel, "1,234,567"},
         {[] { GameManager::updatePeaceGaugeSec(2.5, 0.0); }, &StatusLayer::getRateLabel, "2.50/秒 100%"},
-        {[] { GameManager::updatePeaceGaugeSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234.50/秒 150%"},
+        {[] { GameManager::updatePeaceGaugeSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234/秒 150%"},
         {[] { GameManager::updateVitalityGauge(12, 1000); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 12/1,000"},
         {[] { GameManager::updateVitalityGauge(7, 5); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 5/5"},
         {[] { GameManager::updateEnemyGauge(1500.7, 3000.0); }, &StatusLayer::getFortLabel,

@@ -51,28 +51,31 @@ TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice
     frames(1);
     eng::Node* closed = rowOf(menu, 1);
     EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowLevelTag), "Lv  7") << "a closed area still shows its level";
-    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag),
-              "21.00/T:txt_sec_unit");
+    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag), "21/T:txt_sec_unit");
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(closed)->getSpriteFrame(), frameNamed("btn_l_off.png"));
     eng::ui::Button* button = rowButton(menu, 1);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(button->isBright());
-    EXPECT_EQ(button->getTitleText(), shortage);
+    EXPECT_EQ(button->getTitleText(), "まだ行けません") << "a locked area is not short of peace";
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(rowOf(menu, 0))->getSpriteFrame(), frameNamed("btn_l_on.png"));
 }
 
 TEST_F(AreaMenuTest, ARowSwitchesItsTitleWithinAFrameOfPeaceCrossingThePrice)
 {
     const double price = rm->getAreaLevelUpCountNextLv(1);
-    rm->setPeaceCount(price - 1);
+    ASSERT_EQ(price, 80.0) << "the fixture's price of area 1's second level";
+    rm->setPeaceCount(49.5);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
-    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), shortage);
+    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "あと31ピース") << "what is missing, counted up";
     EXPECT_FALSE(rowButton(menu, 0)->isBright());
     EXPECT_TRUE(rowButton(menu, 0)->isEnabled()) << "short of peace the popup still opens";
+    rm->setPeaceCount(79);
+    frames(1);
+    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "あと1ピース") << "the missing peace follows the count";
 
     rm->setPeaceCount(price);
     frames(1);
-    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp);
+    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp + "\n80ピース") << "the price stands under the action";
     EXPECT_TRUE(rowButton(menu, 0)->isBright());
 
     rm->setAreaLevel(1, 3); // bought elsewhere: the level shows at once
@@ -103,7 +106,7 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  1");
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), "80");
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "2.00");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "2.00 → 4.00") << "the rate now and after the level";
     EXPECT_EQ(host->events, (std::vector<int>{174}));
 
     tap(levelUpButton(popup));
@@ -113,8 +116,9 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     EXPECT_EQ(lastSound(), "se_lvup.mp3");
     EXPECT_TRUE(tutorialKeys.empty()) << "free play tells no tutorial";
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  2");
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "4.00");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "4.00 → 6.00");
     EXPECT_FALSE(levelUpButton(popup)->isEnabled()) << "nothing left for the next level";
+    EXPECT_EQ(levelUpButton(popup)->getTitleText(), "あと180ピース") << "the disabled button says what is missing";
     EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv  2") << "the list behind follows";
 }
 
@@ -123,12 +127,13 @@ TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
     rm->setAreaLevel(1, 100);
     rm->setPeaceCount(1e9);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
-    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp) << "a price of 0 is always covered";
+    EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "最大レベル") << "nothing more to buy";
     auto* popup = open(MenuPopupLvUpLayer::create(1));
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), "0");
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV100");
     EXPECT_FALSE(levelUpButton(popup)->isEnabled());
     EXPECT_FALSE(levelUpButton(popup)->isBright());
+    EXPECT_EQ(levelUpButton(popup)->getTitleText(), "最大レベル");
 
     const size_t before = sounds();
     levelUpButton(popup)->setEnabled(true); // even a press that reaches the handler

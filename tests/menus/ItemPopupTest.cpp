@@ -69,6 +69,7 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
     eng::ui::Button* exchange = exchangeOf(popup);
     ASSERT_NE(exchange, nullptr);
     EXPECT_TRUE(exchange->isEnabled());
+    EXPECT_EQ(exchange->getTitleText(), "T:txt_pop_item_purchase\n1,000ピース") << "the price on the button";
 
     auto* events = eng::Director::getInstance()->getEventDispatcher();
     const eng::Vec2 at = exchange->convertToWorldSpace({100.f, 38.f});
@@ -81,6 +82,7 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
     EXPECT_TRUE(exchange->isEnabled()) << "free play leaves the check to the next frame";
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kChargesTag), "10回分");
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kPriceTag), "T:txt_pop_item_peace_count1,100");
+    EXPECT_EQ(exchange->getTitleText(), "T:txt_pop_item_purchase\n1,100ピース") << "the next charge's price";
 
     // A second tap before the button turns off buys no eleventh charge.
     events->dispatchTouch(eng::TouchPhase::Began, 1, at);

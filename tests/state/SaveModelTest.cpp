@@ -204,7 +204,7 @@ TEST_F(SaveModel, AFreshRingShowsItsFirstRaidsAtTheBottom)
         EXPECT_EQ(rm->getMenuEnemyHistoryResult(row), "");
     }
     EXPECT_EQ(rm->getMenuEnemyHistory(4), "01/01 00:00");
-    EXPECT_EQ(rm->getMenuEnemyHistoryDamage(4), "12,345,678");
+    EXPECT_EQ(rm->getMenuEnemyHistoryDamage(4), "1234万");
     EXPECT_EQ(rm->getMenuEnemyHistoryResult(4), "撃退した!!");
 }
 
@@ -241,7 +241,7 @@ TEST_F(SaveModel, StatisticsTexts)
     }
 
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 1234567.89);
-    EXPECT_EQ(rm->getMenuPeaceCount(), "1,234,567人");
+    EXPECT_EQ(rm->getMenuPeaceCount(), "123万人");
     rm->setEnemyIn(1234);
     rm->setEnemyAttack(12);
     rm->incEnemyDown();

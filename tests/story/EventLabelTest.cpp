@@ -8,6 +8,8 @@
 #include "story/EventAction.h"
 #include "widgets/StoryEvents.h"
 
+#include <algorithm>
+
 namespace {
 
 using storytest::StoryTest;
@@ -56,7 +58,7 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
         {"あ[COL=RED]い", "あい", {1}},
         {"[COL=RED]あい[COL=DEF]", "あい", {0, 2}},
         {"1\n[COL=RED]2", "1\n2", {1}},          // a line break does not count
-        {"[STAG]x[COL=RED]y", "エリア2xy", {1}}, // nor does a substituted text
+        {"[STAG]x[COL=RED]y", "エリア2xy", {5}}, // a substituted text counts as shown
         {"é[COL=RED]x", "éx", {1}},              // a two-byte letter counts once
         {"×x[COL=RED]y", "×xy", {2}},
         {"[FR=snow,涙][FL=OFF]a[SE=se_x]", "a", {0, 0, 1}},
@@ -92,6 +94,32 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
     rm->setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
     label->runEventText("[PARAM=ITEM2_2]", -1.f, true);
     EXPECT_EQ(label->getString(), "500");
+}
+
+TEST_F(EventLabelTest, TagsAfterASubstitutionBindToTheTextAsShown)
+{
+    // "[TWA]" grows into seven glyphs, "[ITEM1]" shrinks into five.
+    changeGameTable([](eng::ValueMap& game) { game["tw_amp"] = eng::Value(1234567); });
+    struct Case {
+        const char* text;
+        std::vector<int> indexes;
+    };
+    const Case cases[] = {
+        {"[TWA]%[COL=RED]!", {8}},
+        {"[ITEM1]を えらびましょう。[COL=RED]", {15}},
+        {"[ITEM1]と[TWA]\n[COL=RED]x[COL=DEF]", {13, 14}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boundIndexes(c.text), c.indexes) << c.text;
+}
+
+TEST_F(EventLabelTest, AnActionAfterANameWaitsForItsSentenceToBeWhole)
+{
+    label->runEventText("[ITEM1]を えらびましょう。[ACT=WAIT,アイテム]", 0.1f, true);
+    seconds(1.6);
+    EXPECT_TRUE(label->isHold());
+    const std::vector<bool> shown = shownLetters();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), static_cast<long>(shown.size())) << "every letter shows";
 }
 
 TEST_F(EventLabelTest, EachLetterKeepsTheInkItWasRevealedWith)

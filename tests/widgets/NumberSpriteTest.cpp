@@ -43,9 +43,9 @@ TEST_F(NumberSpriteTest, TextAndColourOfEachForm)
     const eng::Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255}, brown{87, 62, 28, 255};
     const Case cases[] = {
         {[] { return NumberSprite::create(Vec2(100, 100), 0LL, 0); }, "+0", red},
-        {[] { return NumberSprite::create(Vec2(100, 100), 1234567LL, 1); }, "-1,234,567", blue},
+        {[] { return NumberSprite::create(Vec2(100, 100), 1234567LL, 1); }, "-123万", blue},
         {[] { return NumberSprite::create(Vec2(100, 100), 1234LL); }, "1,234", brown},
-        {[] { return NumberSprite::create(Vec2(100, 100), 12.5); }, "12.50", brown},
+        {[] { return NumberSprite::create(Vec2(100, 100), 0.5); }, "0.50", brown},
     };
     for (const auto& c : cases) {
         NumberSprite* number = c.make();

@@ -9,6 +9,11 @@ ROW_AFFORDABLE = "レベルアップ"
 POPUP_BUY = "レベルアップ！"
 
 
+def offers_level_up(title):
+    """A row's button title offers the level ("レベルアップ" over its price)."""
+    return (title or "").split("\n")[0] == ROW_AFFORDABLE
+
+
 class AreaBook:
     """What the player remembers of each area: its level and rate as last seen, the
     price of its next level and the rate the last level added."""

@@ -156,7 +156,7 @@ class DailyPlayer:
 
     def best_area(self, besides=None):
         """The area whose level-up row is affordable and brings the most rate."""
-        affordable = [a for a, title in self.menu_rows.items() if title == levels.ROW_AFFORDABLE and a != besides]
+        affordable = [a for a, title in self.menu_rows.items() if levels.offers_level_up(title) and a != besides]
         return max(affordable, key=self.value, default=None)
 
     def in_level_popup(self, player, screen, popup):
