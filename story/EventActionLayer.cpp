@@ -38,7 +38,7 @@ EventActionLayer::~EventActionLayer()
         backButton_->setEnabled(false);
         backButton_->release();
     }
-    if (sheetLoaded_) TextureManager::getInstance()->removeTexuer(kSheet);
+    if (sheetLoaded_) TextureManager::getInstance()->removeTexture(kSheet);
     if (action_) action_->release();
 }
 
@@ -92,7 +92,7 @@ void EventActionLayer::startAction(EventAction* action)
     command_ = pieces.empty() ? "" : pieces[0];
     target_ = pieces.size() == 2 ? pieces[1] : "";
     if (!sheetLoaded_) {
-        TextureManager::getInstance()->addTexuer(kSheet);
+        TextureManager::getInstance()->addTexture(kSheet);
         sheetLoaded_ = true;
     }
     for (const CommandEntry& entry : commandTable()) {

@@ -59,7 +59,7 @@ TalkLayer::~TalkLayer()
     for (eng::EventListener* listener : listeners_)
         dispatcher()->removeEventListener(listener);
     for (const std::string& sheet : loadedSheets_)
-        TextureManager::getInstance()->removeTexuer(sheet);
+        TextureManager::getInstance()->removeTexture(sheet);
     StorageManager::getInstance()->save();
 }
 

@@ -69,7 +69,8 @@ public:
     void frameChange(int frame);
     void makeNextButton();
     // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom.
-    void framePotition(int where, float seconds);
+    // Spelled framePotition before.
+    void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
     void setTouchEnable(bool enable);
 
