@@ -11,6 +11,7 @@
 #include "story/EventAction.h"
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
+#include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
 
@@ -142,8 +143,7 @@ void EventActionLayer::listen(eng::EventListenerCustom*& slot, const char* event
                               void (EventActionLayer::*handler)(eng::EventCustom*))
 {
     dropListener(slot);
-    slot = dispatcher()->addCustomEventListener(
-        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }, 1);
+    slot = events::listen(this, eventName, handler);
 }
 
 void EventActionLayer::dropListener(eng::EventListenerCustom*& slot)

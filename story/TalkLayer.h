@@ -92,7 +92,6 @@ public:
 private:
     void buildScene();
     void addCloseButton();
-    void listen(const char* eventName, void (TalkLayer::*handler)(eng::EventCustom*));
     bool windowTouched(eng::Touch* touch);
     void nextOrSkip();
     void applyFirstCommand();
