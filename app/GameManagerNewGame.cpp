@@ -127,7 +127,7 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
 void GameManager::loadCommonSheets()
 {
     for (const char* sheet : kCommonSheets)
-        TextureManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexture(sheet);
 }
 
 void GameManager::initGame()

@@ -33,7 +33,7 @@ EnemySprite* EnemySprite::create() { return create_func<EnemySprite>::create(); 
 bool EnemySprite::init()
 {
     for (const char* sheet : kSheets)
-        TextureManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexture(sheet);
     type_ = 0;
     if (!initWithSpriteFrameName(getPattName(1)) && !Sprite::init()) return false;
     setBaseScale(kBaseScale);
@@ -53,7 +53,7 @@ bool EnemySprite::init()
 EnemySprite::~EnemySprite()
 {
     for (const char* sheet : kSheets)
-        TextureManager::getInstance()->removeTexuer(sheet);
+        TextureManager::getInstance()->removeTexture(sheet);
 }
 
 std::string EnemySprite::getPattName(int n) const
@@ -82,7 +82,7 @@ void EnemySprite::move(const eng::Vec3& target, float duration)
     autoDirection(target);
     status_ = eWalk;
     if (duration == 0.f) duration = static_cast<float>(GameManager::getLength(getWorldPosition(), target) / kWalkSpeed);
-    makeAnimetionPatt(getPattName(1), getPattName(2), 0.2f, kRepeatForever);
+    makeAnimationPattern(getPattName(1), getPattName(2), 0.2f, kRepeatForever);
     runAction(eng::Sequence::create(MoveToDepth::create(duration, target), eng::CallFunc::create([this] { stop(); })));
 }
 
@@ -104,7 +104,7 @@ void EnemySprite::throwAction()
     stopAllActions();
     setSpriteFrame(getPattName(1));
     status_ = eThrow;
-    makeAnimetionPatt(getPattName(3), getPattName(4), 0.5f, 1);
+    makeAnimationPattern(getPattName(3), getPattName(4), 0.5f, 1);
     runAction(eng::Sequence::create(
         eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
             SoundManager::getInstance()->playSE("se_enemy_slow.mp3");
@@ -129,7 +129,7 @@ void EnemySprite::runawayAction()
     stopAllActions();
     setSpriteFrame(getPattName(1));
     status_ = eRunAway;
-    makeAnimetionPatt(getPattName(5), getPattName(6), 0.2f, kRepeatForever);
+    makeAnimationPattern(getPattName(5), getPattName(6), 0.2f, kRepeatForever);
     runAction(eng::Sequence::create(
         eng::CallFunc::create([] { SoundManager::getInstance()->playSE("se_enemy_out.mp3"); }),
         JumpByDepth::create(2.f, {getDirection() * -1000.f, 0.f, 0.f}, 50.f, 3), eng::CallFunc::create([this] {

@@ -118,7 +118,7 @@ int main()
     bench::loadFieldSheets();
     bench::openEveryArea();
     // The people thrown off at each tap (start-up loads this sheet in the game).
-    TextureManager::getInstance()->addTexuer("Images/character/tex_chara_peace.plist");
+    TextureManager::getInstance()->addTexture("Images/character/tex_chara_peace.plist");
 
     auto* director = eng::Director::getInstance();
     const eng::Size size = director->getVisibleSize();

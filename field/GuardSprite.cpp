@@ -14,7 +14,7 @@ GuardSprite* GuardSprite::create() { return create_func<GuardSprite>::create(); 
 
 bool GuardSprite::init()
 {
-    TextureManager::getInstance()->addTexuer(kSheet);
+    TextureManager::getInstance()->addTexture(kSheet);
     if (!initWithSpriteFrameName("guard_01_01.png") && !Sprite::init()) return false;
     state_ = 1;
     setScale(0.46f);
@@ -31,7 +31,7 @@ bool GuardSprite::init()
     return true;
 }
 
-GuardSprite::~GuardSprite() { TextureManager::getInstance()->removeTexuer(kSheet); }
+GuardSprite::~GuardSprite() { TextureManager::getInstance()->removeTexture(kSheet); }
 
 void GuardSprite::setPattType(int pattern)
 {
@@ -41,10 +41,10 @@ void GuardSprite::setPattType(int pattern)
     char second[32];
     std::snprintf(first, sizeof first, "guard_%02d_01.png", pattern + 1);
     std::snprintf(second, sizeof second, "guard_%02d_02.png", pattern + 1);
-    makeAnimetionPatt(first, second, 0.3f, kRepeatForever);
+    makeAnimationPattern(first, second, 0.3f, kRepeatForever);
 }
 
-void GuardSprite::makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times)
+void GuardSprite::makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times)
 {
     runAction(makeTwoFrameAnimation(frameA, frameB, delay, times));
 }

@@ -21,7 +21,8 @@ public:
 
     // Pattern 0 or 1, swaying without end.
     void setPattType(int pattern);
-    void makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times);
+    // Spelled makeAnimetionPatt before.
+    void makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times);
     void update(float dt) override;
 
     [[nodiscard]] int getState() const { return state_; }

@@ -57,7 +57,7 @@ void RareSprite::frameIn()
     const FieldEntry entry = isTallScreen() ? drawFieldEntry(-30, 170) : drawFieldEntry(-40, 60);
     setDirection(entry.direction);
     setWorldPosition(entry.start);
-    makeAnimetionPatt(frameName(1), frameName(2), 0.2f, kRepeatForever);
+    makeAnimationPattern(frameName(1), frameName(2), 0.2f, kRepeatForever);
     runAction(eng::Sequence::create(JumpToDepth::create(3.f, entry.target, 80.f, 2),
                                     eng::CallFunc::create([this] { stop(); })));
 }
@@ -75,7 +75,7 @@ void RareSprite::move(const eng::Vec3& target, float duration)
     autoDirection(target);
     status_ = eWalk;
     if (duration == 0.f) duration = static_cast<float>(GameManager::getLength(getWorldPosition(), target) / 60.0);
-    makeAnimetionPatt(frameName(1), frameName(2), 0.2f, kRepeatForever);
+    makeAnimationPattern(frameName(1), frameName(2), 0.2f, kRepeatForever);
     runAction(eng::Sequence::create(MoveToDepth::create(duration, target), eng::CallFunc::create([this] { stop(); })));
 }
 

@@ -15,6 +15,7 @@
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
+#include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
 
 eng::Scene* MainGameScene::createScene()
@@ -82,31 +83,25 @@ void MainGameScene::addChildren(int area)
     releaseCheck->startConnect();
 }
 
-void MainGameScene::listen(const char* eventName, void (MainGameScene::*handler)(eng::EventCustom*))
-{
-    listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }, 1));
-}
-
 void MainGameScene::registerListeners()
 {
-    listen(events::kPrincessTapped, &MainGameScene::onPrincessTapped);
+    listeners_.push_back(events::listen(this, events::kPrincessTapped, &MainGameScene::onPrincessTapped));
     // Menus go above the HUD and the buttons, below anything added later.
     addChild(eng::Layer::create(), 0, kMenuContainerTag);
-    listen(events::kSocialFinished, &MainGameScene::onSocialFinished);
-    listen(events::kUpdateFortBg, &MainGameScene::onUpdateFortBg);
-    listen(events::kFinishArea, &MainGameScene::onFinishArea);
-    listen(events::kUpdateArea, &MainGameScene::onUpdateArea);
-    listen(events::kRareCaught, &MainGameScene::onRareCaught);
-    listen(events::kOpenStatusMenu, &MainGameScene::onOpenStatusMenu);
-    listen(events::kStoryReplay, &MainGameScene::onStoryReplay);
-    listen(events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu);
-    listen(events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu);
-    listen(story::kTalkFinished, &MainGameScene::onTalkFinished);
-    listen(events::kBombThrown, &MainGameScene::onBombThrown);
-    listen(events::kStartBattle, &MainGameScene::onBattleRequested);
-    listen(story::kActionRequest, &MainGameScene::onActionRequest);
-    listen(story::kTalkRequest, &MainGameScene::onTalkRequest);
+    listeners_.push_back(events::listen(this, events::kSocialFinished, &MainGameScene::onSocialFinished));
+    listeners_.push_back(events::listen(this, events::kUpdateFortBg, &MainGameScene::onUpdateFortBg));
+    listeners_.push_back(events::listen(this, events::kFinishArea, &MainGameScene::onFinishArea));
+    listeners_.push_back(events::listen(this, events::kUpdateArea, &MainGameScene::onUpdateArea));
+    listeners_.push_back(events::listen(this, events::kRareCaught, &MainGameScene::onRareCaught));
+    listeners_.push_back(events::listen(this, events::kOpenStatusMenu, &MainGameScene::onOpenStatusMenu));
+    listeners_.push_back(events::listen(this, events::kStoryReplay, &MainGameScene::onStoryReplay));
+    listeners_.push_back(events::listen(this, events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu));
+    listeners_.push_back(events::listen(this, events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu));
+    listeners_.push_back(events::listen(this, story::kTalkFinished, &MainGameScene::onTalkFinished));
+    listeners_.push_back(events::listen(this, events::kBombThrown, &MainGameScene::onBombThrown));
+    listeners_.push_back(events::listen(this, events::kStartBattle, &MainGameScene::onBattleRequested));
+    listeners_.push_back(events::listen(this, story::kActionRequest, &MainGameScene::onActionRequest));
+    listeners_.push_back(events::listen(this, story::kTalkRequest, &MainGameScene::onTalkRequest));
 }
 
 void MainGameScene::onEnter()

@@ -85,7 +85,6 @@ private:
     long long lastStatusMs_ = 0;
 
     void addChildren(int area);
-    void listen(const char* eventName, void (MainGameScene::*handler)(eng::EventCustom*));
     void registerListeners();
 
     // Event handlers.

@@ -13,6 +13,7 @@
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
+#include "widgets/Listen.h"
 #include "widgets/MainCharaSprite.h"
 
 #include <algorithm>
@@ -71,12 +72,12 @@ bool StatusLayer::init()
     recoveryLabel_->setName("recovery");
     fortLabel_->setName("fort_strength");
 
-    listen(events::kMotivationGauge, &StatusLayer::onMotivation);
-    listen(events::kVitalityGauge, &StatusLayer::onVitality);
-    listen(events::kRecoveryGauge, &StatusLayer::onRecovery);
-    listen(events::kPeaceGauge, &StatusLayer::onPeace);
-    listen(events::kPeaceRate, &StatusLayer::onPeaceRate);
-    listen(events::kFortGauge, &StatusLayer::onFort);
+    listeners_.push_back(events::listen(this, events::kMotivationGauge, &StatusLayer::onMotivation));
+    listeners_.push_back(events::listen(this, events::kVitalityGauge, &StatusLayer::onVitality));
+    listeners_.push_back(events::listen(this, events::kRecoveryGauge, &StatusLayer::onRecovery));
+    listeners_.push_back(events::listen(this, events::kPeaceGauge, &StatusLayer::onPeace));
+    listeners_.push_back(events::listen(this, events::kPeaceRate, &StatusLayer::onPeaceRate));
+    listeners_.push_back(events::listen(this, events::kFortGauge, &StatusLayer::onFort));
     listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); }, 1));
 
@@ -167,19 +168,6 @@ void StatusLayer::buildFortWindow(const eng::Size& visible)
     fortLabel_->setAnchorPoint({1.f, 0.5f});
     fortLabel_->setPosition(topLeft.x + window->getContentSize().width - 8, topLeft.y - 23);
     addChild(fortLabel_);
-}
-
-void StatusLayer::listen(const char* eventName, void (StatusLayer::*handler)(const eng::ValueMap&))
-{
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    listeners_.push_back(dispatcher->addCustomEventListener(
-        eventName,
-        [this, handler](eng::EventCustom* event) {
-            const eng::EventPayload& payload = event->getPayload();
-            if (payload.getKind() != eng::EventPayload::Kind::MAP) return;
-            (this->*handler)(payload.getValueMap());
-        },
-        1));
 }
 
 // ---- Listeners --------------------------------------------------------------

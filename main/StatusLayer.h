@@ -64,7 +64,6 @@ private:
     void buildGauges(const eng::Size& visible);
     void buildPeaceWindow(const eng::Size& visible);
     void buildFortWindow(const eng::Size& visible);
-    void listen(const char* eventName, void (StatusLayer::*handler)(const eng::ValueMap&));
     void showMainChara(bool shown);
     eng::Node* createMainChara(int costume);
 

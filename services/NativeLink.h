@@ -30,8 +30,9 @@ public:
 
     static bool isiPad() { return false; }
     static bool isNetwork() { return true; }
-    static std::string getVersionNnmber() { return {}; }
-    static void launchUrlEncording(const std::string& /*a*/, const std::string& /*b*/) {}
+    // Spelled getVersionNnmber and launchUrlEncording before.
+    static std::string getVersionNumber() { return {}; }
+    static void launchUrlEncoding(const std::string& /*a*/, const std::string& /*b*/) {}
 
     // Called by the host on the main thread when a post ends. Success dispatches
     // "6A89POP989" with {"KEYUSER29": first, "KEYUSER30": kind}; failure does nothing.

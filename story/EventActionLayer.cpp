@@ -11,6 +11,7 @@
 #include "story/EventAction.h"
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
+#include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
 
@@ -38,7 +39,7 @@ EventActionLayer::~EventActionLayer()
         backButton_->setEnabled(false);
         backButton_->release();
     }
-    if (sheetLoaded_) TextureManager::getInstance()->removeTexuer(kSheet);
+    if (sheetLoaded_) TextureManager::getInstance()->removeTexture(kSheet);
     if (action_) action_->release();
 }
 
@@ -92,7 +93,7 @@ void EventActionLayer::startAction(EventAction* action)
     command_ = pieces.empty() ? "" : pieces[0];
     target_ = pieces.size() == 2 ? pieces[1] : "";
     if (!sheetLoaded_) {
-        TextureManager::getInstance()->addTexuer(kSheet);
+        TextureManager::getInstance()->addTexture(kSheet);
         sheetLoaded_ = true;
     }
     for (const CommandEntry& entry : commandTable()) {
@@ -142,8 +143,7 @@ void EventActionLayer::listen(eng::EventListenerCustom*& slot, const char* event
                               void (EventActionLayer::*handler)(eng::EventCustom*))
 {
     dropListener(slot);
-    slot = dispatcher()->addCustomEventListener(
-        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }, 1);
+    slot = events::listen(this, eventName, handler);
 }
 
 void EventActionLayer::dropListener(eng::EventListenerCustom*& slot)

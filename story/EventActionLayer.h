@@ -128,6 +128,7 @@ private:
     void runFinger(eng::Sprite* finger, eng::ActionInterval* middle, void (EventActionLayer::*done)());
     // The text goes on, the page turns, the controls are masked again and the layer goes.
     void releaseAndTurnPage();
+    // Replaces the listener in `slot` with one of `eventName`.
     void listen(eng::EventListenerCustom*& slot, const char* eventName,
                 void (EventActionLayer::*handler)(eng::EventCustom*));
     void dropListener(eng::EventListenerCustom*& slot);

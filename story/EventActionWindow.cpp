@@ -69,13 +69,13 @@ void EventActionLayer::frameOn()
 
 void EventActionLayer::frameCenter()
 {
-    if (TalkLayer* talk = getTalk()) talk->framePotition(kCentre, kFadeSeconds);
+    if (TalkLayer* talk = getTalk()) talk->framePosition(kCentre, kFadeSeconds);
     endActionRemove();
 }
 
 void EventActionLayer::frameTop()
 {
-    if (TalkLayer* talk = getTalk()) talk->framePotition(kTop, kFadeSeconds);
+    if (TalkLayer* talk = getTalk()) talk->framePosition(kTop, kFadeSeconds);
     endActionRemove();
 }
 
@@ -83,19 +83,19 @@ void EventActionLayer::frameTop()
 // step points at.
 void EventActionLayer::frameTop2()
 {
-    if (TalkLayer* talk = getTalk(); talk && !GameManager::is4inch()) talk->framePotition(kTop, kFadeSeconds);
+    if (TalkLayer* talk = getTalk(); talk && !GameManager::is4inch()) talk->framePosition(kTop, kFadeSeconds);
     endActionRemove();
 }
 
 void EventActionLayer::frameBottom()
 {
-    if (TalkLayer* talk = getTalk()) talk->framePotition(kBottom, kFadeSeconds);
+    if (TalkLayer* talk = getTalk()) talk->framePosition(kBottom, kFadeSeconds);
     endActionRemove();
 }
 
 void EventActionLayer::frameBottom2()
 {
-    if (TalkLayer* talk = getTalk(); talk && !GameManager::is4inch()) talk->framePotition(kBottom, kFadeSeconds);
+    if (TalkLayer* talk = getTalk(); talk && !GameManager::is4inch()) talk->framePosition(kBottom, kFadeSeconds);
     endActionRemove();
 }
 

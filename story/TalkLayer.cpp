@@ -17,6 +17,7 @@
 #include "story/TalkResume.h"
 #include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
+#include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/TextureManager.h"
 #include "widgets/VisibleScreen.h"
@@ -63,14 +64,8 @@ TalkLayer::~TalkLayer()
     for (eng::EventListener* listener : listeners_)
         dispatcher()->removeEventListener(listener);
     for (const std::string& sheet : loadedSheets_)
-        TextureManager::getInstance()->removeTexuer(sheet);
+        TextureManager::getInstance()->removeTexture(sheet);
     StorageManager::getInstance()->save();
-}
-
-void TalkLayer::listen(const char* eventName, void (TalkLayer::*handler)(eng::EventCustom*))
-{
-    listeners_.push_back(dispatcher()->addCustomEventListener(
-        eventName, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }));
 }
 
 void TalkLayer::buildScene()
@@ -97,7 +92,7 @@ void TalkLayer::buildScene()
         slot->setPosition(x, h - 642.f - 40.f);
         addChild(slot, 0, tag);
     }
-    listen(story::kFaceChange, &TalkLayer::onFace);
+    listeners_.push_back(events::listen(this, story::kFaceChange, &TalkLayer::onFace));
 
     window_ = eng::Sprite::create();
     window_->setAnchorPoint({0.5f, 1.f});
@@ -130,10 +125,10 @@ void TalkLayer::buildScene()
     placeWindowTexts();
     makeNextButton();
 
-    listen(story::kBackgroundChange, &TalkLayer::onBackground);
-    listen(story::kEndScript, &TalkLayer::onEndScript);
-    listen(story::kPageTyped, &TalkLayer::onPageTyped);
-    listen(story::kPageTouch, &TalkLayer::onPageTouch);
+    listeners_.push_back(events::listen(this, story::kBackgroundChange, &TalkLayer::onBackground));
+    listeners_.push_back(events::listen(this, story::kEndScript, &TalkLayer::onEndScript));
+    listeners_.push_back(events::listen(this, story::kPageTyped, &TalkLayer::onPageTyped));
+    listeners_.push_back(events::listen(this, story::kPageTouch, &TalkLayer::onPageTouch));
 }
 
 void TalkLayer::addCloseButton()

@@ -76,7 +76,8 @@ public:
     void frameChange(int frame);
     void makeNextButton();
     // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom.
-    void framePotition(int where, float seconds);
+    // Spelled framePotition before.
+    void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
     void setTouchEnable(bool enable);
 
@@ -98,7 +99,6 @@ public:
 private:
     void buildScene();
     void addCloseButton();
-    void listen(const char* eventName, void (TalkLayer::*handler)(eng::EventCustom*));
     bool windowTouched(eng::Touch* touch);
     void nextOrSkip();
     void applyFirstCommand();

@@ -71,7 +71,7 @@ void TalkLayer::frameChange(int frame)
     makeNextButton();
 }
 
-void TalkLayer::framePotition(int where, float seconds)
+void TalkLayer::framePosition(int where, float seconds)
 {
     const eng::Size visible = screen::visibleSize();
     float y = 0.f;
@@ -124,7 +124,7 @@ void TalkLayer::showFace(const EventFace& face)
     const std::string anime = rm->getMessageCharAnime(face.getCharaName(), face.getFace());
     const float scale = rm->getMessageCharScale(face.getCharaName());
     const std::string sheet = rm->getMessageCharResouce(face.getCharaName());
-    TextureManager::getInstance()->addTexuer(sheet);
+    TextureManager::getInstance()->addTexture(sheet);
     loadedSheets_.push_back(sheet);
 
     slot->setSpriteFrame(anime);

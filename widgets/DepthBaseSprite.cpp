@@ -41,7 +41,7 @@ bool DepthBaseSprite::checkRange(const eng::Vec2& step) const
 
 void DepthBaseSprite::autoDirection(const eng::Vec3& target) { direction_ = worldPosition_.x < target.x ? -1.f : 1.f; }
 
-void DepthBaseSprite::makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times)
+void DepthBaseSprite::makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times)
 {
     runAction(makeTwoFrameAnimation(frameA, frameB, delay, times));
 }

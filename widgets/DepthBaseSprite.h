@@ -20,7 +20,8 @@ public:
     virtual void autoDirection(const eng::Vec3& target);
 
     // Runs frameA, frameB (`delay` s each) `times` times, or kRepeatForever.
-    void makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times);
+    // Spelled makeAnimetionPatt before.
+    void makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times);
 
     [[nodiscard]] float getDirection() const { return direction_; }
     void setDirection(float direction) { direction_ = direction; }

@@ -46,7 +46,7 @@ std::string MainCharaSprite::frameName(int frame) const
 bool MainCharaSprite::init(int costume, bool displayOnly)
 {
     costume_ = costume;
-    TextureManager::getInstance()->addTexuer(sheetPath());
+    TextureManager::getInstance()->addTexture(sheetPath());
     if (!initWithSpriteFrameName(getDefPattName()) && !Sprite::init()) return false;
     state_ = eIdle;
     setScale(kScale);
@@ -61,7 +61,7 @@ bool MainCharaSprite::init(int costume, bool displayOnly)
     return true;
 }
 
-MainCharaSprite::~MainCharaSprite() { TextureManager::getInstance()->removeTexuer(sheetPath()); }
+MainCharaSprite::~MainCharaSprite() { TextureManager::getInstance()->removeTexture(sheetPath()); }
 
 std::string MainCharaSprite::getDefPattName() const
 {
@@ -84,7 +84,7 @@ void MainCharaSprite::stop()
     state_ = eIdle;
 }
 
-void MainCharaSprite::makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times)
+void MainCharaSprite::makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times)
 {
     runAction(makeTwoFrameAnimation(frameA, frameB, delay, times));
 }
@@ -118,7 +118,7 @@ bool MainCharaSprite::onTouchBegan(eng::Touch* touch)
 void MainCharaSprite::cheer()
 {
     state_ = eCheer;
-    makeAnimetionPatt(frameName(2), frameName(3), 0.2f, 1);
+    makeAnimationPattern(frameName(2), frameName(3), 0.2f, 1);
     runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.48f), eng::ScaleTo::create(0.1f, kScale),
                                     eng::DelayTime::create(0.4f), eng::CallFunc::create([this] { stop(); })));
 }

@@ -29,7 +29,8 @@ public:
     void setDefaultPatt(int pattern);
     // Back to the idle picture, standing.
     void stop();
-    void makeAnimetionPatt(const std::string& frameA, const std::string& frameB, float delay, int times);
+    // Spelled makeAnimetionPatt before.
+    void makeAnimationPattern(const std::string& frameA, const std::string& frameB, float delay, int times);
 
     [[nodiscard]] int getState() const { return state_; }
     [[nodiscard]] int getCostume() const { return costume_; }

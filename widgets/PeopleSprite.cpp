@@ -41,7 +41,7 @@ std::string PeopleSprite::frameName(int picture) const
     return name;
 }
 
-void PeopleSprite::walkingAnimation() { makeAnimetionPatt(frameName(1), frameName(2), 0.2f, kRepeatForever); }
+void PeopleSprite::walkingAnimation() { makeAnimationPattern(frameName(1), frameName(2), 0.2f, kRepeatForever); }
 
 void PeopleSprite::frameIn(bool walk)
 {

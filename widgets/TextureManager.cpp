@@ -10,14 +10,14 @@ TextureManager* TextureManager::getInstance()
     return instance;
 }
 
-void TextureManager::addTexuer(const std::string& path)
+void TextureManager::addTexture(const std::string& path)
 {
     int& count = counts_[path];
     if (count == 0) eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(path);
     ++count;
 }
 
-void TextureManager::removeTexuer(const std::string& path)
+void TextureManager::removeTexture(const std::string& path)
 {
     const auto it = counts_.find(path);
     if (it == counts_.end() || it->second == 0) return;
@@ -25,7 +25,7 @@ void TextureManager::removeTexuer(const std::string& path)
     if (--it->second == 0) counts_.erase(it);
 }
 
-void TextureManager::removeAllTexuer()
+void TextureManager::removeAllTextures()
 {
     for (const auto& [path, count] : counts_)
         if (count != 0) eng::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(path);

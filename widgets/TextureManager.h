@@ -14,11 +14,12 @@ class TextureManager {
 public:
     static TextureManager* getInstance();
 
-    void addTexuer(const std::string& path);
+    // Spelled addTexuer, removeTexuer and removeAllTexuer before.
+    void addTexture(const std::string& path);
     // Nothing when the sheet is not held.
-    void removeTexuer(const std::string& path);
+    void removeTexture(const std::string& path);
     // Drops every held sheet at once.
-    void removeAllTexuer();
+    void removeAllTextures();
 
     // How many users hold the sheet (0 when none).
     [[nodiscard]] int getCount(const std::string& path) const;

@@ -21,7 +21,7 @@ constexpr const char* kSheets[] = {"Images/tex_ui_other.plist", "Images/characte
 void loadFieldSheets()
 {
     for (const char* sheet : kSheets)
-        TextureManager::getInstance()->addTexuer(sheet);
+        TextureManager::getInstance()->addTexture(sheet);
 }
 
 // Every area open at a level that shows the most people.

@@ -33,7 +33,7 @@ TEST(NativeLinkTest, CallsGoToTheInstalledHostAndTheSilentHostAnswersDefaults)
     NativeLink::launchUrl("https://example.org/");
     EXPECT_FALSE(NativeLink::isiPad());
     EXPECT_TRUE(NativeLink::isNetwork());
-    EXPECT_EQ(NativeLink::getVersionNnmber(), "");
+    EXPECT_EQ(NativeLink::getVersionNumber(), "");
 }
 
 } // namespace

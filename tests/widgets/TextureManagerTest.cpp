@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        TextureManager::getInstance()->removeAllTexuer();
+        TextureManager::getInstance()->removeAllTextures();
         std::filesystem::remove_all(root);
     }
 
@@ -57,27 +57,27 @@ protected:
 TEST_F(SheetCounting, ASharedSheetStaysUntilItsLastUserLetsGo)
 {
     auto* sheets = TextureManager::getInstance();
-    sheets->addTexuer("a.plist");
-    sheets->addTexuer("a.plist");
+    sheets->addTexture("a.plist");
+    sheets->addTexture("a.plist");
     EXPECT_TRUE(loaded("a_frame.png"));
     EXPECT_EQ(sheets->getCount("a.plist"), 2);
-    sheets->removeTexuer("a.plist");
+    sheets->removeTexture("a.plist");
     EXPECT_TRUE(loaded("a_frame.png"));
-    sheets->removeTexuer("a.plist");
+    sheets->removeTexture("a.plist");
     EXPECT_FALSE(loaded("a_frame.png"));
-    sheets->removeTexuer("a.plist");
+    sheets->removeTexture("a.plist");
     EXPECT_EQ(sheets->getCount("a.plist"), 0) << "removing a sheet nobody holds does nothing";
 
-    sheets->addTexuer("a.plist");
+    sheets->addTexture("a.plist");
     EXPECT_TRUE(loaded("a_frame.png")) << "the sheet loads again for a new user";
 }
 
 TEST_F(SheetCounting, RemovingAllUnloadsEverySheetInUse)
 {
     auto* sheets = TextureManager::getInstance();
-    sheets->addTexuer("a.plist");
-    sheets->addTexuer("b.plist");
-    sheets->removeAllTexuer();
+    sheets->addTexture("a.plist");
+    sheets->addTexture("b.plist");
+    sheets->removeAllTextures();
     EXPECT_FALSE(loaded("a_frame.png"));
     EXPECT_FALSE(loaded("b_frame.png"));
     EXPECT_EQ(sheets->getCount("b.plist"), 0);
