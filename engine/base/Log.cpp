@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include "engine/base/LogFile.h"
+#include "engine/base/ProgramName.h"
 
 #include <cstdio>
 #include <mutex>
@@ -11,7 +12,12 @@ namespace eng {
 
 void log(std::string_view message)
 {
-    std::fprintf(stderr, "[peace] %.*s\n", static_cast<int>(message.size()), message.data());
+    const std::string& name = programName();
+    if (name.empty()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    } else {
+        std::fprintf(stderr, "[%s] %.*s\n", name.c_str(), static_cast<int>(message.size()), message.data());
+    }
     writeToLogFile(message);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Diagnostics on standard error. `logOnce` reports a given key (a path, say) only
-// the first time, so a missing file read every frame does not flood the log.
+// Diagnostics on standard error, tagged with the program's name once the game has
+// set it. `logOnce` reports a given key (a path, say) only the first time, so a
+// missing file read every frame does not flood the log.
 
 #include <string_view>
 

@@ -1,8 +1,10 @@
 #include "engine/io/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProgramName.h"
 #include "engine/io/PosixFile.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -27,14 +29,18 @@ std::string homeDirectory()
     return {};
 }
 
-// The XDG base directory rules: a relative XDG_DATA_HOME is ignored.
+// The XDG base directory rules: a relative XDG_DATA_HOME is ignored. The folder is
+// the program's own, so its name must be known.
 std::string defaultWritablePath()
 {
+    assert(!programName().empty() && "the program's name is set before the writable directory is asked for");
+    // Never the data home itself, which other programs share.
+    const std::string folder = (programName().empty() ? std::string("unnamed") : programName()) + "/";
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
-        return withTrailingSlash(dataHome) + "peace/";
+        return withTrailingSlash(dataHome) + folder;
     const std::string home = homeDirectory();
-    if (home.empty()) return "./peace/";
-    return withTrailingSlash(home) + ".local/share/peace/";
+    if (home.empty()) return "./" + folder;
+    return withTrailingSlash(home) + ".local/share/" + folder;
 }
 } // namespace
 

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] std::string fullPathForFilename(const std::string& filename) const;
 
     // The writable directory (saves, logs), with a trailing slash; created on demand.
-    // Default: $XDG_DATA_HOME/peace/ or ~/.local/share/peace/; an empty directory
+    // Default: $XDG_DATA_HOME/NAME/ or ~/.local/share/NAME/, NAME the program's name
+    // (ProgramName.h); an empty directory
     // given to setWritablePath goes back to it.
     void setWritablePath(const std::string& directory);
     [[nodiscard]] std::string getWritablePath() const;

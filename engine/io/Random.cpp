@@ -1,9 +1,12 @@
 #include "engine/io/Random.h"
 
+#include "engine/base/Log.h"
+
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <sys/random.h>
 #include <unistd.h>
 #include <utility>
@@ -56,7 +59,7 @@ private:
             if (got < 0) {
                 if (errno == EINTR) continue;
                 // Without the kernel's generator there is no honest fallback.
-                std::perror("[peace] getrandom");
+                log(std::string("getrandom: ") + std::strerror(errno));
                 std::abort();
             }
             filled += static_cast<size_t>(got);

@@ -305,13 +305,13 @@ std::optional<WindowMapping> openWindow(const WindowPlace& place, const std::str
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     mapping.window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!mapping.window) {
-        log(std::string("peace: cannot open a window: ") + SDL_GetError());
+        log(std::string("cannot open a window: ") + SDL_GetError());
         return std::nullopt;
     }
     mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!mapping.renderer) mapping.renderer = SDL_CreateRenderer(mapping.window, -1, SDL_RENDERER_SOFTWARE);
     if (!mapping.renderer) {
-        log(std::string("peace: cannot draw into the window: ") + SDL_GetError());
+        log(std::string("cannot draw into the window: ") + SDL_GetError());
         SDL_DestroyWindow(mapping.window);
         return std::nullopt;
     }
@@ -387,7 +387,7 @@ std::vector<WindowPlace> usableScreens()
 // Where the window opens: the size asked for on the command line, else where it
 // stood last time if that is still on a screen, else a portrait window as tall as
 // the first screen allows, centred.
-WindowPlace windowPlace(const HostOptions& options, const std::optional<WindowPlace>& saved)
+WindowPlace windowPlace(const RunOptions& options, const std::optional<WindowPlace>& saved)
 {
     constexpr int centred = SDL_WINDOWPOS_CENTERED;
     if (options.windowSize)
@@ -405,7 +405,7 @@ WindowPlace windowPlace(const HostOptions& options, const std::optional<WindowPl
 // Launches the game and runs its frames until it ends; the exit status. The design
 // resolution is chosen from the window's shape as a window, so a game started
 // fullscreen has the same layout as one that goes fullscreen later.
-int playInWindow(Application& application, const WindowMapping& mapping, const HostOptions& options,
+int playInWindow(Application& application, const WindowMapping& mapping, const RunOptions& options,
                  const WindowPlace& windowed)
 {
     int status = 0;
@@ -423,7 +423,7 @@ int playInWindow(Application& application, const WindowMapping& mapping, const H
             PlayerSettings::saveCurrent();
         }
     } else {
-        log("peace: the game did not start");
+        log("the game did not start");
         status = 1;
     }
     // Scenes go before the textures' uploads and the renderer they live in.
@@ -446,7 +446,7 @@ Size portraitWindowSize(Size design, Size usableScreen)
     return {std::max(1.f, std::floor(width)), std::max(1.f, std::floor(height))};
 }
 
-DesktopHost::DesktopHost(Application& application, const HostOptions& options)
+DesktopHost::DesktopHost(Application& application, const RunOptions& options)
     : application_(application), options_(options)
 {
 }

@@ -8,7 +8,7 @@
 // are paced by FramePacer: the display's refresh, fewer while unfocused, none
 // while minimised. Without a display it says so and ends with status 2.
 
-#include "engine/platform/HostOptions.h"
+#include "engine/platform/RunOptions.h"
 
 namespace eng {
 class Application;
@@ -19,13 +19,13 @@ namespace eng::platform {
 class DesktopHost {
 public:
     // The application is borrowed.
-    DesktopHost(Application& application, const HostOptions& options);
+    DesktopHost(Application& application, const RunOptions& options);
     // Opens the window, launches the game and runs until it ends; the exit status.
     int run();
 
 private:
     Application& application_;
-    HostOptions options_;
+    RunOptions options_;
 };
 
 // The window size for a portrait design of `design` on a usable screen area:

@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioEngine.h"
+#include "engine/base/ProgramName.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PosixFile.h"
-#include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
@@ -36,7 +36,7 @@ constexpr double FRAME_SECONDS = 1.0 / ScriptDriver::FRAMES_PER_SECOND;
 
 } // namespace
 
-HeadlessHost::HeadlessHost(Application& application, const HostOptions& options)
+HeadlessHost::HeadlessHost(Application& application, const RunOptions& options)
     : application_(application), options_(options)
 {
     clock_ = std::make_shared<VirtualClock>(options.startTimeMs ? *options.startTimeMs : RealClock().nowMs());
@@ -70,21 +70,21 @@ int HeadlessHost::run()
     if (!fromInput) {
         std::error_code error;
         if (std::filesystem::is_directory(options_.scriptPath, error)) {
-            std::cerr << "peace: the script " << options_.scriptPath << " is a directory\n";
+            std::cerr << programName() << ": the script " << options_.scriptPath << " is a directory\n";
             return kUnreadableScriptStatus;
         }
         script.open(options_.scriptPath);
         if (!script) {
-            std::cerr << "peace: cannot read the script " << options_.scriptPath << ": " << std::strerror(errno)
-                      << "\n";
+            std::cerr << programName() << ": cannot read the script " << options_.scriptPath << ": "
+                      << std::strerror(errno) << "\n";
             return kUnreadableScriptStatus;
         }
     }
     if (!application_.applicationDidFinishLaunching()) {
-        std::cerr << "peace: the game did not start\n";
+        std::cerr << programName() << ": the game did not start\n";
         return 1;
     }
-    ScriptDriver driver(*this, std::cout);
+    ScriptDriver driver(*this, std::cout, options_.scriptExtensions);
     driver.run(fromInput ? std::cin : script);
     return driver.hasLostAnExitSave() ? kExitSaveFailedStatus : 0;
 }
@@ -185,11 +185,6 @@ std::string HeadlessHost::typeText(const std::string& text)
 }
 
 void HeadlessHost::queueSocialPostAnswer(bool succeeds) { SocialPostAnswers::getInstance().queue(succeeds); }
-
-void HeadlessHost::setAdFailure(const std::string& failure)
-{
-    AdStandInOptions::current().failure = AdStandInOptions::parseFailure(failure);
-}
 
 std::string HeadlessHost::quit()
 {

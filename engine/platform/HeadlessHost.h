@@ -4,7 +4,7 @@
 // the draw list; pixels are made only for `shot`.
 
 #include "engine/platform/Application.h"
-#include "engine/platform/HostOptions.h"
+#include "engine/platform/RunOptions.h"
 #include "engine/platform/ScriptTarget.h"
 #include "engine/render/DrawList.h"
 
@@ -22,7 +22,7 @@ class HeadlessHost final : public ScriptTarget {
 public:
     // The clock, random source, audio and launchers are installed here; the
     // application is borrowed.
-    HeadlessHost(Application& application, const HostOptions& options);
+    HeadlessHost(Application& application, const RunOptions& options);
     ~HeadlessHost() override;
 
     // Launches the game and runs the script (or standard input); the exit status.
@@ -42,7 +42,6 @@ public:
     std::string saveDump(const std::string& path, const std::vector<std::string>& classesLeftOut) override;
     std::string typeText(const std::string& text) override;
     void queueSocialPostAnswer(bool succeeds) override;
-    void setAdFailure(const std::string& failure) override;
     std::string quit() override;
     void crash() override;
     std::string takeRefusedExit() override;
@@ -57,7 +56,7 @@ private:
     void updateView();
 
     Application& application_;
-    HostOptions options_;
+    RunOptions options_;
     std::shared_ptr<VirtualClock> clock_;
     DrawList drawList_;
     bool frameBuilt_ = false;

@@ -1,13 +1,12 @@
 #include "engine/platform/Host.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProgramName.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Random.h"
-#include "engine/platform/AdStandInOptions.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HeadlessHost.h"
-#include "engine/platform/HostOptions.h"
 #include "engine/platform/SystemDialog.h"
 #include "engine/scene/Director.h"
 #ifdef __EMSCRIPTEN__
@@ -24,14 +23,14 @@ namespace eng::platform {
 namespace {
 
 // The resources/ folder beside the running program (a build folder), or, for a
-// program installed as PREFIX/bin/peace, PREFIX/share/peace/resources/.
+// program installed as PREFIX/bin/NAME, PREFIX/share/NAME/resources/.
 std::string resourcesBesideProgram()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "resources/";
     const std::filesystem::path beside = program.parent_path() / "resources";
-    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "peace" / "resources";
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / programName() / "resources";
     if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
         return installed.string() + "/";
     return beside.string() + "/";
@@ -44,15 +43,7 @@ std::string absolute(const std::string& directory)
     return error ? directory : path.string();
 }
 
-void setUpAdStandIns(const HostOptions& options)
-{
-    AdStandInOptions& ads = AdStandInOptions::current();
-    ads.clear();
-    if (options.adsOff) ads.drawn = false;
-    if (!options.adFailure.empty()) ads.failure = AdStandInOptions::parseFailure(options.adFailure);
-}
-
-void setUpFilesAndRandomness(const HostOptions& options)
+void setUpFilesAndRandomness(const RunOptions& options)
 {
     FileUtils& files = FileUtils::getInstance();
     // Absolute, so that paths built from the root never get the root a second time.
@@ -70,7 +61,7 @@ constexpr int kFolderInUseStatus = 2;
 
 // One copy of the program holds its writable folder at a time (a browser tab has
 // storage of its own). Null when another copy holds it: that has been said.
-std::unique_ptr<FolderLock> holdWritableFolder(const HostOptions& options)
+std::unique_ptr<FolderLock> holdWritableFolder(const RunOptions& options)
 {
 #ifdef __EMSCRIPTEN__
     (void)options;
@@ -80,14 +71,15 @@ std::unique_ptr<FolderLock> holdWritableFolder(const HostOptions& options)
     auto lock = std::make_unique<FolderLock>(folder);
     if (lock->state() == FolderLock::State::Unavailable) log("cannot lock " + folder + " (" + lock->failure() + ")");
     if (lock->state() != FolderLock::State::HeldElsewhere) return lock;
-    std::cerr << "peace: the game is already running in " << folder << "\n";
-    if (!options.headless) tellProblem("peace", "peace はすでにこのフォルダで動いています。\n" + folder);
+    std::cerr << programName() << ": the game is already running in " << folder << "\n";
+    if (!options.headless)
+        tellProblem(programName(), programName() + " はすでにこのフォルダで動いています。\n" + folder);
     return nullptr;
 #endif
 }
 
 // The window on the desktop, the page in a browser.
-int runWithScreen(Application& application, const HostOptions& options)
+int runWithScreen(Application& application, const RunOptions& options)
 {
 #ifdef __EMSCRIPTEN__
     return WebHost(application, options).run();
@@ -101,52 +93,38 @@ int exportSave(Application& application, const std::string& path)
 {
     const std::string failure = application.exportSaveTo(path);
     if (!failure.empty()) {
-        std::cerr << "peace: the save was not exported: " << failure << "\n";
+        std::cerr << programName() << ": the save was not exported: " << failure << "\n";
         return 2;
     }
-    std::cout << "peace: the save is in " << path << "\n";
+    std::cout << programName() << ": the save is in " << path << "\n";
     return 0;
 }
 
 } // namespace
 
-int runHost(int argc, char** argv, Application& application)
+int runHost(const RunOptions& options, Application& application)
 {
-    const HostOptionsResult parsed = parseHostOptions(argc, argv);
-    if (!parsed.error.empty()) {
-        std::cerr << "peace: " << parsed.error << "\n" << hostUsage();
-        return 2;
-    }
-    if (parsed.options.helpWanted) {
-        std::cout << hostUsage();
-        return 0;
-    }
-    if (parsed.options.versionWanted) {
-        std::cout << versionLine() << "\n";
-        return 0;
-    }
     try {
-        setUpFilesAndRandomness(parsed.options);
+        setUpFilesAndRandomness(options);
         // Exports and imports too: a running copy would overwrite what they read or write.
-        const auto folderLock = holdWritableFolder(parsed.options);
+        const auto folderLock = holdWritableFolder(options);
         if (!folderLock) return kFolderInUseStatus;
-        if (!parsed.options.exportPath.empty()) return exportSave(application, parsed.options.exportPath);
-        if (!parsed.options.importPath.empty()) {
-            const std::string refusal = application.importSaveFrom(parsed.options.importPath);
+        if (!options.exportPath.empty()) return exportSave(application, options.exportPath);
+        if (!options.importPath.empty()) {
+            const std::string refusal = application.importSaveFrom(options.importPath);
             if (!refusal.empty()) {
-                std::cerr << "peace: " << parsed.options.importPath << " was not imported: " << refusal << "\n";
+                std::cerr << programName() << ": " << options.importPath << " was not imported: " << refusal << "\n";
                 return 2;
             }
         }
-        setUpAdStandIns(parsed.options);
-        const int status = parsed.options.headless ? HeadlessHost(application, parsed.options).run()
-                                                   : runWithScreen(application, parsed.options);
+        const int status =
+            options.headless ? HeadlessHost(application, options).run() : runWithScreen(application, options);
         // The scene goes while the game's managers still exist: its nodes hand back
         // what they hold (sheets, listeners) in their destructors.
         Director::getInstance()->reset();
         return status;
     } catch (const std::exception& failure) {
-        std::cerr << "peace: " << failure.what() << "\n";
+        std::cerr << programName() << ": " << failure.what() << "\n";
         return 1;
     }
 }

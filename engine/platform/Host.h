@@ -1,7 +1,8 @@
 #pragma once
-// The program's entry into the engine: reads the command line, sets up file
-// access, the random source and the clock, then runs the game in a window or
-// headless (see HostOptions.h for the flags).
+// The program's entry into the engine: sets up file access, the random source and
+// the clock, then runs the game in a window or headless, as the options say.
+
+#include "engine/platform/RunOptions.h"
 
 namespace eng {
 class Application;
@@ -9,7 +10,7 @@ class Application;
 
 namespace eng::platform {
 
-// The exit status: 0 unless the command line was wrong or the game failed.
-int runHost(int argc, char** argv, Application& application);
+// The exit status: 0 unless the game failed.
+int runHost(const RunOptions& options, Application& application);
 
 } // namespace eng::platform

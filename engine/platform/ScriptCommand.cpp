@@ -1,7 +1,5 @@
 #include "engine/platform/ScriptCommand.h"
 
-#include "engine/platform/AdStandInOptions.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -252,13 +250,14 @@ Parsed hostPost(const std::vector<std::string_view>& args)
     return {command, {}};
 }
 
-Parsed adFail(const std::vector<std::string_view>& args)
+Parsed extension(const std::vector<std::string_view>& args, const ScriptExtension& added)
 {
-    if (args.size() != 2 || !AdStandInOptions::parseFailure(args[1]))
-        return refuse("expects none, imobile:REASON or nend:1 to nend:4");
     ScriptCommand command;
-    command.kind = Kind::AdFail;
-    command.argument = std::string(args[1]);
+    command.kind = Kind::Extension;
+    command.argument = std::string(args[0]);
+    command.arguments.assign(args.begin() + 1, args.end());
+    if (std::string reason = added.check ? added.check(command.arguments) : std::string(); !reason.empty())
+        return refuse(std::move(reason));
     return {command, {}};
 }
 
@@ -276,7 +275,7 @@ Parsed typeText(std::string_view line)
     return {command, {}};
 }
 
-Parsed dispatch(const std::vector<std::string_view>& args)
+Parsed dispatch(const std::vector<std::string_view>& args, const ScriptExtensions& extensions)
 {
     const std::string_view name = args[0];
     if (name == "wait") return seconds(args, Kind::Wait, false, kMaxRunSeconds);
@@ -293,16 +292,16 @@ Parsed dispatch(const std::vector<std::string_view>& args)
     if (name == "shot") return file(args, Kind::Shot, ".png");
     if (name == "dump") return dump(args);
     if (name == "host-post") return hostPost(args);
-    if (name == "ad-fail") return adFail(args);
     if (name == "drop") return file(args, Kind::Drop, "");
     if (name == "quit") return noArguments(args, Kind::Quit);
     if (name == "crash") return noArguments(args, Kind::Crash);
+    if (const auto added = extensions.find(name); added != extensions.end()) return extension(args, added->second);
     return refuse("unknown command");
 }
 
 } // namespace
 
-ScriptParseResult parseScriptLine(std::string_view line)
+ScriptParseResult parseScriptLine(std::string_view line, const ScriptExtensions& extensions)
 {
     std::string_view leading = line;
     while (!leading.empty() && isBlank(leading.front()))
@@ -314,7 +313,7 @@ ScriptParseResult parseScriptLine(std::string_view line)
     result.text = std::string(text);
     if (text.empty()) return result;
 
-    Parsed parsed = isType ? typeText(leading) : dispatch(words(text));
+    Parsed parsed = isType ? typeText(leading) : dispatch(words(text), extensions);
     if (parsed.command) parsed.command->text = result.text;
     result.command = std::move(parsed.command);
     result.error = std::move(parsed.error);

@@ -10,16 +10,30 @@
 // `dump FILE.json without CLASS…` leaves the nodes of the named classes out of the
 // dump, with everything below them: a script that never reads a field's walkers
 // keeps the dump of a full field small.
+//
+// A game may add commands of its own (ScriptExtensions): a line that starts with
+// one of their names is checked by it and later run by it.
 
 #include "engine/base/Geometry.h"
 #include "engine/event/Event.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng::platform {
+
+// A command the game adds to the script. `check` reads the words after the name and
+// answers why it refuses them, or an empty text; `run` carries the command out.
+struct ScriptExtension {
+    std::function<std::string(const std::vector<std::string>& arguments)> check;
+    std::function<void(const std::vector<std::string>& arguments)> run;
+};
+// By command name.
+using ScriptExtensions = std::map<std::string, ScriptExtension, std::less<>>;
 
 struct ScriptCommand {
     enum class Kind {
@@ -39,8 +53,8 @@ struct ScriptCommand {
         Dump,         // argument: JSON path; classes: node classes left out
         Type,         // argument: the text
         HostPost,     // succeeds
-        AdFail,       // argument: none, imobile:REASON or nend:N
         Drop,         // argument: the path of a file dropped onto the window
+        Extension,    // argument: the command's name; arguments: the words after it
         Quit,
         Crash, // the program dies at once, unsaved (see ScriptTarget::crash)
     };
@@ -56,6 +70,7 @@ struct ScriptCommand {
     Vec2 to;
     std::string argument;
     std::vector<std::string> classes;
+    std::vector<std::string> arguments;
     bool succeeds = true;
     KeyCode key = KeyCode::KEY_NONE;
 };
@@ -69,6 +84,6 @@ struct ScriptParseResult {
     std::string text;
 };
 
-ScriptParseResult parseScriptLine(std::string_view line);
+ScriptParseResult parseScriptLine(std::string_view line, const ScriptExtensions& extensions = {});
 
 } // namespace eng::platform

@@ -59,15 +59,15 @@ LineRead readLine(std::istream& in, std::string& line, size_t limit)
 
 } // namespace
 
-ScriptDriver::ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements)
-    : target_(target), out_(acknowledgements)
+ScriptDriver::ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements, ScriptExtensions extensions)
+    : target_(target), out_(acknowledgements), extensions_(std::move(extensions))
 {
 }
 
 bool ScriptDriver::runLine(std::string_view line)
 {
     if (quit_) return false;
-    const ScriptParseResult parsed = parseScriptLine(line);
+    const ScriptParseResult parsed = parseScriptLine(line, extensions_);
     if (!parsed.error.empty()) {
         out_ << "error " << quotedForError(parsed.text) << ": " << quotedForError(parsed.error) << std::endl;
         return true;
@@ -136,11 +136,17 @@ std::string ScriptDriver::execute(const ScriptCommand& command)
     case Kind::Dump: return target_.saveDump(command.argument, command.classes);
     case Kind::Type: return target_.typeText(command.argument);
     case Kind::HostPost: target_.queueSocialPostAnswer(command.succeeds); return {};
-    case Kind::AdFail: target_.setAdFailure(command.argument); return {};
+    case Kind::Extension: runExtension(command); return {};
     case Kind::Quit: quit_ = true; return target_.quit();
     case Kind::Crash: quit_ = true; return {};
     }
     return "unknown command";
+}
+
+void ScriptDriver::runExtension(const ScriptCommand& command)
+{
+    const ScriptExtension& added = extensions_.at(command.argument);
+    if (added.run) added.run(command.arguments);
 }
 
 std::string ScriptDriver::fingerPhase(const ScriptCommand& command)

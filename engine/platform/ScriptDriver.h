@@ -19,7 +19,8 @@ public:
     // A longer line is refused (and skipped to its end) without being kept whole.
     static constexpr size_t kMaxLineBytes = 64 * 1024;
 
-    ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements);
+    // `extensions`: the game's own commands, besides the standard ones.
+    ScriptDriver(ScriptTarget& target, std::ostream& acknowledgements, ScriptExtensions extensions = {});
 
     // Runs one line; false once the run is over (`quit`).
     bool runLine(std::string_view line);
@@ -35,6 +36,7 @@ public:
 private:
     std::string execute(const ScriptCommand& command);
     std::string fingerPhase(const ScriptCommand& command);
+    void runExtension(const ScriptCommand& command);
     void runFrames(long long count);
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to, double seconds);
@@ -42,6 +44,7 @@ private:
 
     ScriptTarget& target_;
     std::ostream& out_;
+    ScriptExtensions extensions_;
     std::set<int> fingersDown_;
     bool quit_ = false;
     bool exitSaveFailed_ = false;

@@ -40,8 +40,6 @@ public:
     virtual std::string typeText(const std::string& text) = 0;
     // How the host answers the next social post.
     virtual void queueSocialPostAnswer(bool succeeds) = 0;
-    // How the stand-in ad networks' loads fail from now on (see AdStandInOptions.h).
-    virtual void setAdFailure(const std::string& /*failure*/) {}
     // The run ends: the game saves as when the window is closed; answers why that
     // save did not reach the disk, if it did not.
     virtual std::string quit() = 0;

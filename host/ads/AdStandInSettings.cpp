@@ -4,15 +4,14 @@
 
 bool AdStandInSettings::drawn()
 {
-    return eng::platform::AdStandInOptions::current().drawn.value_or(GameSettings::get().areAdsDrawn());
+    return AdStandInOptions::current().drawn.value_or(GameSettings::get().areAdsDrawn());
 }
 
 float AdStandInSettings::loadSeconds() { return GameSettings::get().getAdLoadSeconds(); }
 
-eng::platform::AdFailure AdStandInSettings::failure()
+AdFailure AdStandInSettings::failure()
 {
-    const auto& told = eng::platform::AdStandInOptions::current().failure;
+    const auto& told = AdStandInOptions::current().failure;
     if (told) return *told;
-    return eng::platform::AdStandInOptions::parseFailure(GameSettings::get().getAdFailure())
-        .value_or(eng::platform::AdFailure{});
+    return AdStandInOptions::parseFailure(GameSettings::get().getAdFailure()).value_or(AdFailure{});
 }

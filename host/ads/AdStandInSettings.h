@@ -3,7 +3,7 @@
 // ("ads_drawn", "ads_load_seconds", "ads_fail"), unless the command line or the
 // test script said otherwise (AdStandInOptions).
 
-#include "engine/platform/AdStandInOptions.h"
+#include "host/ads/AdStandInOptions.h"
 
 class AdStandInSettings {
 public:
@@ -12,7 +12,7 @@ public:
     // How long a spot takes to load, in seconds of game time.
     static float loadSeconds();
     // How loads fail now (no failure unless told).
-    static eng::platform::AdFailure failure();
+    static AdFailure failure();
     // A failed i-mobile spot asks again after this long, as the network's module does.
     static constexpr float kImobileRetrySeconds = 30.f;
 };

@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 
+#include "engine/base/ProgramName.h"
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
 #include "engine/io/StorageCommit.h"
@@ -126,6 +127,8 @@ TEST_F(FileUtilsTest, AnInterruptedWriteLeavesTheOldSaveWhole)
 
 TEST_F(FileUtilsTest, WritablePathFollowsTheDataHomeAndIsCreated)
 {
+    // The folder is named after the program, as the game names itself at start.
+    eng::setProgramName("peace");
     const std::string home = pathOf("home");
     const std::string dataHome = pathOf("data");
     const struct {
@@ -149,6 +152,7 @@ TEST_F(FileUtilsTest, WritablePathFollowsTheDataHomeAndIsCreated)
     EXPECT_EQ(files().getWritablePath(), pathOf("saves") + "/");
     EXPECT_TRUE(fs::is_directory(pathOf("saves")));
     files().setWritablePath("");
+    eng::setProgramName("");
 }
 
 // A write killed between creating its temporary file and renaming it leaves the

@@ -3,10 +3,10 @@
 // off they close by themselves so play goes on.
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/AdStandInOptions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "host/ads/AdStandInOptions.h"
 #include "host/ads/AdStandInSettings.h"
 #include "host/ads/HouseAdBoard.h"
 #include "host/ads/ImobileStandIn.h"
@@ -17,8 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using eng::platform::AdStandInOptions;
 
 class AdStandIns : public fixture::GameDataTest {
 protected:

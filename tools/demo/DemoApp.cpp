@@ -3,11 +3,13 @@
 
 #include "DemoScenes.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/ProgramName.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "host/CommandLine.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ public:
 
 int main(int argc, char** argv)
 {
+    eng::setProgramName("peace-demo");
+    const CommandLineResult parsed = parseCommandLine(argc, argv);
+    if (const auto status = answerWithoutRunning(parsed)) return *status;
     DemoApp demo;
-    return eng::platform::runHost(argc, argv, demo);
+    return eng::platform::runHost(parsed.options.run, demo);
 }

@@ -116,11 +116,11 @@ private:
         if (!browser_storage::isLoaded()) return false;
         launched_ = true;
         if (!browser_storage::loadFailure().empty())
-            log("peace: playing without the saved game, which the browser could not give back");
+            log("playing without the saved game, which the browser could not give back");
         setFrameSize();
         PlayerSettings::loadCurrent(FileUtils::getInstance().getWritablePath());
         if (!application_.applicationDidFinishLaunching()) {
-            log("peace: the game did not start");
+            log("the game did not start");
             emscripten_cancel_main_loop();
             return false;
         }
@@ -251,7 +251,7 @@ SDL_Renderer* openRenderer(SDL_Window* window)
 
 } // namespace
 
-WebHost::WebHost(Application& application, const HostOptions& options) : application_(application), options_(options) {}
+WebHost::WebHost(Application& application, const RunOptions& options) : application_(application), options_(options) {}
 
 int WebHost::run()
 {
@@ -264,7 +264,7 @@ int WebHost::run()
     // Keys reach the page too (the browser's own shortcuts keep working).
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log(std::string("peace: cannot start SDL: ") + SDL_GetError());
+        log(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
     const Size shape = options_.windowSize.value_or(Size(640.f, 1136.f));
@@ -273,7 +273,7 @@ int WebHost::run()
                                           static_cast<int>(canvas.height), SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? openRenderer(window) : nullptr;
     if (!renderer) {
-        log(std::string("peace: cannot draw into the page: ") + SDL_GetError());
+        log(std::string("cannot draw into the page: ") + SDL_GetError());
         return 1;
     }
     SDL_StopTextInput();

@@ -7,7 +7,7 @@
 // live in the browser's storage (BrowserStorage.h), web addresses open in a new
 // tab, and sound starts with the first tap (the page's script resumes it).
 
-#include "engine/platform/HostOptions.h"
+#include "engine/platform/RunOptions.h"
 
 namespace eng {
 class Application;
@@ -18,14 +18,14 @@ namespace eng::platform {
 class WebHost {
 public:
     // The application is borrowed and must live as long as the page.
-    WebHost(Application& application, const HostOptions& options);
+    WebHost(Application& application, const RunOptions& options);
     // Opens the canvas and hands the frames to the browser; returns only when the
     // game could not start (the exit status), else the page runs it from then on.
     int run();
 
 private:
     Application& application_;
-    HostOptions options_;
+    RunOptions options_;
 };
 
 } // namespace eng::platform

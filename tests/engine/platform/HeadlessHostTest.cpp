@@ -41,7 +41,7 @@ TEST(HeadlessHost, QuitSavesWithTheSceneUpAndTheHostTakesItDown)
         std::filesystem::temp_directory_path() / ("peace-headless-host-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script) << "frames 2\nquit\n";
     OneSceneGame game;
-    platform::HostOptions options;
+    platform::RunOptions options;
     options.headless = true;
     options.scriptPath = script.string();
     {

@@ -145,10 +145,6 @@ TEST(ScriptLine, RefusesMalformedCommands)
         {"dump out.json but Sprite", "expects one file name, then `without CLASS...`"},
         {"dump out.txt without Sprite", "the file name must end in .json"},
         {"host-post maybe", "expects ok or fail"},
-        {"ad-fail", "expects none, imobile:REASON or nend:1 to nend:4"},
-        {"ad-fail imobile:", "expects none, imobile:REASON or nend:1 to nend:4"},
-        {"ad-fail imobile:net work", "expects none, imobile:REASON or nend:1 to nend:4"},
-        {"ad-fail nend:0", "expects none, imobile:REASON or nend:1 to nend:4"},
         {"quit now", "takes no arguments"},
         {"typewriter", "unknown command"},
         {"wait 1e18", "seconds must be at most 86400 s"},
@@ -200,6 +196,24 @@ TEST(ScriptDriver, AcknowledgesEveryCommandInOrder)
                                         "ok dump small.json without PeopleSprite Label"}));
     EXPECT_EQ(run.target.calls.back(), "dump small.json -PeopleSprite -Label");
     EXPECT_EQ(run.target.frames, 30);
+}
+
+TEST(ScriptDriver, RunsTheGamesOwnCommandsAfterTheirCheck)
+{
+    RecordingTarget target;
+    std::ostringstream out;
+    std::vector<std::vector<std::string>> ran;
+    ScriptExtensions extensions;
+    extensions["weather"] = {
+        [](const std::vector<std::string>& words) { return words.size() == 1 ? "" : std::string("expects one word"); },
+        [&ran](const std::vector<std::string>& words) { ran.push_back(words); }};
+    ScriptDriver driver{target, out, extensions};
+    driver.runLine("weather rain # tomorrow");
+    driver.runLine("weather");
+    driver.runLine("frames 1");
+    EXPECT_EQ(out.str(), "ok weather rain\nerror weather: expects one word\nok frames 1\n");
+    EXPECT_EQ(ran, (std::vector<std::vector<std::string>>{{"rain"}}));
+    EXPECT_EQ(parseScriptLine("weather rain").error, "unknown command") << "only the driver that was given it knows it";
 }
 
 TEST(ScriptDriver, TapIsDownAndUpOneFrameApart)

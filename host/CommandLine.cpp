@@ -1,13 +1,13 @@
-#include "engine/platform/HostOptions.h"
+#include "host/CommandLine.h"
 
-#include "engine/platform/AdStandInOptions.h"
+#include "engine/base/ProgramName.h"
+#include "host/ads/AdStandInOptions.h"
 
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace eng::platform {
 
 namespace {
 
@@ -22,7 +22,7 @@ template <class T> std::optional<T> wholeNumber(std::string_view text)
     return value;
 }
 
-std::optional<Size> windowSize(std::string_view text)
+std::optional<eng::Size> windowSize(std::string_view text)
 {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
@@ -30,43 +30,43 @@ std::optional<Size> windowSize(std::string_view text)
     const auto height = wholeNumber<int>(text.substr(x + 1));
     if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
     if (*width > LARGEST_WINDOW_SIDE || *height > LARGEST_WINDOW_SIDE) return std::nullopt;
-    return Size(static_cast<float>(*width), static_cast<float>(*height));
+    return eng::Size(static_cast<float>(*width), static_cast<float>(*height));
 }
 
 // Applies one flag that takes a value; the error text when the value is bad.
-std::string applyValue(HostOptions& options, std::string_view flag, std::string_view value)
+std::string applyValue(CommandLine& line, std::string_view flag, std::string_view value)
 {
     if (flag == "--script") {
-        options.scriptPath = std::string(value);
-        options.headless = true;
+        line.run.scriptPath = std::string(value);
+        line.run.headless = true;
     } else if (flag == "--save-dir") {
         // Empty would mean the player's own folder: a typo must not reach it.
         if (value.empty()) return "--save-dir expects a folder";
-        options.saveDir = std::string(value);
+        line.run.saveDir = std::string(value);
     } else if (flag == "--resources") {
-        options.resourceDir = std::string(value);
+        line.run.resourceDir = std::string(value);
     } else if (flag == "--seed") {
-        options.seed = wholeNumber<uint64_t>(value);
-        if (!options.seed) return "--seed expects a whole number";
+        line.run.seed = wholeNumber<uint64_t>(value);
+        if (!line.run.seed) return "--seed expects a whole number";
     } else if (flag == "--start-time") {
-        options.startTimeMs = wholeNumber<int64_t>(value);
-        if (!options.startTimeMs) return "--start-time expects milliseconds since the epoch";
+        line.run.startTimeMs = wholeNumber<int64_t>(value);
+        if (!line.run.startTimeMs) return "--start-time expects milliseconds since the epoch";
     } else if (flag == "--ad-fail") {
-        options.adFailure = std::string(value);
+        line.adFailure = std::string(value);
         if (!AdStandInOptions::parseFailure(value)) return "--ad-fail expects none, imobile:REASON or nend:1 to nend:4";
     } else if (flag == "--size") {
-        options.windowSize = windowSize(value);
-        if (!options.windowSize) return "--size expects WIDTHxHEIGHT, for example 640x1136";
+        line.run.windowSize = windowSize(value);
+        if (!line.run.windowSize) return "--size expects WIDTHxHEIGHT, for example 640x1136";
     } else if (flag == "--export") {
-        options.exportPath = std::string(value);
+        line.run.exportPath = std::string(value);
         if (value.empty()) return "--export expects the file to write";
     } else if (flag == "--import") {
-        options.importPath = std::string(value);
+        line.run.importPath = std::string(value);
         if (value.empty()) return "--import expects the file to read";
     } else if (flag == "--fps") {
-        options.framesPerSecond = wholeNumber<int>(value);
-        if (!options.framesPerSecond || *options.framesPerSecond < 1 ||
-            *options.framesPerSecond > MOST_FRAMES_PER_SECOND)
+        line.run.framesPerSecond = wholeNumber<int>(value);
+        if (!line.run.framesPerSecond || *line.run.framesPerSecond < 1 ||
+            *line.run.framesPerSecond > MOST_FRAMES_PER_SECOND)
             return "--fps expects a whole number from 1 to 1000";
     }
     return {};
@@ -80,18 +80,18 @@ bool takesValue(std::string_view flag)
 }
 
 // Flags that stand alone; false when `flag` is not one of them.
-bool applySwitch(HostOptions& options, std::string_view flag)
+bool applySwitch(CommandLine& line, std::string_view flag)
 {
     if (flag == "--headless") {
-        options.headless = true;
+        line.run.headless = true;
     } else if (flag == "--no-ads") {
-        options.adsOff = true;
+        line.adsOff = true;
     } else if (flag == "--fullscreen") {
-        options.fullscreen = true;
+        line.run.fullscreen = true;
     } else if (flag == "--help" || flag == "-h") {
-        options.helpWanted = true;
+        line.helpWanted = true;
     } else if (flag == "--version") {
-        options.versionWanted = true;
+        line.versionWanted = true;
     } else {
         return false;
     }
@@ -100,15 +100,15 @@ bool applySwitch(HostOptions& options, std::string_view flag)
 
 bool isSwitch(std::string_view flag)
 {
-    HostOptions scratch;
+    CommandLine scratch;
     return applySwitch(scratch, flag);
 }
 
 } // namespace
 
-HostOptionsResult parseHostOptions(int argc, const char* const* argv)
+CommandLineResult parseCommandLine(int argc, const char* const* argv)
 {
-    HostOptionsResult result;
+    CommandLineResult result;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
         std::optional<std::string_view> value;
@@ -135,7 +135,7 @@ HostOptionsResult parseHostOptions(int argc, const char* const* argv)
     return result;
 }
 
-const char* hostUsage()
+const char* commandLineUsage()
 {
     return "usage: peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]\n"
            "             [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads]\n"
@@ -153,4 +153,28 @@ const char* hostUsage()
 
 std::string versionLine() { return std::string("peace ") + PEACE_VERSION; }
 
-} // namespace eng::platform
+std::optional<int> answerWithoutRunning(const CommandLineResult& parsed)
+{
+    if (!parsed.error.empty()) {
+        std::cerr << eng::programName() << ": " << parsed.error << "\n" << commandLineUsage();
+        return 2;
+    }
+    if (parsed.options.helpWanted) {
+        std::cout << commandLineUsage();
+        return 0;
+    }
+    if (parsed.options.versionWanted) {
+        std::cout << versionLine() << "\n";
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void applyAdOptions(CommandLine& options)
+{
+    AdStandInOptions& ads = AdStandInOptions::current();
+    ads.clear();
+    if (options.adsOff) ads.drawn = false;
+    if (!options.adFailure.empty()) ads.failure = AdStandInOptions::parseFailure(options.adFailure);
+    options.run.scriptExtensions.merge(AdStandInOptions::scriptCommands());
+}

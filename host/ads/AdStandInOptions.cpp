@@ -1,8 +1,6 @@
-#include "engine/platform/AdStandInOptions.h"
+#include "host/ads/AdStandInOptions.h"
 
 #include <algorithm>
-
-namespace eng::platform {
 
 AdStandInOptions& AdStandInOptions::current()
 {
@@ -29,4 +27,14 @@ std::optional<AdFailure> AdStandInOptions::parseFailure(std::string_view failure
     return std::nullopt;
 }
 
-} // namespace eng::platform
+eng::platform::ScriptExtensions AdStandInOptions::scriptCommands()
+{
+    eng::platform::ScriptExtension adFail;
+    adFail.check = [](const std::vector<std::string>& arguments) -> std::string {
+        if (arguments.size() != 1 || !parseFailure(arguments[0]))
+            return "expects none, imobile:REASON or nend:1 to nend:4";
+        return {};
+    };
+    adFail.run = [](const std::vector<std::string>& arguments) { current().failure = parseFailure(arguments[0]); };
+    return {{"ad-fail", std::move(adFail)}};
+}

@@ -1,14 +1,10 @@
 #pragma once
-// The command line of the game program:
-//   peace [--headless] [--script FILE|-] [--save-dir DIR] [--resources DIR]
-//         [--seed N] [--start-time EPOCH_MS] [--size WxH] [--no-ads] [--ad-fail FAILURE]
-//         [--fullscreen] [--fps N] [--import FILE] [--version] [--help]
-//   peace --export FILE [--save-dir DIR]
-// `--script` implies `--headless`; a headless run without a script reads its
-// commands from standard input. A value may follow its flag as the next argument
-// or after "=" (`--save-dir=DIR`).
+// How the host runs the game: headless or in a window, what it reads and where it
+// writes, how the clock and the random source start. The game's command line
+// fills it in.
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/ScriptCommand.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,10 +12,12 @@
 
 namespace eng::platform {
 
-struct HostOptions {
+struct RunOptions {
     bool headless = false;
     // Empty or "-" reads standard input.
     std::string scriptPath;
+    // Commands the game adds to the headless script.
+    ScriptExtensions scriptExtensions;
     // Empty: the platform's default writable directory.
     std::string saveDir;
     // Empty: the resources/ folder beside the program.
@@ -29,10 +27,6 @@ struct HostOptions {
     // The window size the design resolution is chosen from; unset on the desktop
     // means "fit the screen".
     std::optional<Size> windowSize;
-    // The stand-in ad networks draw nothing (the scheduling still runs).
-    bool adsOff = false;
-    // How their loads fail (AdStandInOptions.h); empty leaves it to the settings.
-    std::string adFailure;
     // The window covers the screen (letterboxed) from the start.
     bool fullscreen = false;
     // The most frames a second the window draws; unset: the display's refresh
@@ -42,19 +36,6 @@ struct HostOptions {
     std::string exportPath;
     // Make the game in this file the save folder's before the game starts.
     std::string importPath;
-    bool helpWanted = false;
-    bool versionWanted = false;
 };
-
-struct HostOptionsResult {
-    HostOptions options;
-    // Set when the command line cannot be understood.
-    std::string error;
-};
-
-HostOptionsResult parseHostOptions(int argc, const char* const* argv);
-const char* hostUsage();
-// "peace VERSION", the line `--version` prints.
-std::string versionLine();
 
 } // namespace eng::platform

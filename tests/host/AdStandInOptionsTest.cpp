@@ -1,10 +1,8 @@
-#include "engine/platform/AdStandInOptions.h"
+#include "host/ads/AdStandInOptions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using eng::platform::AdStandInOptions;
 
 TEST(AdStandInOptions, ReadsHowTheNetworksLoadsFail)
 {
@@ -31,6 +29,22 @@ TEST(AdStandInOptions, ReadsHowTheNetworksLoadsFail)
         EXPECT_EQ(failure->imobileReason, c.imobileReason) << c.text;
         EXPECT_EQ(failure->nendStatus, c.nendStatus) << c.text;
     }
+}
+
+TEST(AdStandInOptions, TheScriptsAdFailCommandChecksItsFailureAndSetsIt)
+{
+    const eng::platform::ScriptExtensions commands = AdStandInOptions::scriptCommands();
+    for (const char* line : {"ad-fail", "ad-fail imobile:", "ad-fail imobile:net work", "ad-fail nend:0"})
+        EXPECT_EQ(eng::platform::parseScriptLine(line, commands).error,
+                  "expects none, imobile:REASON or nend:1 to nend:4")
+            << line;
+
+    const auto parsed = eng::platform::parseScriptLine("ad-fail nend:3", commands);
+    ASSERT_TRUE(parsed.command);
+    commands.at("ad-fail").run(parsed.command->arguments);
+    ASSERT_TRUE(AdStandInOptions::current().failure);
+    EXPECT_EQ(AdStandInOptions::current().failure->nendStatus, 3);
+    AdStandInOptions::current().clear();
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 // REASON, for example NETWORK or AD_NOT_READY) or `nend:N` (nend loads fail with
 // status N, 1 … 4). A failure applies to the loads that end after it is set.
 
+#include "engine/platform/ScriptCommand.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace eng::platform {
 
 struct AdFailure {
     // Empty: i-mobile loads succeed.
@@ -29,6 +29,8 @@ public:
 
     // Reads FAILURE; nothing when it is not understood.
     static std::optional<AdFailure> parseFailure(std::string_view failure);
+    // The script's `ad-fail FAILURE`, for the headless host.
+    static eng::platform::ScriptExtensions scriptCommands();
     void clear()
     {
         drawn.reset();
@@ -38,5 +40,3 @@ public:
 private:
     AdStandInOptions() = default;
 };
-
-} // namespace eng::platform

@@ -1,73 +1,72 @@
-#include "engine/platform/HostOptions.h"
+#include "host/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace eng::platform {
 namespace {
 
-HostOptionsResult parse(std::vector<const char*> arguments)
+CommandLineResult parse(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "peace");
-    return parseHostOptions(static_cast<int>(arguments.size()), arguments.data());
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
-TEST(HostOptions, ReadsEveryFlag)
+TEST(CommandLine, ReadsEveryFlag)
 {
     const auto result =
         parse({"--headless", "--script", "run.txt", "--save-dir", "/tmp/s", "--resources", "res", "--seed", "42",
                "--start-time", "1700000000000", "--size", "640x960", "--no-ads", "--ad-fail", "nend:2"});
     ASSERT_EQ(result.error, "");
-    const HostOptions& o = result.options;
-    EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.scriptPath, "run.txt");
-    EXPECT_EQ(o.saveDir, "/tmp/s");
-    EXPECT_EQ(o.resourceDir, "res");
-    EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.startTimeMs, 1700000000000);
-    EXPECT_EQ(o.windowSize, Size(640, 960));
+    const CommandLine& o = result.options;
+    EXPECT_TRUE(o.run.headless);
+    EXPECT_EQ(o.run.scriptPath, "run.txt");
+    EXPECT_EQ(o.run.saveDir, "/tmp/s");
+    EXPECT_EQ(o.run.resourceDir, "res");
+    EXPECT_EQ(o.run.seed, 42u);
+    EXPECT_EQ(o.run.startTimeMs, 1700000000000);
+    EXPECT_EQ(o.run.windowSize, eng::Size(640, 960));
     EXPECT_TRUE(o.adsOff);
     EXPECT_EQ(o.adFailure, "nend:2");
-    EXPECT_FALSE(o.fullscreen);
-    EXPECT_FALSE(o.framesPerSecond);
+    EXPECT_FALSE(o.run.fullscreen);
+    EXPECT_FALSE(o.run.framesPerSecond);
 }
 
-TEST(HostOptions, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
+TEST(CommandLine, TakesValuesAfterAnEqualsSignAndTheDesktopFlags)
 {
     const auto result = parse({"--save-dir=/tmp/a=b", "--size=640x960", "--fps", "30", "--fullscreen", "--version"});
     ASSERT_EQ(result.error, "");
-    EXPECT_EQ(result.options.saveDir, "/tmp/a=b") << "only the first '=' separates";
-    EXPECT_EQ(result.options.windowSize, Size(640, 960));
-    EXPECT_EQ(result.options.framesPerSecond, 30);
-    EXPECT_TRUE(result.options.fullscreen);
+    EXPECT_EQ(result.options.run.saveDir, "/tmp/a=b") << "only the first '=' separates";
+    EXPECT_EQ(result.options.run.windowSize, eng::Size(640, 960));
+    EXPECT_EQ(result.options.run.framesPerSecond, 30);
+    EXPECT_TRUE(result.options.run.fullscreen);
     EXPECT_TRUE(result.options.versionWanted);
-    EXPECT_EQ(parse({"--fps=12"}).options.framesPerSecond, 12);
+    EXPECT_EQ(parse({"--fps=12"}).options.run.framesPerSecond, 12);
     EXPECT_TRUE(versionLine().starts_with("peace "));
 }
 
-TEST(HostOptions, ReadsTheSaveFileToExportOrImport)
+TEST(CommandLine, ReadsTheSaveFileToExportOrImport)
 {
     const auto exporting = parse({"--export", "/tmp/game.plist", "--save-dir", "/tmp/s"});
     ASSERT_EQ(exporting.error, "");
-    EXPECT_EQ(exporting.options.exportPath, "/tmp/game.plist");
+    EXPECT_EQ(exporting.options.run.exportPath, "/tmp/game.plist");
     const auto importing = parse({"--headless", "--import=in.plist"});
     ASSERT_EQ(importing.error, "");
-    EXPECT_EQ(importing.options.importPath, "in.plist");
+    EXPECT_EQ(importing.options.run.importPath, "in.plist");
     EXPECT_EQ(parse({"--export"}).error, "--export expects a value");
     EXPECT_EQ(parse({"--import="}).error, "--import expects the file to read");
 }
 
-TEST(HostOptions, ScriptImpliesHeadlessAndDefaultsStayEmpty)
+TEST(CommandLine, ScriptImpliesHeadlessAndDefaultsStayEmpty)
 {
     const auto result = parse({"--script", "-"});
     ASSERT_EQ(result.error, "");
-    EXPECT_TRUE(result.options.headless);
-    EXPECT_FALSE(result.options.seed);
-    EXPECT_FALSE(result.options.windowSize);
-    EXPECT_FALSE(parse({}).options.headless);
+    EXPECT_TRUE(result.options.run.headless);
+    EXPECT_FALSE(result.options.run.seed);
+    EXPECT_FALSE(result.options.run.windowSize);
+    EXPECT_FALSE(parse({}).options.run.headless);
 }
 
-TEST(HostOptions, RefusesWhatItCannotRead)
+TEST(CommandLine, RefusesWhatItCannotRead)
 {
     struct Case {
         std::vector<const char*> arguments;
@@ -94,4 +93,3 @@ TEST(HostOptions, RefusesWhatItCannotRead)
 }
 
 } // namespace
-} // namespace eng::platform
