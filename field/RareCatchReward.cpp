@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "field/PopupRareFound.h"
 #include "state/ResourcesManager.h"
+#include "widgets/GrantPopupQueue.h"
 #include "widgets/NumberSprite.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ void RareCatchReward::grant(int rare, eng::Node& sceneLayer)
     const int caught = res->getRareFind(rare);
     if (caught == 0) {
         if (rare == 1) res->sendGatEvent(kGatFirstRareOne);
-        if (PopupRareFound* popup = PopupRareFound::create(rare)) sceneLayer.addChild(popup);
+        GrantPopupQueue::show(sceneLayer, PopupRareFound::create(rare));
         res->setRareFind(rare, 1);
     } else if (caught < kCountCap) {
         res->setRareFind(rare, caught + 1);

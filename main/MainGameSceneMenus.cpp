@@ -7,6 +7,7 @@
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
 #include "widgets/GameEvents.h"
+#include "widgets/GrantPopupQueue.h"
 
 void MainGameScene::addMenu(eng::Node* menu)
 {
@@ -22,5 +23,5 @@ void MainGameScene::onOpenStatusMenu(eng::EventCustom* /*event*/) { addMenu(Menu
 
 void MainGameScene::openClearPopup(int clearFlag)
 {
-    if (PopupClearLayer* popup = PopupClearLayer::create(clearFlag)) addChild(popup);
+    GrantPopupQueue::show(*this, PopupClearLayer::create(clearFlag));
 }
