@@ -219,6 +219,24 @@ void StorageManager::rebuildMaps(unsigned maps, const std::function<void()>& wri
     save();
 }
 
+void StorageManager::replaceAll(const eng::ValueMap& maps)
+{
+    flush();
+    clearMaps();
+    const auto part = [&maps](const char* name) {
+        const auto found = maps.find(name);
+        return found != maps.end() && found->second.getType() == eng::Value::Type::MAP ? found->second.asValueMap()
+                                                                                       : eng::ValueMap();
+    };
+    fill(ints_, strays_[0], part("int"), asStoredInt);
+    fill(doubles_, strays_[1], part("double"), asStoredDouble);
+    fill(bools_, strays_[2], part("bool"), asStoredBool);
+    fill(strings_, strays_[3], part("string"), asStoredString);
+    dirty_ = kAllMaps;
+    ++intBoolRevision_;
+    saveAndWait();
+}
+
 StorageManager::Recovery StorageManager::takeRecovery()
 {
     const Recovery news = recovery_;
