@@ -228,10 +228,10 @@ void StorageManager::replaceAll(const eng::ValueMap& maps)
         return found != maps.end() && found->second.getType() == eng::Value::Type::MAP ? found->second.asValueMap()
                                                                                        : eng::ValueMap();
     };
-    fill(ints_, strays_[0], part("int"), asStoredInt);
-    fill(doubles_, strays_[1], part("double"), asStoredDouble);
-    fill(bools_, strays_[2], part("bool"), asStoredBool);
-    fill(strings_, strays_[3], part("string"), asStoredString);
+    fill(ints_, part("int"), savecheck::asStoredInt);
+    fill(doubles_, part("double"), savecheck::asStoredDouble);
+    fill(bools_, part("bool"), savecheck::asStoredBool);
+    fill(strings_, part("string"), savecheck::asStoredString);
     dirty_ = kAllMaps;
     ++intBoolRevision_;
     saveAndWait();
