@@ -4,7 +4,6 @@
 #include "app/SaveNoticeLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/CreateFunc.h"
-#include "engine/platform/HostOptions.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/WindowMode.h"
 #include "engine/scene/Director.h"
@@ -16,6 +15,7 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
+#include "state/SaveArchive.h"
 #include "widgets/MenuParts.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ bool OptionsLayer::init()
         "広告を表示", "ads", y -= kRowStep, [] { return GameSettings::get().areAdsDrawn(); },
         [&settings](bool on) { settings.setFlag(GameSettings::kAdsShownPreference, on); });
     addSaveButtons(y - kRowStep);
-    menu::addLabel(*window_, "バージョン " + eng::platform::versionLine().substr(6), 22.f, menu::kBrown,
+    menu::addLabel(*window_, std::string("バージョン ") + savearchive::gameVersion(), 22.f, menu::kBrown,
                    {size.width / 2.f, 60.f}, menu::Align::CENTER);
 
     closeOnCloseAll([this] { close(); });

@@ -3,8 +3,8 @@
 #include "engine/io/Plist.h"
 #include "engine/io/PosixFile.h"
 #include "state/SaveCheck.h"
-#include "state/SaveRanges.h"
 #include "state/SaveKeys.h"
+#include "state/SaveRanges.h"
 
 #include <array>
 #include <charconv>
@@ -47,6 +47,8 @@ std::string stamped(const char* prefix, long long nowMs)
 }
 
 } // namespace
+
+const char* gameVersion() { return PEACE_VERSION; }
 
 std::string exportText(const eng::ValueMap& maps, long long nowMs)
 {

@@ -42,6 +42,9 @@ struct ReadResult {
     std::string key; // the offending entry of an OutOfRange
 };
 
+// The version of this game ("1.0.0"), which an export names.
+const char* gameVersion();
+
 // The file's text for the store's maps (as `snapshot` gives them) at `nowMs`.
 std::string exportText(const eng::ValueMap& maps, long long nowMs);
 // Writes the file whole or not at all; why not, empty when it was written.

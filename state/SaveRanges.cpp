@@ -1,9 +1,8 @@
 #include "state/SaveRanges.h"
 
-#include "state/SaveCheck.h"
-
 #include "state/GameNumbers.h"
 #include "state/ResourcesManager.h"
+#include "state/SaveCheck.h"
 #include "state/SaveKeys.h"
 
 #include <charconv>
