@@ -2,9 +2,14 @@
 
 #include "app/BackKeyQuestion.h"
 #include "app/MuteMark.h"
+#include "app/OptionsLayer.h"
+#include "app/SaveActions.h"
 #include "app/SaveNoticeLayer.h"
+#include "app/SaveTransfer.h"
 #include "app/TopScene.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
@@ -12,6 +17,7 @@
 #include "services/SoundManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "widgets/GameEvents.h"
 
 #include <cstdlib>
 
@@ -52,6 +58,10 @@ bool AppDelegate::applicationDidFinishLaunching()
     eng::Node* notice = director->getNotificationNode();
     if (MuteMark* mark = MuteMark::create(); notice && mark) notice->addChild(mark);
     BackKeyQuestion::install();
+    director->getEventDispatcher()->addCustomEventListener(events::kOpenOptions,
+                                                           [](eng::EventCustom*) { OptionsLayer::open(); });
+    if (const std::string& aside = eng::platform::PlayerSettings::current().setAsidePath; !aside.empty())
+        SaveNoticeLayer::tell("設定のファイルが読めなかったため、はじめの設定にしました。\n" + aside);
     director->runWithScene(TopScene::createScene());
     SoundManager::getInstance()->preload();
 
@@ -99,5 +109,16 @@ std::string AppDelegate::logFilePath() const
 std::string AppDelegate::getSaveFailure() const { return StorageManager::getInstance()->getSaveFailure(); }
 
 std::string AppDelegate::takeRefusedExit() { return AdManager::getInstance()->takeExitRefusal(); }
+
+std::string AppDelegate::exportSaveTo(const std::string& path) { return savetransfer::exportTo(path).failure; }
+
+std::string AppDelegate::importSaveFrom(const std::string& path)
+{
+    const savearchive::ReadResult read = savearchive::readFile(path);
+    if (!read.game) return savearchive::describe(read);
+    return savetransfer::importGame(*read.game).failure;
+}
+
+void AppDelegate::fileDropped(const std::string& path) { saveactions::offerImport(path); }
 
 eng::ValueMap AppDelegate::storeSnapshot() const { return StorageManager::getInstance()->snapshot(); }

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] std::string getSaveFailure() const override;
     std::string takeRefusedExit() override;
     [[nodiscard]] std::string windowIconPath() const override { return "icons/peace_256.png"; }
+    [[nodiscard]] std::string exportSaveTo(const std::string& path) override;
+    [[nodiscard]] std::string importSaveFrom(const std::string& path) override;
+    void fileDropped(const std::string& path) override;
     // $XDG_STATE_HOME/peace/peace.log (~/.local/state/peace/peace.log by default).
     [[nodiscard]] std::string logFilePath() const override;
 

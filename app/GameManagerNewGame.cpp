@@ -130,6 +130,8 @@ void GameManager::loadCommonSheets()
         TextureManager::getInstance()->addTexture(sheet);
 }
 
+void GameManager::startNewGame() { writeNewGame(); }
+
 void GameManager::initGame()
 {
     loadCommonSheets();

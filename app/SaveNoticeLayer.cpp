@@ -112,6 +112,12 @@ void SaveNoticeLayer::show(const std::string& text)
                                             eng::RemoveSelf::create()));
 }
 
+void SaveNoticeLayer::tell(const std::string& text)
+{
+    if (auto* notice = dynamic_cast<SaveNoticeLayer*>(eng::Director::getInstance()->getNotificationNode()))
+        notice->show(text);
+}
+
 std::string SaveNoticeLayer::getShownText() const
 {
     const eng::Node* banner = getChildByTag(kBannerTag);

@@ -3,7 +3,8 @@
 // a file restored from its previous generation, a part rebuilt, a save that could
 // not be read at all, a file the permissions keep closed, or saving failing
 // (once per streak of failures, naming the folder, and again whenever an exit is
-// refused because its save failed). It watches the store a few times
+// refused because its save failed), and what the options did (an export written,
+// an import refused, the settings file set aside). It watches the store a few times
 // a second and shows one banner at a time for a few seconds.
 
 #include "engine/scene/Node.h"
@@ -22,6 +23,10 @@ public:
     static SaveNoticeLayer* create();
     bool init() override;
     ~SaveNoticeLayer() override;
+
+    // Shows `text` in the banner of the notice above the scenes (the director's
+    // notification node), in place of one already shown; nothing without it.
+    static void tell(const std::string& text);
 
     // The text of the banner now shown; empty when none is.
     [[nodiscard]] std::string getShownText() const;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/BattleRules.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
@@ -271,9 +272,9 @@ void BattleLayer::tapAction(const eng::Vec2& point)
     const eng::Vec2 centre = TapEffects::strike(*popupLayer_, effects, point);
 
     auto* rm = ResourcesManager::getInstance();
-    const double damage = peaceInBattle_ * kTapShare;
+    const double damage = battle::tapDamage(peaceInBattle_);
     fortHpShown_ -= damage;
-    fortHp_ = std::max(0.0, fortHp_ - damage);
+    fortHp_ = battle::struck(fortHp_, peaceInBattle_);
     rm->setAreaFortHp(fortHp_);
     GameManager::updateFortBg();
     GameManager::updateEnemyGauge(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));

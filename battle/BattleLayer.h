@@ -29,8 +29,6 @@ public:
     static constexpr int kBattleContainerTag = 10000;
     static constexpr float kCountdownSeconds = 7.f;
     static constexpr float kCountdownStep = 0.2f;
-    // Each tap strikes for this share of the peace in battle.
-    static constexpr double kTapShare = 0.1;
 
     static BattleLayer* create();
     bool init() override;

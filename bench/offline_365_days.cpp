@@ -5,7 +5,7 @@
 //   offline_10000_years       median of one settlement of ten thousand years, whose
 //                             early raids are settled in closed form
 #include "engine/io/Clock.h"
-#include "main/OfflineProgress.h"
+#include "state/OfflineProgress.h"
 #include "state/ResourcesManager.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"

@@ -34,6 +34,12 @@ constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
 
 constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
 
+constexpr eng::KeyCode kMenuKeys[MainGameButtonLayer::kMenuButtonCount] = {
+    eng::KeyCode::KEY_1, eng::KeyCode::KEY_2, eng::KeyCode::KEY_3, eng::KeyCode::KEY_4, eng::KeyCode::KEY_5};
+// The gear sits in the top right corner, clear of the fort's gauge, the banner and
+// the icon advertisement on both screen classes.
+constexpr float kOptionsInset = 44.f;
+
 using events::broadcast;
 
 } // namespace
@@ -53,6 +59,7 @@ bool MainGameButtonLayer::init()
     setCascadeOpacityEnabled(true);
     buildMenuButtons();
     buildAttackButton(eng::Director::getInstance()->getVisibleSize());
+    buildOptionsButton(eng::Director::getInstance()->getVisibleSize());
 
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     listeners_.push_back(dispatcher->addCustomEventListener(
@@ -78,6 +85,7 @@ void MainGameButtonLayer::buildMenuButtons()
         button->setPosition(64.f + 128.f * static_cast<float>(i), 188.f);
         button->setName(kMenuButtons[i].name);
         button->addClickEventListener([this, i](eng::Ref*) { onMenuButton(i); });
+        button->setPressedByKeys({kMenuKeys[i]});
         addChild(button);
         menuButtons_[i] = button;
     }
@@ -104,6 +112,28 @@ void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
     }
     attack_->addClickEventListener([this](eng::Ref*) { onAttackButton(); });
     addChild(attack_, 0, kAttackTag);
+}
+
+void MainGameButtonLayer::buildOptionsButton(const eng::Size& visible)
+{
+    auto* button = eng::ui::Button::create("btn_options.png", "", "", eng::ui::TextureResType::PLIST);
+    button->setPosition(visible.width - kOptionsInset, visible.height - kOptionsInset);
+    button->setName("options");
+    button->setPressedByKeys({eng::KeyCode::KEY_O});
+    button->addClickEventListener([this](eng::Ref*) { onOptionsButton(); });
+    // In a corner of its own: the bar's row holds only the five menu buttons.
+    eng::Node* corner = eng::Node::create();
+    corner->setName("options_corner");
+    corner->addChild(button);
+    addChild(corner);
+}
+
+void MainGameButtonLayer::onOptionsButton()
+{
+    // Not while a story, a tutorial or a battle holds the controls.
+    auto* rm = ResourcesManager::getInstance();
+    if (rm->getGameMode() != GameMode::FreePlay || rm->isButtonMask(ResourcesManager::eMaskHome)) return;
+    broadcast(events::kOpenOptions);
 }
 
 void MainGameButtonLayer::onMenuButton(int index)

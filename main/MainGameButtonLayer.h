@@ -2,7 +2,9 @@
 // The menu buttons along the bottom of the main screen and the attack button above
 // the field. In free play a button broadcasts the event that opens its menu or the
 // battle; while a tutorial runs, a button that the button mask lets through also
-// tells the tutorial which control was used.
+// tells the tutorial which control was used. The keys 1 to 5 press the menu buttons
+// as a tap would; the small gear in the top right corner (or the O key) asks for the
+// options in free play.
 
 #include "engine/scene/Layer.h"
 
@@ -36,10 +38,12 @@ public:
     // What a tap on menu button i does (the button calls it when a touch ends on it).
     void onMenuButton(int index);
     void onAttackButton();
+    void onOptionsButton();
 
 private:
     void buildMenuButtons();
     void buildAttackButton(const eng::Size& visible);
+    void buildOptionsButton(const eng::Size& visible);
 
     eng::ui::Button* menuButtons_[kMenuButtonCount] = {};
     eng::ui::Button* attack_ = nullptr;

@@ -3,70 +3,26 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "main/MainGameScene.h"
-#include "main/OfflineProgress.h"
 #include "state/GameManager.h"
+#include "state/OfflineProgress.h"
+#include "state/PlayStep.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
-// Peace for the time since the peace time, in steps of more than `tickMs`. The
-// whole step is credited at the playing rate.
-void creditPeace(ResourcesManager& rm, long long now, long long tickMs)
+// Shows what one step of play changed.
+void showStep(const play::Step& step)
 {
-    const long long elapsed = now - rm.getPeaceTime();
-    if (elapsed <= tickMs) return;
-    const double rate = rm.getCalcSecCount();
-    rm.setPeaceTime(now);
-    const double gain = static_cast<double>(elapsed) / 1000.0 * rate;
-    const double peace = rm.getPeaceCount() + gain;
-    rm.setPeaceCount(peace);
-    GameManager::updatePeaceGauge(peace);
-    GameManager::updatePeaceGaugeSec(rate, rm.getCalcSecCount2());
-    rm.addPeaceTotal(gain);
-}
-
-// One vitality point per period; the part of a period already run counts toward
-// the next point, also while the gauge is full.
-void refillVitality(ResourcesManager& rm, long long now)
-{
-    const long long period = static_cast<long long>(rm.getVitalitySec()) * 1000;
-    if (period <= 0) return;
-    const long long elapsed = now - rm.getVitalityTime();
-    if (elapsed <= period) return;
-    const long long points = elapsed / period;
-    const int maximum = rm.getVitalityGaugeMax();
-    const int raised = static_cast<int>(std::min<long long>(rm.getVitalityGauge() + points, INT_MAX));
-    rm.setVitalityGauge(GameManager::maxCheck(raised, maximum));
-    rm.setVitalityTime(now - elapsed % period);
-    GameManager::updateVitalityGauge(raised, maximum);
-}
-
-// One motivation point lost per period of the current band, never below 0.
-void decayMotivation(ResourcesManager& rm, long long now)
-{
-    const long long period = rm.getMotivationDownSec();
-    if (period <= 0) return;
-    const long long elapsed = now - rm.getMotivationTime();
-    if (elapsed <= period) return;
-    const int motivation = static_cast<int>(std::max<long long>(rm.getMotivationGauge() - elapsed / period, 0));
-    rm.setMotivationGauge(motivation);
-    rm.setMotivationTime(now - elapsed % period);
-    GameManager::updateMotivationGauge(motivation);
-}
-
-// Seconds until the vitality gauge is full. Time before the vitality time (a clock
-// set back) counts as none, so the countdown never exceeds a full refill.
-int recoverySeconds(const ResourcesManager& rm, long long now)
-{
-    const long long missing = rm.getVitalityGaugeMax() - rm.getVitalityGauge();
-    const long long elapsedSec = std::max(0LL, now - rm.getVitalityTime()) / 1000;
-    const long long seconds = static_cast<long long>(rm.getVitalitySec()) * missing - elapsedSec;
-    return static_cast<int>(std::clamp<long long>(seconds, 0, INT_MAX));
+    if (step.peace) {
+        GameManager::updatePeaceGauge(step.peace->peace);
+        GameManager::updatePeaceGaugeSec(step.peace->rate, step.peace->bonusPercent);
+    }
+    if (step.vitality) GameManager::updateVitalityGauge(step.vitality->raised, step.vitality->maximum);
+    if (step.motivation) GameManager::updateMotivationGauge(*step.motivation);
 }
 
 } // namespace
@@ -74,19 +30,19 @@ int recoverySeconds(const ResourcesManager& rm, long long now)
 void MainGameScene::calcStatus()
 {
     auto& rm = *ResourcesManager::getInstance();
+    GameModel& model = GameModel::instance();
     const long long now = GameManager::getTime();
     if (lastStatusMs_ != 0) {
         if (now - lastStatusMs_ > kFrameGapMs) rm.onWillEnterForeground();
         // Up to the last frame before leaving the game was played: that part (less
         // than a tick) earns the playing rate, only the rest the away rate.
-        if (rm.isWillEnterForeground()) creditPeace(rm, std::min(lastStatusMs_, now), 0);
+        if (rm.isWillEnterForeground())
+            showStep({play::creditPeace(model, std::min(lastStatusMs_, now), 0), std::nullopt, std::nullopt});
     }
     lastStatusMs_ = now;
     calcBackGround();
-    creditPeace(rm, now, kPeaceTickMs);
-    refillVitality(rm, now);
-    decayMotivation(rm, now);
-    GameManager::updateRecoveryGauge(recoverySeconds(rm, now));
+    showStep(play::step(model, now, kPeaceTickMs));
+    GameManager::updateRecoveryGauge(play::recoverySeconds(model, now));
     GameManager::updateEnemyGauge(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
 }
 

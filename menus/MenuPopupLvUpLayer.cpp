@@ -10,6 +10,7 @@
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/LevelUp.h"
 #include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
@@ -185,27 +186,22 @@ void MenuPopupLvUpLayer::onLevelUp()
 {
     auto* rm = ResourcesManager::getInstance();
     if (closing_ || rm->isButtonMask(ResourcesManager::eMaskLevelUpButton)) return;
-    const int level = rm->getAreaLevel(area_);
-    if (level >= kMaxLevel) return;
+    if (rm->getAreaLevel(area_) >= kMaxLevel) return;
     rm->sendGatEvent((area_ - 1) * 3 + kGatLevelUpBase);
-    const double peace = rm->getPeaceCount();
-    const double price = rm->getAreaLevelUpCountNextLv(area_);
     auto tellTutorial = [this] {
         getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
                                                   std::string(events::kKeyTutorialLevelUpButton));
     };
-    if (GameManager::isUserEvent()) {
-        // A replayed tutorial levels up for free; the level is restored when it ends.
-        rm->setAreaLevel(area_, level + 1);
+    switch (levels::buyNextLevel(GameModel::instance(), area_)) {
+    case levels::Bought::Free:
         SoundManager::getInstance()->playSE(kLevelUpSound);
         tellTutorial();
-    } else if (peace >= price) {
-        rm->setAreaLevel(area_, level + 1);
-        rm->setPeaceCount(peace - price);
+        break;
+    case levels::Bought::Paid:
         SoundManager::getInstance()->playSE(kLevelUpSound);
         if (rm->getGameMode() != GameMode::FreePlay) tellTutorial();
-    } else {
-        SoundManager::getInstance()->playClose();
+        break;
+    default: SoundManager::getInstance()->playClose(); break;
     }
     updateDisp();
 }

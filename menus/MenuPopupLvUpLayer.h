@@ -6,6 +6,7 @@
 // every frame. During a story replay levels are free and the button keeps the
 // state it was created with.
 
+#include "state/LevelUp.h"
 #include "widgets/PopupFrame.h"
 
 namespace eng {
@@ -28,7 +29,7 @@ public:
     static constexpr int kPriceCaptionTag = 2007;
     static constexpr int kPriceTag = 2008;
     static constexpr int kLevelUpButtonTag = 2009;
-    static constexpr int kMaxLevel = 100;
+    static constexpr int kMaxLevel = levels::kMaxLevel;
 
     static MenuPopupLvUpLayer* create(int area);
     bool init(int area);

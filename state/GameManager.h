@@ -67,6 +67,9 @@ public:
     static void initGame();
     // The sprite sheets the whole run keeps loaded (initGame loads them).
     static void loadCommonSheets();
+    // Writes the complete new game over what the store holds (はじめから from the
+    // options): the opening comes next.
+    static void startNewGame();
     // The start of play after the opening: fresh time bases, gauges, raid counters
     // and the initial peace; everything else of the new game stays.
     static void resetGame();

@@ -27,6 +27,7 @@ public:
 
     [[nodiscard]] const GameData& data() const { return data_; }
     [[nodiscard]] Progress& progress() { return progress_; }
+    [[nodiscard]] const Progress& progress() const { return progress_; }
     [[nodiscard]] RareProgress& rareProgress() { return rares_; }
     [[nodiscard]] Inventory& inventory() { return inventory_; }
     [[nodiscard]] RaidState& raidState() { return raid_; }

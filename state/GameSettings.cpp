@@ -2,6 +2,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "engine/platform/PlayerSettings.h"
 
 namespace {
 
@@ -83,4 +84,9 @@ void GameSettings::read()
 bool GameSettings::isRewardCode(const std::string& entered) const
 {
     return !rewardCode_.empty() && entered == rewardCode_;
+}
+
+bool GameSettings::areAdsDrawn() const
+{
+    return eng::platform::PlayerSettings::current().getFlag(kAdsShownPreference, adsDrawn_);
 }

@@ -33,9 +33,13 @@ public:
     [[nodiscard]] const std::array<std::string, 4>& getNendSpots() const { return nendSpots_; }
     [[nodiscard]] const std::array<std::string, 4>& getNendApiKeys() const { return nendApiKeys_; }
 
-    // The stand-in ad networks: whether they draw, how long a spot takes to load
+    // The player's own choice of the settings file (preferences.plist) that stands
+    // over "ads_drawn".
+    static constexpr const char* kAdsShownPreference = "ads_shown";
+
+    // The stand-in ad networks: whether they draw (the player's choice first), how long a spot takes to load
     // (seconds of game time) and how loads fail ("none", "imobile:REASON", "nend:N").
-    [[nodiscard]] bool areAdsDrawn() const { return adsDrawn_; }
+    [[nodiscard]] bool areAdsDrawn() const;
     [[nodiscard]] float getAdLoadSeconds() const { return adLoadSeconds_; }
     [[nodiscard]] const std::string& getAdFailure() const { return adFailure_; }
 

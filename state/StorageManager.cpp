@@ -219,6 +219,24 @@ void StorageManager::rebuildMaps(unsigned maps, const std::function<void()>& wri
     save();
 }
 
+void StorageManager::replaceAll(const eng::ValueMap& maps)
+{
+    flush();
+    clearMaps();
+    const auto part = [&maps](const char* name) {
+        const auto found = maps.find(name);
+        return found != maps.end() && found->second.getType() == eng::Value::Type::MAP ? found->second.asValueMap()
+                                                                                       : eng::ValueMap();
+    };
+    fill(ints_, part("int"), savecheck::asStoredInt);
+    fill(doubles_, part("double"), savecheck::asStoredDouble);
+    fill(bools_, part("bool"), savecheck::asStoredBool);
+    fill(strings_, part("string"), savecheck::asStoredString);
+    dirty_ = kAllMaps;
+    ++intBoolRevision_;
+    saveAndWait();
+}
+
 StorageManager::Recovery StorageManager::takeRecovery()
 {
     const Recovery news = recovery_;

@@ -96,8 +96,13 @@ public:
     // Why saving fails ("FOLDER: step: reason"); empty once a save reached the disk.
     [[nodiscard]] std::string getSaveFailure() const;
 
-    // All four maps, under "int", "double", "bool" and "string" (headless dumps).
+    // All four maps, under "int", "double", "bool" and "string" (headless dumps,
+    // exported saves).
     [[nodiscard]] eng::ValueMap snapshot() const;
+    // Replaces all four maps with those of `maps` (laid out as `snapshot` gives them:
+    // an imported game) and returns once they are on disk, each file's previous
+    // generation kept as by every save.
+    void replaceAll(const eng::ValueMap& maps);
 
     // Points the store at another directory and loads it there (tests, tools).
     void setDirectory(std::string directory);

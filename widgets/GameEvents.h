@@ -37,6 +37,7 @@ inline constexpr const char* kOpenAreaMenu = "W215IQKKAA";
 inline constexpr const char* kOpenStoryMenu = "W315IQKKAA";
 inline constexpr const char* kOpenStatusMenu = "W415IQKKAA";
 inline constexpr const char* kOpenWall = "W515IQKKAA";
+inline constexpr const char* kOpenOptions = "OPTIONS01A"; // none: the gear or the O key, in free play
 inline constexpr const char* kStartBattle = "WSFSD5KKAA"; // none: a battle; any value: the final battle
 
 // ---- Tutorial ----

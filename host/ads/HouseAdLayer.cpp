@@ -9,6 +9,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "host/ads/AdStandInSettings.h"
 #include "host/ads/HouseAdBoard.h"
 #include "state/GameManager.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 // The house ads show the game's own sharing pictures (600 × 315).
 constexpr int kPictures = 25;
+constexpr float kFollowSettingSeconds = 0.25f;
 constexpr float kPictureWidth = 600.f;
 constexpr float kPictureHeight = 315.f;
 // The character stands in the left part of each picture.
@@ -118,6 +120,8 @@ bool HouseAdLayer::init()
     if (!Node::init()) return false;
     setName("house_ads");
     setContentSize(eng::Director::getInstance()->getVisibleSize());
+    // The player may switch the ads off (or on) in the options at any moment.
+    schedule([this](float) { setVisible(AdStandInSettings::drawn()); }, kFollowSettingSeconds, "follow-setting");
     return true;
 }
 

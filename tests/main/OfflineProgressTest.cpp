@@ -1,4 +1,4 @@
-#include "main/OfflineProgress.h"
+#include "state/OfflineProgress.h"
 
 #include "MainSceneFixture.h"
 #include "state/SaveKeys.h"

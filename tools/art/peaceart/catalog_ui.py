@@ -162,6 +162,7 @@ def ui_main(data):
     frames.append(_frame("btn_attack.png", 260, 110, _attack_button()))
     frames.append(_frame("btn_left.png", 84, 84, ui.arrow_button(84, "left")))
     frames.append(_frame("btn_right.png", 84, 84, ui.arrow_button(84, "right")))
+    frames.append(_frame("btn_options.png", 72, 72, ui.gear_button(72)))
     frames.append(_frame("time_frame.png", 210, 68, _time_frame()))
     frames.append(_frame("battle_bomb.png", 80, 80, bomb_doc(80, 80)))
     for n in (1, 2, 3):

@@ -63,6 +63,24 @@ def popup(w, h, accent="#f2a2a0", ribbon=True):
     return doc(w, h, *body, defs=defs)
 
 
+def gear_button(size=72, color="#8fb8d8"):
+    """The options button: a round plate with a white cog."""
+    import math
+    c = size / 2
+    teeth, outer, inner = 8, c * 0.62, c * 0.46
+    points = []
+    for i in range(teeth * 4):
+        angle = math.pi * 2 * i / (teeth * 4)
+        r = outer if i % 4 in (1, 2) else inner
+        points.append((c + r * math.cos(angle), c + r * math.sin(angle)))
+    return doc(size, size,
+               circle(c, c + 3, c - 4, fill=shade(color, 0.65)),
+               circle(c, c, c - 4, fill=color, **stroke()),
+               circle(c - 8, c - 10, c * 0.3, fill="#ffffff", opacity=0.3),
+               polygon(points, fill="#ffffff", **stroke(3, shade(color, 0.5))),
+               circle(c, c, c * 0.18, fill=color, **stroke(3, shade(color, 0.5))))
+
+
 def close_button(size=64):
     c = size / 2
     cross = f"M{c - 11},{c - 11} L{c + 11},{c + 11} M{c + 11},{c - 11} L{c - 11},{c + 11}"

@@ -2,6 +2,9 @@
 
 #include "SimulatedGame.h"
 #include "engine/io/Clock.h"
+#include "state/BattleRules.h"
+#include "state/GameModel.h"
+#include "state/LevelUp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,8 @@ constexpr int kMenuEvery = 40;
 constexpr int kBattleToNextArea = 15;
 // Areas 1 … 12 have a fort; the last area ends the run with its story.
 constexpr int kLastFortArea = 12;
+// The player's taps in a battle.
+constexpr int kTaps = 10;
 
 struct Session {
     eng::VirtualClock& clock;
@@ -126,9 +131,7 @@ bool buyBestLevel(double secondsLeft)
     // Out of reach, only levels bring the fort nearer.
     const double without = secondsToFort(peace, fort, now);
     if (!std::isinf(without) && secondsToFort(peace - offer.price, fort, bought) >= without) return false;
-    rm().setPeaceCount(peace - offer.price);
-    rm().setAreaLevel(offer.area, rm().getAreaLevel(offer.area) + 1);
-    return true;
+    return levels::buyNextLevel(GameModel::instance(), offer.area) == levels::Bought::Paid;
 }
 
 // Seconds in which the player only does what a tutorial asks: production goes on and
@@ -137,8 +140,7 @@ void playAlong(Session& s, int seconds)
 {
     for (int second = 0; second < seconds; ++second) {
         s.clock.advance(1.0);
-        sim::stepGauges(s.clock);
-        addPeace(rm().getCalcSecCount());
+        sim::stepPlay(s.clock);
     }
 }
 
@@ -146,7 +148,8 @@ void playAlong(Session& s, int seconds)
 void fightIfReady(Session& s)
 {
     const int area = rm().getNowAreaNumber();
-    if (area < 1 || area > kLastFortArea || rm().getPeaceCount() < rm().getAreaFortHp()) return;
+    if (area < 1 || area > kLastFortArea || !battle::fortFalls(rm().getAreaFortHp(), rm().getPeaceCount(), kTaps))
+        return;
     rm().setPeaceCount(0);
     rm().setAreaClearFlag(area, true);
     rm().setNowAreaNumber(area + 1);
@@ -182,8 +185,7 @@ void playOnline(Session& s, int seconds)
     for (int second = 0; s.clock.nowMs() < end && s.run.clears.size() < kLastFortArea; ++second) {
         useItems();
         s.clock.advance(1.0);
-        sim::stepGauges(s.clock);
-        addPeace(rm().getCalcSecCount());
+        sim::stepPlay(s.clock);
         s.areaOnline += 1;
         if (second % 60 == 59) sim::checkRareComing();
         lookIntoAreaMenu(s, static_cast<int>(std::max<int64_t>(0, end - s.clock.nowMs()) / 1000));
@@ -193,9 +195,7 @@ void playOnline(Session& s, int seconds)
 
 void levelAreaOneToFive()
 {
-    while (rm().getAreaLevel(1) < 5 && rm().getPeaceCount() >= rm().getAreaLevelUpCountNextLv(1)) {
-        rm().setPeaceCount(rm().getPeaceCount() - rm().getAreaLevelUpCountNextLv(1));
-        rm().setAreaLevel(1, rm().getAreaLevel(1) + 1);
+    while (rm().getAreaLevel(1) < 5 && levels::buyNextLevel(GameModel::instance(), 1) == levels::Bought::Paid) {
     }
 }
 
@@ -204,6 +204,7 @@ void playTutorial(Session& s)
 {
     s.clock.advance(kTutorialReading);
     addPeace(kTutorialReading * rm().getCalcSecCount());
+    rm().setPeaceTime(s.clock.nowMs());
     if (rm().getPeaceCount() >= rm().getAreaFortHp()) s.run.tutorialBattleSeconds = kTutorialReading;
     rm().setPeaceCount(0);
     rm().setAreaClearFlag(0, true);

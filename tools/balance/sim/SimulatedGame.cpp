@@ -2,6 +2,8 @@
 
 #include "engine/io/Clock.h"
 #include "state/GameManager.h"
+#include "state/OfflineProgress.h"
+#include "state/PlayStep.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,6 +41,7 @@ void newGame(const eng::VirtualClock& clock)
     rm().setMotivationGauge(0);
     rm().setVitalityTime(now);
     rm().setMotivationTime(now);
+    rm().setPeaceTime(now);
     rm().initTwitterTime();
     rm().setAreaFortHp(rm().getAreaFortHpMax(1));
 }
@@ -61,22 +64,17 @@ bool scriptHas(const std::string& script, const std::string& tag)
     return false;
 }
 
-void stepGauges(const eng::VirtualClock& clock)
+void stepRules(const eng::VirtualClock& clock) { play::step(GameModel::instance(), clock.nowMs(), 0); }
+
+void stepPlay(const eng::VirtualClock& clock)
+{
+    stepRules(clock);
+    cheerPrincess(clock);
+}
+
+void cheerPrincess(const eng::VirtualClock& clock)
 {
     const long long now = clock.nowMs();
-    const long long period = rm().getVitalitySec() * 1000LL;
-    const long long sinceRefill = now - rm().getVitalityTime();
-    if (sinceRefill > period) {
-        const int refilled = rm().getVitalityGauge() + static_cast<int>(sinceRefill / period);
-        rm().setVitalityGauge(std::min(refilled, rm().getVitalityGaugeMax()));
-        rm().setVitalityTime(now - sinceRefill % period);
-    }
-    const long long down = rm().getMotivationDownSec();
-    const long long sinceDecay = now - rm().getMotivationTime();
-    if (sinceDecay > down) {
-        rm().setMotivationGauge(std::max(rm().getMotivationGauge() - static_cast<int>(sinceDecay / down), 0));
-        rm().setMotivationTime(now - sinceDecay % down);
-    }
     if (rm().getVitalityGauge() > 0) { // the princess is tapped
         rm().setVitalityGauge(rm().getVitalityGauge() - 1);
         rm().setMotivationGauge(std::min(rm().getMotivationGauge() + rm().getMotivationUp(), kMotivationMax));
@@ -123,30 +121,8 @@ int drawCalledRare()
 void settleAway(eng::VirtualClock& clock, int seconds)
 {
     const long long end = clock.nowMs() + seconds * 1000LL;
-    long long t = clock.nowMs();
-    double peace = rm().getPeaceCount();
-    const double rate = rm().getCalcSecCountBack();
-    const int low = rm().getEnemyBackGroundTime(2), high = rm().getEnemyBackGroundTime(3);
-    const double divisor = rm().getEnemyDamageRate();
-    while (t < end) {
-        const long long next = t + GameManager::getRand(low, high) * 60000LL;
-        if (next >= end) {
-            peace += static_cast<double>(end - t) / 1000.0 * rate;
-            break;
-        }
-        peace += static_cast<double>(next - t) / 1000.0 * rate;
-        t = next;
-        if (rm().getItemUse(ItemKind::Guard) > 0) { // the prince's guard stops the raid
-            rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) - 1);
-            continue;
-        }
-        const long long throws = rm().getEnemyDisappearTime(0) / (rm().getEnemyAttackTime(0) + 1000);
-        for (long long i = 0; i < throws; ++i)
-            peace -= peace / divisor;
-    }
     clock.set(end);
-    rm().setPeaceCount(peace);
-    rm().setPeaceTime(end);
+    OfflineProgress::settleWithRaids(end, rm().getEnemyBackGroundTime(2), rm().getEnemyBackGroundTime(3));
 }
 
 } // namespace sim

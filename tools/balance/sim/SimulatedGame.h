@@ -1,8 +1,8 @@
 #pragma once
 // The game's own rules as the main scene, the talk scripts and the return from time
 // away apply them, stepped by the simulator instead of by frames. The numbers all
-// come from ResourcesManager; only the stepping is written here, because the scenes
-// that step them in the game need a renderer.
+// and the rules are the game's own (state/PlayStep.h, state/OfflineProgress.h,
+// state/LevelUp.h, state/BattleRules.h); only what the player does is written here.
 
 #include "state/ResourcesManager.h"
 
@@ -25,9 +25,12 @@ void newGame(const eng::VirtualClock& clock);
 double scriptPeaceGift(const std::string& script);
 bool scriptHas(const std::string& script, const std::string& tag);
 
-// One second of play: the vitality refill and the motivation decay; the princess is
-// tapped when vitality allows.
-void stepGauges(const eng::VirtualClock& clock);
+// One step of play as the main scene steps it: production, vitality, motivation.
+void stepRules(const eng::VirtualClock& clock);
+// One second of play: the rules, then the princess is cheered when vitality allows.
+void stepPlay(const eng::VirtualClock& clock);
+// The player taps the princess: a vitality point for motivation.
+void cheerPrincess(const eng::VirtualClock& clock);
 
 // The field's once-a-minute chance of a rare character of the current area coming by
 // itself; it is caught at once.

@@ -1,4 +1,4 @@
-#include "main/OfflineProgress.h"
+#include "state/OfflineProgress.h"
 
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"

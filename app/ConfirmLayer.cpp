@@ -1,0 +1,88 @@
+#include "app/ConfirmLayer.h"
+
+#include "engine/base/CreateFunc.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "services/SoundManager.h"
+#include "widgets/MenuParts.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kWindowTag = 2000;
+constexpr float kAnswerOffsetX = 130.f;
+constexpr float kAnswerOffsetY = -110.f;
+constexpr float kQuestionOffsetY = 40.f;
+constexpr float kQuestionSize = 26.f;
+constexpr float kQuestionWidth = 500.f;
+constexpr float kAnswerSize = 30.f;
+
+eng::Vec2 windowMiddle(const eng::Size& visible) { return {visible.width / 2.f, visible.height / 2.f}; }
+
+} // namespace
+
+ConfirmLayer* ConfirmLayer::create(const std::string& question, const std::string& action, std::function<void()> onYes)
+{
+    return create_func<ConfirmLayer>::create(question, action, std::move(onYes));
+}
+
+bool ConfirmLayer::init(const std::string& question, const std::string& action, std::function<void()> onYes)
+{
+    if (!initFrame({.alpha = 128, .fadeInSeconds = 0.1f})) return false;
+    onYes_ = std::move(onYes);
+    setName(kName);
+    eng::Sprite* window = addWindow(kSmallWindowFile, kWindowTag);
+    const eng::Size size = window->getContentSize();
+    if (eng::Label* label =
+            menu::addLabel(*window, question, kQuestionSize, menu::kBrown,
+                           {size.width / 2.f, size.height / 2.f + kQuestionOffsetY}, menu::Align::CENTER)) {
+        label->setMaxLineWidth(kQuestionWidth);
+    }
+    const auto addAnswer = [&](const std::string& title, const char* name, float offsetX, bool yes) {
+        eng::ui::Button* button = menu::sheetButton("btn_s_on.png", "btn_s_off.png");
+        menu::setButtonTitle(*button, title, kAnswerSize);
+        button->setName(name);
+        button->setPosition(size.width / 2.f + offsetX, size.height / 2.f + kAnswerOffsetY);
+        button->addClickEventListener([this, yes](eng::Ref*) { answer(yes); });
+        window->addChild(button);
+        return button;
+    };
+    addAnswer(action, kYesButtonName, -kAnswerOffsetX, true);
+    eng::ui::Button* back = addAnswer("もどる", kBackButtonName, kAnswerOffsetX, false);
+    back->setClosesOnBack(true);
+    back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
+    closeOnCloseAll([this] { answer(false); });
+    menu::growIn(*window);
+    SoundManager::getInstance()->playOpen();
+    return true;
+}
+
+void ConfirmLayer::answer(bool yes)
+{
+    if (answered_) return;
+    answered_ = true;
+    setName("");
+    if (!yes) {
+        SoundManager::getInstance()->playClose();
+        menu::fadeOutAndRemove(*this);
+        return;
+    }
+    SoundManager::getInstance()->playOpen();
+    // Gone before the answer runs: the answer may start the game again.
+    retain();
+    removeFromParent();
+    if (onYes_) onYes_();
+    release();
+}
+
+eng::Vec2 ConfirmLayer::yesButtonPosition(const eng::Size& visible)
+{
+    return windowMiddle(visible) + eng::Vec2(-kAnswerOffsetX, kAnswerOffsetY);
+}
+
+eng::Vec2 ConfirmLayer::backButtonPosition(const eng::Size& visible)
+{
+    return windowMiddle(visible) + eng::Vec2(kAnswerOffsetX, kAnswerOffsetY);
+}

@@ -1,0 +1,31 @@
+#include "app/GameRestart.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "state/GameManager.h"
+#include "state/ResourcesManager.h"
+
+namespace gamerestart {
+
+namespace {
+
+// A few frames later the scene that was running is gone, down to its last node.
+constexpr float kAfterTheOldSceneSeconds = 0.05f;
+
+} // namespace
+
+void restartAfter(std::function<void()> change)
+{
+    eng::Scene* between = eng::Scene::create();
+    between->setName("restart");
+    between->scheduleOnce(
+        [change = std::move(change)](float) {
+            if (change) change();
+            ResourcesManager::getInstance()->onWillEnterForeground();
+            GameManager::nextScene(GameManager::kTransitionNone);
+        },
+        kAfterTheOldSceneSeconds, "restart");
+    eng::Director::getInstance()->replaceScene(between);
+}
+
+} // namespace gamerestart
