@@ -100,10 +100,9 @@ class GameRun(PlayerTest):
         self.assert_game_cleared(run)
 
     def test_killed_twenty_times_it_still_reaches_the_clear_and_loses_nothing_saved(self):
-        # Not deterministic yet: each kill comes at a moment of the wall clock, so
-        # whether the saves handed to the game's background writer have reached the
-        # disk by then depends on the machine's load. A failure here may not repeat
-        # with the same seed until the kills land at moments the game itself fixes.
+        # Each kill falls on a frame of the game's own clock and lets the saves already
+        # handed to the background writer reach the disk (the driver's crash), so the
+        # same seed gives the same kills and the same save files on any machine.
         self.saved_before_kill = None
 
         def before_kill(screen):
