@@ -56,6 +56,7 @@ bool BattleEndingLayer::init()
     cutinAction();
     closeOnCloseAll([this] {
         stopAllActions();
+        getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
         removeFromParent();
     });
     return true;
@@ -136,6 +137,7 @@ void BattleEndingLayer::timeAction(float dt)
 void BattleEndingLayer::finish()
 {
     getEventDispatcher()->dispatchCustomEvent(events::kBattleFinished, taps_);
+    getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
     if (effects_) effects_->removeFromParent();
     effects_ = nullptr;
     removeFromParent();

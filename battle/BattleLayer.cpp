@@ -88,6 +88,7 @@ bool BattleLayer::init()
 
     closeOnCloseAll([this] {
         stopAllActions();
+        getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
         removeFromParent();
     });
     return true;
@@ -135,7 +136,11 @@ void BattleLayer::onClosePressed()
     ResourcesManager::getInstance()->reqAdInter(kAdBattleDeclined);
 }
 
-void BattleLayer::close() { runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create())); }
+void BattleLayer::close()
+{
+    getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
+    runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
+}
 
 void BattleLayer::onStartPressed(eng::Sprite* popup)
 {

@@ -78,6 +78,7 @@ bool ResultLayer::init()
 
     closeOnCloseAll([this] {
         stopAllActions();
+        getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
         removeFromParent();
     });
     menu::growIn(*popup_);
@@ -195,5 +196,6 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
         getEventDispatcher()->dispatchCustomEvent(events::kBattleFinished);
     }
     StorageManager::getInstance()->save();
+    getEventDispatcher()->dispatchCustomEvent(events::kBattleClosed);
     removeFromParent();
 }

@@ -32,7 +32,8 @@ bool EventActionLayer::init()
 
 EventActionLayer::~EventActionLayer()
 {
-    for (eng::EventListenerCustom** slot : {&listenerA_, &listenerB_, &closeListener_, &levelUpListener_})
+    for (eng::EventListenerCustom** slot :
+         {&listenerA_, &listenerB_, &closeListener_, &levelUpListener_, &battleClosedListener_})
         dropListener(*slot);
     if (backButton_) {
         // A disabled button calls nobody: the window may outlive this layer.

@@ -100,6 +100,11 @@ private:
     void startTapMotion();
     void listenForBattleStart(int analyticsEvent, bool finalBattle);
     void finishEndingBattle(int taps, bool firstTry);
+    // While a battle a step started is up, the talk and the finger step aside so
+    // that the battle's popups, countdown and fort are seen whole; they come back
+    // when its last screen goes.
+    void startBattle(bool finalBattle);
+    void stepAside(bool aside);
     // Gifts and progress.
     void closeAll();
     void grantPeace();
@@ -135,6 +140,7 @@ private:
     void onControlUsed(eng::EventCustom* event);
     void onBattleControl(eng::EventCustom* event);
     void onBattleOver(eng::EventCustom* event);
+    void onBattleClosed(eng::EventCustom* event);
     void onEndingBattleOver(eng::EventCustom* event);
     void onLevelFiveDone(eng::EventCustom* event);
     void onReplayClosing(eng::EventCustom* event);
@@ -152,4 +158,5 @@ private:
     eng::EventListenerCustom* listenerB_ = nullptr;
     eng::EventListenerCustom* closeListener_ = nullptr;
     eng::EventListenerCustom* levelUpListener_ = nullptr;
+    eng::EventListenerCustom* battleClosedListener_ = nullptr;
 };

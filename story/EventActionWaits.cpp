@@ -64,6 +64,8 @@ void EventActionLayer::startTapMotion()
     finger_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(0.5f, {v.width / 2.f - 40.f, v.height - 560.f}), eng::MoveTo::create(0.01f, start))));
     ResourcesManager::getInstance()->offButtonMask(ResourcesManager::eMaskAttack);
+    // A story's background would hide the button the finger drums on.
+    if (TalkLayer* talk = getTalk()) talk->setSceneryAside(true);
 }
 
 void EventActionLayer::attack()
@@ -78,10 +80,32 @@ void EventActionLayer::onBattleControl(eng::EventCustom* event)
 {
     if (endingAnalytics_ != 0) ResourcesManager::getInstance()->sendGatEvent(endingAnalytics_);
     if (event->getPayload().getString() != events::kKeyTutorialAttack) return;
-    if (endingAnalytics_ == 0)
-        dispatcher()->dispatchCustomEvent(events::kStartBattle);
-    else
+    startBattle(endingAnalytics_ != 0);
+}
+
+void EventActionLayer::startBattle(bool finalBattle)
+{
+    stepAside(true);
+    listen(battleClosedListener_, events::kBattleClosed, &EventActionLayer::onBattleClosed);
+    if (finalBattle)
         dispatcher()->dispatchCustomEvent(events::kStartBattle, kFinalBattle);
+    else
+        dispatcher()->dispatchCustomEvent(events::kStartBattle);
+}
+
+void EventActionLayer::stepAside(bool aside)
+{
+    TalkLayer* talk = getTalk();
+    if (talk) talk->setVisible(!aside);
+    if (talk && !aside) talk->setSceneryAside(false);
+    if (finger_) finger_->setVisible(!aside);
+}
+
+// A battle declined or lost leaves the step waiting: the talk comes back to ask again.
+void EventActionLayer::onBattleClosed(eng::EventCustom* /*event*/)
+{
+    dropListener(battleClosedListener_);
+    stepAside(false);
 }
 
 void EventActionLayer::onBattleOver(eng::EventCustom* /*event*/)
@@ -123,6 +147,7 @@ void EventActionLayer::onEndingBattleOver(eng::EventCustom* event)
 
 void EventActionLayer::finishEndingBattle(int taps, bool firstTry)
 {
+    stepAside(false);
     TalkLayer* talk = getTalk();
     if (talk) talk->setPendingFrame(TalkLayer::kStoryFrame);
     if (firstTry && taps != 0) {

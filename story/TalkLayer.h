@@ -26,6 +26,7 @@ class EventListener;
 class EventCustom;
 class EventListenerCustom;
 class Label;
+class Node;
 class Sprite;
 class Touch;
 namespace ui {
@@ -80,6 +81,10 @@ public:
     void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
     void setTouchEnable(bool enable);
+    // Hides the background and the area photo (the window and the faces stay), so the
+    // screen beneath shows the control a step points at; false brings back what was
+    // hidden.
+    void setSceneryAside(bool aside);
 
     // --- For the tutorial actions and tests -------------------------------------
     [[nodiscard]] const std::string& getScriptName() const { return script_; }
@@ -134,6 +139,8 @@ private:
     bool ending_ = false;
     int pendingFrame_ = -1;
     std::vector<std::string> loadedSheets_;
+    // What setSceneryAside hid; children of this layer.
+    std::vector<eng::Node*> sceneryAside_;
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* leftSlot_ = nullptr;

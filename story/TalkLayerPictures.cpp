@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "state/ResourcesManager.h"
 #include "story/EventFace.h"
+#include "story/PhotoLayer.h"
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
@@ -135,4 +136,20 @@ void TalkLayer::showFace(const EventFace& face)
     slot->setColor(eng::Color3B::WHITE);
     if (!isBlack(partner->getColor())) partner->setColor(kDimmed);
     if (face.isSilhouette()) slot->setColor(eng::Color3B::BLACK);
+}
+
+void TalkLayer::setSceneryAside(bool aside)
+{
+    if (!aside) {
+        for (eng::Node* node : sceneryAside_)
+            node->setVisible(true);
+        sceneryAside_.clear();
+        return;
+    }
+    for (eng::Node* child : getChildren()) {
+        const bool scenery = child == background_ || dynamic_cast<PhotoLayer*>(child) != nullptr;
+        if (!scenery || !child->isVisible()) continue;
+        child->setVisible(false);
+        sceneryAside_.push_back(child);
+    }
 }

@@ -70,6 +70,8 @@ inline constexpr const char* kBombThrown = "WSF58WER7K";
 inline constexpr const char* kChaseEnemy = "ASIPKS56F1"; // none: the enemy was tapped away
 // int (the final battle's taps) or none (a fallen fort outside free play): the battle is over.
 inline constexpr const char* kBattleFinished = "W968D5KKAA";
+// none: the battle's last screen has gone, fought or not (declined, lost, won).
+inline constexpr const char* kBattleClosed = "BATTLECLOSED";
 inline constexpr const char* kKeyTutorialEnemy = "KEYUSER20"; // the tutorial's enemy was tapped
 inline constexpr const char* kKeyPosX = "POSX";
 inline constexpr const char* kKeyPosY = "POSY";

@@ -29,7 +29,10 @@ TEST_P(NoDisplay, TheGameSaysSoAndEndsWithStatusTwoLeavingTheSaveFolderAlone)
     std::filesystem::create_directories(folder / "saves");
     const std::string errors = (folder / "stderr.txt").string();
     // A game that opens no window would run until killed: timeout(1) ends it (124).
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+    // The sanitizer build leaves out what libdbus keeps until exit (sdl-dbus.supp).
+    const std::string leaks = "LSAN_OPTIONS=suppressions='" + std::string(PEACE_TEST_SOURCE_DIR) +
+                              "/tests/e2e/sdl-dbus.supp' ";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + leaks +
                                 std::string(GetParam().settings) + " timeout 20 '" + GAME + "' --save-dir '" +
                                 (folder / "saves").string() + "' >/dev/null 2>'" + errors + "'";
     const int status = std::system(command.c_str());
@@ -45,9 +48,10 @@ TEST_P(NoDisplay, TheGameSaysSoAndEndsWithStatusTwoLeavingTheSaveFolderAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopGame, NoDisplay,
-                         ::testing::Values(Environment{"no display named", ""},
-                                           Environment{"a display with no server behind it", "DISPLAY=:987"},
-                                           Environment{"a drawing-into-memory driver chosen by hand",
-                                                       "SDL_VIDEODRIVER=offscreen"}));
+                         ::testing::Values(Environment{"NoDisplayNamed", ""},
+                                           Environment{"ADisplayWithNoServerBehindIt", "DISPLAY=:987"},
+                                           Environment{"ADrawingIntoMemoryDriverChosenByHand",
+                                                       "SDL_VIDEODRIVER=offscreen"}),
+                         [](const ::testing::TestParamInfo<Environment>& info) { return info.param.what; });
 
 } // namespace

@@ -237,6 +237,18 @@ protected:
         return "waited";
     }
 
+    // A battle a step started, and its result, are seen whole: the talk steps aside.
+    static void expectTalkAsideDuringBattles(const Json& dump)
+    {
+        const Json& root = dump["scene"];
+        const Json* talk = first(root, "TalkLayer");
+        if (!talk || !(*talk)["shown"].boolean) return;
+        for (const char* battle : {"BattleLayer", "BattleEndingLayer", "ResultLayer"}) {
+            const Json* layer = first(root, battle);
+            EXPECT_FALSE(layer && (*layer)["shown"].boolean) << "the talk shows over the " << battle;
+        }
+    }
+
     // Plays until `done` holds for a dump; false when it never did.
     bool playUntil(InteractiveRun& game, const std::function<bool(const Json&)>& done, int steps,
                    const std::function<bool(const Json&)>& stopEarly = {})
@@ -248,6 +260,7 @@ protected:
             if (!dump) return false;
             if (done(*dump)) return true;
             if (stopEarly && stopEarly(*dump)) return false;
+            expectTalkAsideDuringBattles(*dump);
             last = playOneStep(game, *dump);
             lastScreen = screenOf(*dump);
         }

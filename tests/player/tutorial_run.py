@@ -48,6 +48,16 @@ def assert_tutorial_gifts_given_once(self, saves):
     self.assertGreaterEqual(saves.int("SESE55QP_1") + saves.int("IAPOWI06"), 1, "a guard charge was bought")
 
 
+def talk_over_a_battle(screen):
+    """The battle a step started, or its result, while the talk still shows over it."""
+    if screen.find(cls="TalkLayer") is None:
+        return None
+    for cls in ("BattleLayer", "BattleEndingLayer", "ResultLayer"):
+        if screen.find(cls=cls) is not None:
+            return cls
+    return None
+
+
 class TutorialRun(PlayerTest):
     def test_the_opening_leads_to_the_first_tutorial(self):
         session = self.new_session()
@@ -68,8 +78,17 @@ class TutorialRun(PlayerTest):
     def test_a_fresh_save_plays_through_the_tutorials_into_free_play(self):
         session = self.new_session()
         player = session.start()
-        player.play_until(in_free_play, 1800)
+        covered = []
+
+        def in_free_play_seeing_battles_whole(screen):
+            battle = talk_over_a_battle(screen)
+            if battle:
+                covered.append(battle)
+            return in_free_play(screen)
+
+        player.play_until(in_free_play_seeing_battles_whole, 1800)
         self.assertEqual(session.quit(), 0)
+        self.assertEqual(covered, [], "the talk steps aside while a battle is up")
         assert_tutorials_done(self, Saves(self.save_dir))
 
         # A restart lands in free play.
