@@ -21,7 +21,4 @@ void MainGameScene::onOpenStoryMenu(eng::EventCustom* /*event*/) { addMenu(MenuS
 
 void MainGameScene::onOpenStatusMenu(eng::EventCustom* /*event*/) { addMenu(MenuStatusLayer::create()); }
 
-void MainGameScene::openClearPopup(int clearFlag)
-{
-    GrantPopupQueue::show(*this, PopupClearLayer::create(clearFlag));
-}
+void MainGameScene::openClearPopup(int clearFlag) { GrantPopupQueue::show(*this, PopupClearLayer::create(clearFlag)); }
