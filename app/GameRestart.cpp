@@ -1,5 +1,6 @@
 #include "app/GameRestart.h"
 
+#include "app/SceneFlow.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameManager.h"
@@ -22,7 +23,7 @@ void restartAfter(std::function<void()> change)
         [change = std::move(change)](float) {
             if (change) change();
             ResourcesManager::getInstance()->onWillEnterForeground();
-            GameManager::nextScene(GameManager::kTransitionNone);
+            SceneFlow::nextScene(SceneFlow::kTransitionNone);
         },
         kAfterTheOldSceneSeconds, "restart");
     eng::Director::getInstance()->replaceScene(between);

@@ -1,5 +1,6 @@
 #include "app/OpeningScene.h"
 
+#include "app/SceneFlow.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -59,9 +60,9 @@ void OpeningScene::onStageFinished(eng::EventCustom* event)
     } else if (stage == kOpeningTalk) {
         AdManager::getInstance()->removeKeyReleased();
         // Only a game that has not begun yet starts from the opening's figures.
-        if (!wasSeen()) GameManager::resetGame();
+        if (!wasSeen()) SceneFlow::resetGame();
         ResourcesManager::getInstance()->setGameFlag(kOpeningSeenFlag, 1);
-        GameManager::setNextScene(GameManager::kSceneMainGame);
-        GameManager::nextScene(GameManager::kTransitionNone);
+        SceneFlow::setNextScene(SceneFlow::kSceneMainGame);
+        SceneFlow::nextScene(SceneFlow::kTransitionNone);
     }
 }

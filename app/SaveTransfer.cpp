@@ -1,5 +1,6 @@
 #include "app/SaveTransfer.h"
 
+#include "app/SceneFlow.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
@@ -133,7 +134,7 @@ Outcome startOver()
     if (!backup.failure.empty()) return backup;
     StorageManager* store = StorageManager::getInstance();
     store->replaceAll({});
-    GameManager::startNewGame();
+    SceneFlow::startNewGame();
     store->saveAndWait();
     if (const std::string failure = store->getSaveFailure(); !failure.empty()) backup.failure = failure;
     return backup;

@@ -1,5 +1,6 @@
 #include "app/TopScene.h"
 
+#include "app/SceneFlow.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/PropertyActions.h"
@@ -55,7 +56,7 @@ bool TopScene::init()
     setCascadeOpacityEnabled(true);
     addSplashImage();
     // The save must be complete before anything on the splash can be tapped.
-    GameManager::initGame();
+    SceneFlow::initGame();
     addStartButton();
     AdManager::getInstance()->setKeyReleased(this);
     return true;
@@ -116,6 +117,6 @@ void TopScene::start()
     AdManager::getInstance()->removeKeyReleased();
     runAction(eng::Sequence::create(eng::FadeOut::create(kLeaveSeconds), eng::CallFunc::create([this] {
                                         removeFromParentAndCleanup(true);
-                                        GameManager::nextScene(GameManager::kTransitionNone);
+                                        SceneFlow::nextScene(SceneFlow::kTransitionNone);
                                     })));
 }

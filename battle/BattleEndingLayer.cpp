@@ -11,6 +11,7 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/PopupFrame.h"
 #include "widgets/VisibleScreen.h"
@@ -117,8 +118,8 @@ void BattleEndingLayer::tapAction(const eng::Vec2& point)
     // The last fort breaks at the first blow; the peace count is not touched.
     auto* rm = ResourcesManager::getInstance();
     rm->setAreaFortHp(0.0);
-    GameManager::updateFortBg();
-    GameManager::updateEnemyGauge(0.0, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameBroadcasts::updateFortBg();
+    GameBroadcasts::updateEnemyGauge(0.0, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
 }
 
 void BattleEndingLayer::timeAction(float dt)

@@ -16,6 +16,7 @@
 #include "state/BattleRules.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 #include "widgets/NumberSprite.h"
@@ -281,8 +282,8 @@ void BattleLayer::tapAction(const eng::Vec2& point)
     fortHpShown_ -= damage;
     fortHp_ = battle::struck(fortHp_, peaceInBattle_);
     rm->setAreaFortHp(fortHp_);
-    GameManager::updateFortBg();
-    GameManager::updateEnemyGauge(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameBroadcasts::updateFortBg();
+    GameBroadcasts::updateEnemyGauge(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     showDamage(centre, damage);
 }
 

@@ -13,6 +13,7 @@
 #include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
 #include "widgets/MenuParts.h"
@@ -190,7 +191,7 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
         if (area < kLastArea) {
             rm->setNowAreaNumber(area + 1);
             rm->setAreaFortHp(rm->getAreaFortHpMax(area + 1));
-            GameManager::finishArea();
+            GameBroadcasts::finishArea();
         }
     } else if (fortHp <= 0.0) {
         getEventDispatcher()->dispatchCustomEvent(events::kBattleFinished);

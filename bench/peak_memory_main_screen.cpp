@@ -5,6 +5,7 @@
 //   peak_memory_main_screen   the process's peak resident size
 // with the resident size after each step printed beside it.
 
+#include "app/SceneFlow.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/TextureCache.h"
@@ -45,7 +46,7 @@ int main()
     step("before the game");
     const auto game = bench::StartedGame::create(12);
     step("data tables and save read");
-    GameManager::loadCommonSheets();
+    SceneFlow::loadCommonSheets();
     bench::loadFieldSheets();
     bench::openEveryArea();
     const bench::FullFieldScene field(game);

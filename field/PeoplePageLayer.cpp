@@ -12,6 +12,7 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/CustomPageView.h"
+#include "widgets/GameBroadcasts.h"
 
 #include <cmath>
 
@@ -163,11 +164,11 @@ void PeoplePageLayer::onPageTurned()
     auto* res = ResourcesManager::getInstance();
     const auto page = static_cast<int>(pageView_->getCurrentPageIndex());
     res->setNowPage(page);
-    GameManager::resetButton();
+    GameBroadcasts::resetButton();
     showArrow(leftArrow_, page == 0);
     showArrow(rightArrow_, page == kPageCount - 1);
     const bool onCurrentArea = shownAreaIsAhead(page, res->getNowAreaNumber()) && !endingSeen();
-    GameManager::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
+    GameBroadcasts::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
 }
 
 void PeoplePageLayer::showArrow(eng::ui::Button* arrow, bool atEnd)
@@ -216,4 +217,4 @@ void PeoplePageLayer::updateArea()
         if (PeoplesLayer* field = getField(n)) field->updateArea();
 }
 
-void PeoplePageLayer::resetButton() { GameManager::resetButton(); }
+void PeoplePageLayer::resetButton() { GameBroadcasts::resetButton(); }

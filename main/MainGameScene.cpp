@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
@@ -47,11 +48,11 @@ bool MainGameScene::init()
     registerListeners();
 
     calcStatus();
-    GameManager::updateVitalityGauge(rm->getVitalityGauge(), rm->getVitalityGaugeMax());
-    GameManager::updateMotivationGauge(rm->getMotivationGauge());
+    GameBroadcasts::updateVitalityGauge(rm->getVitalityGauge(), rm->getVitalityGaugeMax());
+    GameBroadcasts::updateMotivationGauge(rm->getMotivationGauge());
     // Peace is broadcast only once a tick has passed; show the stored count at once.
-    GameManager::updatePeaceGauge(rm->getPeaceCount());
-    GameManager::updatePeaceGaugeSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
+    GameBroadcasts::updatePeaceGauge(rm->getPeaceCount());
+    GameBroadcasts::updatePeaceGaugeSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
 
     startAreaEvent(true);
 
@@ -143,7 +144,7 @@ bool MainGameScene::isEnemyCheck() const
 void MainGameScene::changeArea(bool keepFortHp)
 {
     auto* rm = ResourcesManager::getInstance();
-    GameManager::goHomeArea(true);
+    GameBroadcasts::goHomeArea(true);
     if (!keepFortHp) rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
     if (FortLayer* fort = getFortLayer()) {
         fort->updateImage();

@@ -6,6 +6,7 @@
 #include "services/SnsManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
 void MainGameScene::onPrincessTapped(eng::EventCustom* /*event*/)
@@ -14,10 +15,10 @@ void MainGameScene::onPrincessTapped(eng::EventCustom* /*event*/)
     const int vitality = rm.getVitalityGauge();
     if (vitality <= 0) return;
     rm.setVitalityGauge(vitality - 1);
-    GameManager::updateVitalityGauge(vitality - 1, rm.getVitalityGaugeMax());
+    GameBroadcasts::updateVitalityGauge(vitality - 1, rm.getVitalityGaugeMax());
     const int motivation = GameManager::maxCheck(rm.getMotivationUp() + rm.getMotivationGauge(), kMotivationMax);
     rm.setMotivationGauge(motivation);
-    GameManager::updateMotivationGauge(motivation);
+    GameBroadcasts::updateMotivationGauge(motivation);
     // Both periods start again at the tap.
     const long long now = GameManager::getTime();
     rm.setMotivationTime(now);

@@ -8,6 +8,7 @@
 #include "state/PlayStep.h"
 #include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@ namespace {
 void showStep(const play::Step& step)
 {
     if (step.peace) {
-        GameManager::updatePeaceGauge(step.peace->peace);
-        GameManager::updatePeaceGaugeSec(step.peace->rate, step.peace->bonusPercent);
+        GameBroadcasts::updatePeaceGauge(step.peace->peace);
+        GameBroadcasts::updatePeaceGaugeSec(step.peace->rate, step.peace->bonusPercent);
     }
-    if (step.vitality) GameManager::updateVitalityGauge(step.vitality->raised, step.vitality->maximum);
-    if (step.motivation) GameManager::updateMotivationGauge(*step.motivation);
+    if (step.vitality) GameBroadcasts::updateVitalityGauge(step.vitality->raised, step.vitality->maximum);
+    if (step.motivation) GameBroadcasts::updateMotivationGauge(*step.motivation);
 }
 
 } // namespace
@@ -42,8 +43,8 @@ void MainGameScene::calcStatus()
     lastStatusMs_ = now;
     calcBackGround();
     showStep(play::step(model, now, kPeaceTickMs));
-    GameManager::updateRecoveryGauge(play::recoverySeconds(model, now));
-    GameManager::updateEnemyGauge(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
+    GameBroadcasts::updateRecoveryGauge(play::recoverySeconds(model, now));
+    GameBroadcasts::updateEnemyGauge(rm.getAreaFortHp(), rm.getAreaFortHpMax(rm.getNowAreaNumber()));
 }
 
 void MainGameScene::calcBackGround()

@@ -9,6 +9,7 @@
 #include "state/ResourcesManager.h"
 #include "state/TalkCheckpoint.h"
 #include "story/TalkResume.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
 #include <cstdio>
@@ -178,7 +179,7 @@ void MainGameScene::startDueStory(int area, bool eventSeen)
         if (area == 13) {
             rm.sendGatScnen(7);
             startTalk("txt_ending2");
-            GameManager::updateAttackButton(false);
+            GameBroadcasts::updateAttackButton(false);
         }
         return;
     }

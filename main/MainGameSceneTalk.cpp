@@ -14,6 +14,7 @@
 #include "story/EventActionLayer.h"
 #include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/StoryEvents.h"
 
 #include <cstdio>
@@ -73,7 +74,7 @@ void MainGameScene::startUserEvent(int which)
         rm.setGameMode(GameMode::Replay);
         rm.setAreaLevel(1, 1);
         changeArea(false);
-        GameManager::updateAttackButton(true);
+        GameBroadcasts::updateAttackButton(true);
         startTalk("txt_tutorial_02");
         break;
     case kReplayRares:
@@ -81,7 +82,7 @@ void MainGameScene::startUserEvent(int which)
         startTalk("txt_rare");
         break;
     case kReplayOpening:
-        GameManager::updateAttackButton(true);
+        GameBroadcasts::updateAttackButton(true);
         rm.setGameMode(GameMode::Replay);
         if (auto* book = OpeningLayer::create()) addChild(book);
         break;
@@ -90,7 +91,7 @@ void MainGameScene::startUserEvent(int which)
         rm.setGameMode(GameMode::Replay);
         rm.setNowAreaNumber(13);
         setAreaBgm(13);
-        GameManager::updateAttackButton(true);
+        GameBroadcasts::updateAttackButton(true);
         startTalk("txt_ending");
         break;
     default:
@@ -177,7 +178,7 @@ void MainGameScene::continueStory(const std::string& finished)
         rm.setAreaClearFlag(area, true);
         if (auto* talk = create_func<TalkLayer>::create(std::string("txt_ending2"))) {
             addChild(talk);
-            GameManager::updateAttackButton(false);
+            GameBroadcasts::updateAttackButton(false);
             talk->startEvent(false);
         }
     } else if (finished == "txt_ending2") {
@@ -188,7 +189,7 @@ void MainGameScene::continueStory(const std::string& finished)
         openClearPopup(3);
         // Until the popup is closed, so that a restart shows it again.
         rm.setGameMode(GameMode::ClearPopup);
-        GameManager::updateAttackButton(false);
+        GameBroadcasts::updateAttackButton(false);
     } else {
         // The stage stories; the first area's has no clear popup of its own.
         rm.setAreaEventFlag(area, true);

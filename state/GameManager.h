@@ -1,12 +1,9 @@
 #pragma once
 // Shared helpers of the whole game: random integers, distances and angles, text
 // replacement and splitting, thousands separators, wall-clock time, the font, the
-// screen class, the game mode tests and the broadcasts that several screens
-// listen to. Static functions only; it holds no state.
-//
-// The header lives with the state because every layer of the game uses its pure
-// helpers (their sources are here too); the scene flow, the new game and the
-// broadcasts are the application's and are defined under app/.
+// screen class and the game mode tests. Static functions only; it holds no state.
+// The scene flow and the new game are the application's (app/SceneFlow.h); the
+// broadcasts that several screens listen to are the widgets' (widgets/GameBroadcasts.h).
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
@@ -51,29 +48,6 @@ public:
 
     // The font of every text in the game.
     static std::string fontName() { return "fonts/FGRetroGothic.ttf"; }
-    // ---- Scene flow (the splash leads to the scene stored as the next step) ----
-    enum eSceneStep { kSceneOpening = 0, kSceneMainGame = 1 };
-    enum eTransitionType { kTransitionNone = 0, kTransitionFade = 1 };
-    static void setNextScene(eSceneStep step);
-    // 0 when nothing was stored yet (the opening comes first).
-    static int getNextScene();
-    // Builds the scene of the next step and replaces the running one with it, at once
-    // or with a 1 s cross-fade.
-    static void nextScene(eTransitionType transition);
-
-    // ---- New game ----
-    // Loads the shared sprite sheets; on the very first start writes the whole new
-    // game. Runs once, while the splash is built.
-    static void initGame();
-    // The sprite sheets the whole run keeps loaded (initGame loads them).
-    static void loadCommonSheets();
-    // Writes the complete new game over what the store holds (はじめから from the
-    // options): the opening comes next.
-    static void startNewGame();
-    // The start of play after the opening: fresh time bases, gauges, raid counters
-    // and the initial peace; everything else of the new game stays.
-    static void resetGame();
-
     // The game font at `size` points, no outline.
     static eng::TTFConfig getFontConfig(int size);
 
@@ -81,31 +55,6 @@ public:
     static bool is4inch();
     // The middle of the field band, between the button bar (y 188) and the HUD.
     static eng::Vec2 centerArea();
-
-    // ---- Broadcasts of fixed custom events (synchronous) ----
-    // The area pages show the current area (`immediate`: jump, else scroll).
-    static void goHomeArea(bool immediate);
-    // The main scene shows the current area again.
-    static void updateArea();
-    // The battle result has closed: the main scene starts the new area's event.
-    static void finishArea();
-    // The main scene redraws the fort of the current area.
-    static void updateFortBg();
-    // The button bar puts its attack button back to full size.
-    static void resetButton();
-
-    // ---- Values for the HUD and the button bar (see StatusLayer) ----
-    // Spelled update…Gage (and updateMotivateionGage) before.
-    static void updateEnemyGauge(double hp, double hpMax);
-    static void updateMotivationGauge(int motivation);
-    static void updateVitalityGauge(int vitality, int vitalityMax);
-    // Seconds until the vitality gauge is full.
-    static void updateRecoveryGauge(int seconds);
-    static void updatePeaceGauge(double peace);
-    // Peace per second and the production bonus in percent.
-    static void updatePeaceGaugeSec(double rate, double bonus);
-    // The button bar shows or hides its attack button.
-    static void updateAttackButton(bool enabled);
 
     // A black sprite over the whole visible area (autoreleased), for fading a scene.
     static eng::Sprite* makeBlackSprite();

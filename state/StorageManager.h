@@ -10,7 +10,7 @@
 // torn file. Each save keeps the file it replaces as the previous generation
 // (".bak"). A save file that exists but cannot be read is renamed aside
 // (".corrupt") and its map is restored from that generation; a map with neither
-// is reported as lost, for the game to rebuild (GameManager::initGame).
+// is reported as lost, for the game to rebuild (the new game of app/).
 //
 // A number of the other kind reads as its value; any other value a map cannot hold
 // makes its file unreadable (savecheck, SaveCheck.h). A file the permissions keep

@@ -9,6 +9,7 @@
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "widgets/AreaEventName.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/NumberSprite.h"
 #include "widgets/StoryEvents.h"
@@ -96,7 +97,7 @@ void EventActionLayer::nextScene()
         if (area <= kLastStageArea) {
             rm.setAreaClearFlag(area, true);
             rm.setNowAreaNumber(area + 1);
-            GameManager::updateArea();
+            GameBroadcasts::updateArea();
             dispatcher()->dispatchCustomEvent(events::kUpdateArea);
         }
     }

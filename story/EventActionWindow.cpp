@@ -11,6 +11,7 @@
 #include "state/ResourcesManager.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/StoryEvents.h"
 
 #include <functional>
@@ -135,7 +136,7 @@ void EventActionLayer::backToGame()
     auto& rm = *ResourcesManager::getInstance();
     rm.sendGatEvent(kBackToGameAnalytics);
     rm.setNowAreaNumber(kFreePlayArea);
-    GameManager::updateArea();
+    GameBroadcasts::updateArea();
     retain();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(story::kPageTouch);
     rm.reqAdInter(kBackToGameAd);

@@ -16,6 +16,7 @@
 #include "story/StoryTags.h"
 #include "story/TalkResume.h"
 #include "widgets/EventLabel.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
@@ -204,7 +205,7 @@ void TalkLayer::startEvent(bool fadeWholeLayer)
                                     eng::CallFunc::create([this, fadeWholeLayer] { fadeIn(fadeWholeLayer); }),
                                     eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] {
                                         step();
-                                        GameManager::updateArea();
+                                        GameBroadcasts::updateArea();
                                     })));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "widgets/GameBroadcasts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,12 @@ TEST(GameManagerBroadcasts, EachSendsItsEventAtOnce)
             heard.push_back(note);
         }));
     }
-    GameManager::goHomeArea(true);
-    GameManager::goHomeArea(false);
-    GameManager::updateArea();
-    GameManager::finishArea();
-    GameManager::updateFortBg();
-    GameManager::resetButton();
+    GameBroadcasts::goHomeArea(true);
+    GameBroadcasts::goHomeArea(false);
+    GameBroadcasts::updateArea();
+    GameBroadcasts::finishArea();
+    GameBroadcasts::updateFortBg();
+    GameBroadcasts::resetButton();
     EXPECT_EQ(heard, (std::vector<std::string>{"W115IQKKAA true", "W115IQKKAA false", "WSMOF894AA", "WSMOSW94AA",
                                                "WSMOF894A9", "S566QKK055"}));
     for (auto* listener : listeners)

@@ -1,3 +1,4 @@
+#include "app/SceneFlow.h"
 #include "state/GameManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -29,10 +30,10 @@ TEST_F(NewGame, FirstStartWritesTheWholeNewGameOnOneTimeBase)
     auto* store = StorageManager::getInstance();
     rm->onWillEnterForeground();
     rm->onWillEnterBackground();
-    GameManager::initGame();
+    SceneFlow::initGame();
 
     EXPECT_TRUE(store->loadBool(savekeys::kSaveInitialised));
-    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneOpening);
+    EXPECT_EQ(SceneFlow::getNextScene(), SceneFlow::kSceneOpening);
     EXPECT_EQ(rm->getNowAreaNumber(), 0);
     EXPECT_EQ(rm->getGameMode(), GameMode::NewGame);
     EXPECT_FALSE(rm->isButtonMask(0xffff));
@@ -74,16 +75,16 @@ TEST_F(NewGame, FirstStartWritesTheWholeNewGameOnOneTimeBase)
 
 TEST_F(NewGame, LaterStartsOnlyReportTheSaveAndSetUpTheAds)
 {
-    GameManager::initGame();
+    SceneFlow::initGame();
     rm->setPeaceCount(12345.0);
-    GameManager::setNextScene(GameManager::kSceneMainGame);
+    SceneFlow::setNextScene(SceneFlow::kSceneMainGame);
     clock->advance(3600.0);
     host->events.clear();
 
-    GameManager::initGame();
+    SceneFlow::initGame();
     EXPECT_EQ(rm->getPeaceCount(), 12345.0);
     EXPECT_EQ(rm->getPeaceTime(), fixture::kStartMs);
-    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
+    EXPECT_EQ(SceneFlow::getNextScene(), SceneFlow::kSceneMainGame);
     EXPECT_EQ(host->events, std::vector<int>{2});
     EXPECT_EQ(host->adInits, 2);
 }
@@ -94,7 +95,7 @@ TEST_F(NewGame, LaterStartsOnlyReportTheSaveAndSetUpTheAds)
 TEST_F(NewGame, AStartedSaveWithOneMapLostRebuildsOnlyThatMap)
 {
     auto* store = StorageManager::getInstance();
-    GameManager::initGame();
+    SceneFlow::initGame();
     rm->setPeaceCount(12345.0);
     rm->setAreaClearFlag(3, true);
     rm->setAreaLevel(2, 40);
@@ -104,23 +105,23 @@ TEST_F(NewGame, AStartedSaveWithOneMapLostRebuildsOnlyThatMap)
     store->load();
     host->events.clear();
 
-    GameManager::initGame();
+    SceneFlow::initGame();
     EXPECT_EQ(rm->getPeaceCount(), 12345.0);
     EXPECT_TRUE(rm->isAreaClear(3));
     EXPECT_EQ(rm->getAreaLevel(2), 1) << "the rebuilt map holds new-game values";
-    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
+    EXPECT_EQ(SceneFlow::getNextScene(), SceneFlow::kSceneMainGame);
     EXPECT_EQ(rm->getGameFlag(0), 1);
     EXPECT_EQ(host->events, std::vector<int>{2}) << "reported as a save found";
     EXPECT_EQ(store->takeRecovery().rebuilt, StorageManager::kIntMap);
     store->flush();
     store->load();
     EXPECT_EQ(rm->getPeaceCount(), 12345.0);
-    EXPECT_EQ(GameManager::getNextScene(), GameManager::kSceneMainGame);
+    EXPECT_EQ(SceneFlow::getNextScene(), SceneFlow::kSceneMainGame);
 }
 
 TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)
 {
-    GameManager::initGame();
+    SceneFlow::initGame();
     rm->setAreaLevel(3, 7);
     rm->setGameFlag(0, 1);
     rm->setPeaceCount(5.0);
@@ -131,7 +132,7 @@ TEST_F(NewGame, ResetAfterTheOpeningRestartsTimeBasesAndPeaceOnly)
     StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 999.0);
     clock->advance(90.0);
 
-    GameManager::resetGame();
+    SceneFlow::resetGame();
     const long long now = fixture::kStartMs + 90000;
     for (const long long t : {rm->getVitalityTime(), rm->getMotivationTime(), rm->getPeaceTime(), rm->getEnemyTime()})
         EXPECT_EQ(t, now);

@@ -2,6 +2,7 @@
 #include "app/BackKeyQuestion.h"
 #include "app/OpeningScene.h"
 #include "app/QuitQuestionLayer.h"
+#include "app/SceneFlow.h"
 #include "app/TopScene.h"
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -209,9 +210,9 @@ TEST_F(Startup, TheSplashStartButtonIgnoresATapFarFromIt)
 
 TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
 {
-    for (const auto step : {GameManager::kSceneOpening, GameManager::kSceneMainGame}) {
+    for (const auto step : {SceneFlow::kSceneOpening, SceneFlow::kSceneMainGame}) {
         ASSERT_TRUE(app.applicationDidFinishLaunching());
-        GameManager::setNextScene(step);
+        SceneFlow::setNextScene(step);
         const long opensBefore = countEffects("Sounds/se/se_btn_open.mp3");
 
         tapStart();
@@ -223,7 +224,7 @@ TEST_F(Startup, TheSplashActsOnTheFirstTapOnlyAndLeadsToTheStoredScene)
         EXPECT_EQ(countEffects("Sounds/se/se_btn_open.mp3"), opensBefore + 1);
 
         fixture::runSeconds(0.35);
-        if (step == GameManager::kSceneOpening) {
+        if (step == SceneFlow::kSceneOpening) {
             EXPECT_NE(runningLayer<OpeningScene>(), nullptr);
             EXPECT_TRUE(AdManager::getInstance()->hasKeyListener()) << "the opening took the back key";
         } else {

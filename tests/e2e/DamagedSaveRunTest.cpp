@@ -7,6 +7,7 @@
 #include "Json.h"
 #include "QuitQuestion.h"
 #include "SaveFolderRun.h"
+#include "app/SceneFlow.h"
 #include "engine/io/Plist.h"
 #include "state/GameManager.h"
 #include "support/FileText.h"
@@ -82,7 +83,7 @@ TEST_F(DamagedSaveRun, AFileLostWithItsGenerationIsRebuiltAloneAndTheOpeningIsNo
     const auto dump = readJsonFile(run.file("notice.json"));
     ASSERT_TRUE(dump);
     EXPECT_NE(noticeText(*dump).find("はじめの状態"), std::string::npos) << noticeText(*dump);
-    EXPECT_EQ(onDisk("dataint.db").at("FKSPK7QP").asInt(), GameManager::kSceneMainGame);
+    EXPECT_EQ(onDisk("dataint.db").at("FKSPK7QP").asInt(), SceneFlow::kSceneMainGame);
     EXPECT_GE(onDisk("dataDouble.db").at("SSDFA566").asDouble(), 5000.0) << "the peace is kept";
     EXPECT_TRUE(onDisk("dataBool.db").at("FAS4665Q_3").asBool()) << "the stories seen are kept";
 }

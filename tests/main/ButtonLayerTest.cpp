@@ -2,8 +2,9 @@
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
 #include "state/GameManager.h"
-#include "widgets/GameEvents.h"
 #include "support/Touches.h"
+#include "widgets/GameBroadcasts.h"
+#include "widgets/GameEvents.h"
 
 #include <string>
 #include <vector>
@@ -96,18 +97,18 @@ TEST_F(ButtonLayerTest, TheWallButtonNeverReacts)
 
 TEST_F(ButtonLayerTest, TheAttackButtonIsShownAndHiddenByBroadcast)
 {
-    GameManager::updateAttackButton(false);
+    GameBroadcasts::updateAttackButton(false);
     EXPECT_FALSE(buttons->getAttackButton()->isVisible());
-    GameManager::updateAttackButton(true);
+    GameBroadcasts::updateAttackButton(true);
     EXPECT_TRUE(buttons->getAttackButton()->isVisible());
 }
 
 TEST_F(ButtonLayerTest, PageMovesKeepTheAttackButtonLargeForTwoSeconds)
 {
     eng::ui::Button* attack = buttons->getAttackButton();
-    GameManager::resetButton();
+    GameBroadcasts::resetButton();
     frames(60);
-    GameManager::resetButton();
+    GameBroadcasts::resetButton();
     frames(114); // 1.9 s after the second move
     EXPECT_FLOAT_EQ(attack->getScale(), 1.f);
     frames(30); // the shrink of 0.3 s is under way after 2.0 s

@@ -5,6 +5,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(StatusLayerTest, MotivationPicksTheLevelPicturesAndTheFill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        GameManager::updateMotivationGauge(c.value);
+        GameBroadcasts::updateMotivationGauge(c.value);
         EXPECT_TRUE(shows(status->getMotivationFrame(), c.frame));
         EXPECT_TRUE(shows(status->getMotivationFill()->getSprite(), c.fill));
         EXPECT_FLOAT_EQ(status->getMotivationFill()->getPercentage(), c.percent);
@@ -65,17 +66,18 @@ TEST_F(StatusLayerTest, TextsOfTheDisplays)
         const char* text;
     };
     const Case cases[] = {
-        {[] { GameManager::updateRecoveryGauge(0); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:00"},
-        {[] { GameManager::updateRecoveryGauge(59); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:59"},
-        {[] { GameManager::updateRecoveryGauge(3600); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 60:00"},
-        {[] { GameManager::updateRecoveryGauge(125); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 2:05"},
-        {[] { GameManager::updatePeaceGauge(1e16); }, &StatusLayer::getPeaceLabel, "999,999,999,999,999"},
-        {[] { GameManager::updatePeaceGauge(1234567.9); }, &StatusLayer::getPeaceLabel, "1,234,567"},
-        {[] { GameManager::updatePeaceGaugeSec(2.5, 0.0); }, &StatusLayer::getRateLabel, "2.50/秒 100%"},
-        {[] { GameManager::updatePeaceGaugeSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234/秒 150%"},
-        {[] { GameManager::updateVitalityGauge(12, 1000); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 12/1,000"},
-        {[] { GameManager::updateVitalityGauge(7, 5); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 5/5"},
-        {[] { GameManager::updateEnemyGauge(1500.7, 3000.0); }, &StatusLayer::getFortLabel,
+        {[] { GameBroadcasts::updateRecoveryGauge(0); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:00"},
+        {[] { GameBroadcasts::updateRecoveryGauge(59); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 0:59"},
+        {[] { GameBroadcasts::updateRecoveryGauge(3600); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 60:00"},
+        {[] { GameBroadcasts::updateRecoveryGauge(125); }, &StatusLayer::getRecoveryLabel, "T:txt_recovery 2:05"},
+        {[] { GameBroadcasts::updatePeaceGauge(1e16); }, &StatusLayer::getPeaceLabel, "999,999,999,999,999"},
+        {[] { GameBroadcasts::updatePeaceGauge(1234567.9); }, &StatusLayer::getPeaceLabel, "1,234,567"},
+        {[] { GameBroadcasts::updatePeaceGaugeSec(2.5, 0.0); }, &StatusLayer::getRateLabel, "2.50/秒 100%"},
+        {[] { GameBroadcasts::updatePeaceGaugeSec(1234.5, 50.0); }, &StatusLayer::getRateLabel, "1,234/秒 150%"},
+        {[] { GameBroadcasts::updateVitalityGauge(12, 1000); }, &StatusLayer::getVitalityLabel,
+         "T:txt_vitality 12/1,000"},
+        {[] { GameBroadcasts::updateVitalityGauge(7, 5); }, &StatusLayer::getVitalityLabel, "T:txt_vitality 5/5"},
+        {[] { GameBroadcasts::updateEnemyGauge(1500.7, 3000.0); }, &StatusLayer::getFortLabel,
          "T:txt_rest_gauge 1,500/3,000"},
     };
     for (const Case& c : cases) {
@@ -88,23 +90,23 @@ TEST_F(StatusLayerTest, TextsOfTheDisplays)
 
 TEST_F(StatusLayerTest, PartialAndEmptyPayloadsChangeOnlyWhatTheyCarry)
 {
-    GameManager::updateVitalityGauge(3, 5);
+    GameBroadcasts::updateVitalityGauge(3, 5);
     broadcast(events::kVitalityGauge, eng::ValueMap{{events::kKeyVitalityMax, Value(8)}});
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 3/8");
     broadcast(events::kVitalityGauge);
     broadcast(events::kVitalityGauge, eng::ValueMap{});
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 3/8");
 
-    GameManager::updateEnemyGauge(10.0, 0.0);
+    GameBroadcasts::updateEnemyGauge(10.0, 0.0);
     EXPECT_FLOAT_EQ(status->getFortBar()->getPercentage(), 0.f);
 }
 
 TEST_F(StatusLayerTest, TheRateTurnsRedWhileThePostingBonusRuns)
 {
-    GameManager::updatePeaceGaugeSec(2.0, 0.0);
+    GameBroadcasts::updatePeaceGaugeSec(2.0, 0.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(87, 62, 28, 255));
     rm->resetTwitterAmp();
-    GameManager::updatePeaceGaugeSec(2.0, 50.0);
+    GameBroadcasts::updatePeaceGaugeSec(2.0, 50.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(255, 0, 0, 255));
 }
 

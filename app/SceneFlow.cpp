@@ -1,5 +1,7 @@
 // Which scene follows the splash, and the switch to it.
 
+#include "app/SceneFlow.h"
+
 #include "app/OpeningScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -14,11 +16,11 @@ constexpr float kCrossFadeSeconds = 1.0f;
 
 } // namespace
 
-void GameManager::setNextScene(eSceneStep step) { StorageManager::getInstance()->saveInt(savekeys::kNextScene, step); }
+void SceneFlow::setNextScene(eSceneStep step) { StorageManager::getInstance()->saveInt(savekeys::kNextScene, step); }
 
-int GameManager::getNextScene() { return StorageManager::getInstance()->loadInt(savekeys::kNextScene); }
+int SceneFlow::getNextScene() { return StorageManager::getInstance()->loadInt(savekeys::kNextScene); }
 
-void GameManager::nextScene(eTransitionType transition)
+void SceneFlow::nextScene(eTransitionType transition)
 {
     // A save whose opening was seen never plays it again, whatever the step reads:
     // the opening's end starts the game over.

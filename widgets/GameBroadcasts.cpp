@@ -1,7 +1,9 @@
+#include "widgets/GameBroadcasts.h"
+
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "state/GameManager.h"
 #include "widgets/Broadcast.h"
+#include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
 using events::broadcast;
@@ -10,44 +12,44 @@ using eng::Value;
 using eng::ValueMap;
 namespace ev = events;
 
-void GameManager::goHomeArea(bool immediate) { broadcast(ev::kGoHomeArea, immediate); }
-void GameManager::updateArea() { broadcast(ev::kUpdateArea); }
-void GameManager::finishArea() { broadcast(ev::kFinishArea); }
-void GameManager::updateFortBg() { broadcast(ev::kUpdateFortBg); }
-void GameManager::resetButton() { broadcast(ev::kResetButton); }
+void GameBroadcasts::goHomeArea(bool immediate) { broadcast(ev::kGoHomeArea, immediate); }
+void GameBroadcasts::updateArea() { broadcast(ev::kUpdateArea); }
+void GameBroadcasts::finishArea() { broadcast(ev::kFinishArea); }
+void GameBroadcasts::updateFortBg() { broadcast(ev::kUpdateFortBg); }
+void GameBroadcasts::resetButton() { broadcast(ev::kResetButton); }
 
-void GameManager::updateEnemyGauge(double hp, double hpMax)
+void GameBroadcasts::updateEnemyGauge(double hp, double hpMax)
 {
     broadcast(ev::kFortGauge, ValueMap{{ev::kKeyFortHp, Value(hp)}, {ev::kKeyFortHpMax, Value(hpMax)}});
 }
 
-void GameManager::updateMotivationGauge(int motivation)
+void GameBroadcasts::updateMotivationGauge(int motivation)
 {
     broadcast(ev::kMotivationGauge, ValueMap{{ev::kKeyMotivation, Value(motivation)}});
 }
 
-void GameManager::updateVitalityGauge(int vitality, int vitalityMax)
+void GameBroadcasts::updateVitalityGauge(int vitality, int vitalityMax)
 {
     broadcast(ev::kVitalityGauge,
               ValueMap{{ev::kKeyVitality, Value(vitality)}, {ev::kKeyVitalityMax, Value(vitalityMax)}});
 }
 
-void GameManager::updateRecoveryGauge(int seconds)
+void GameBroadcasts::updateRecoveryGauge(int seconds)
 {
     broadcast(ev::kRecoveryGauge, ValueMap{{ev::kKeyRecovery, Value(seconds)}});
 }
 
-void GameManager::updatePeaceGauge(double peace)
+void GameBroadcasts::updatePeaceGauge(double peace)
 {
     broadcast(ev::kPeaceGauge, ValueMap{{ev::kKeyPeace, Value(peace)}});
 }
 
-void GameManager::updatePeaceGaugeSec(double rate, double bonus)
+void GameBroadcasts::updatePeaceGaugeSec(double rate, double bonus)
 {
     broadcast(ev::kPeaceRate, ValueMap{{ev::kKeyPeaceRate, Value(rate)}, {ev::kKeyPeaceBonus, Value(bonus)}});
 }
 
-void GameManager::updateAttackButton(bool enabled)
+void GameBroadcasts::updateAttackButton(bool enabled)
 {
     broadcast(ev::kAttackButton, ValueMap{{ev::kKeyAttackEnabled, Value(enabled)}});
 }

@@ -3,6 +3,7 @@
 // not be read from a save that can, and the reset of the time bases when play begins
 // after the opening.
 
+#include "app/SceneFlow.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
@@ -92,7 +93,7 @@ void writeNewGameValues()
 
     store->saveBool(savekeys::kSaveInitialised, true);
     res.setNowAreaNumber(0);
-    GameManager::setNextScene(GameManager::kSceneOpening);
+    SceneFlow::setNextScene(SceneFlow::kSceneOpening);
     res.setGameMode(GameMode::FreePlay);
     res.clearButtonMask();
     writeProgressCounters(res, now);
@@ -117,22 +118,22 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
     store.rebuildMaps(lost, [lost] {
         writeNewGameValues();
         if (!(lost & StorageManager::kIntMap)) return;
-        GameManager::setNextScene(GameManager::kSceneMainGame);
+        SceneFlow::setNextScene(SceneFlow::kSceneMainGame);
         ResourcesManager::getInstance()->setGameFlag(0, 1);
     });
 }
 
 } // namespace
 
-void GameManager::loadCommonSheets()
+void SceneFlow::loadCommonSheets()
 {
     for (const char* sheet : kCommonSheets)
         TextureManager::getInstance()->addTexture(sheet);
 }
 
-void GameManager::startNewGame() { writeNewGame(); }
+void SceneFlow::startNewGame() { writeNewGame(); }
 
-void GameManager::initGame()
+void SceneFlow::initGame()
 {
     loadCommonSheets();
 
@@ -151,10 +152,10 @@ void GameManager::initGame()
     AdManager::getInstance()->initAd();
 }
 
-void GameManager::resetGame()
+void SceneFlow::resetGame()
 {
     auto& res = *ResourcesManager::getInstance();
-    const long long now = getTime();
+    const long long now = GameManager::getTime();
     res.setVitalityTime(now);
     res.setVitalityGauge(res.getVitalityGaugeMax());
     res.setMotivationTime(now);
