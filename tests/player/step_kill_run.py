@@ -75,6 +75,7 @@ class StepKillRunTest(PlayerTest):
             self.assertTrue(any(f"txt_stage{area:02d}" in step for step in killed), f"area {area}'s story")
         self.assertTrue(any("txt_ending " in step for step in killed), killed)
         self.assertTrue(any("txt_ending2" in step for step in killed), killed)
+        self.assertTrue(any("txt_ending2" in step and "PopupClearLayer" in step for step in killed), "the game-clear popup")
         saves = Saves(self.save_dir)
         self.assertEqual(saves.flag(5), 1, "the game is cleared")
         self.assertEqual(saves.mode, 1, "free play after the ending")

@@ -24,15 +24,16 @@ def is_screen(kind):
 
 
 def step_of(screen):
-    """The step a screen shows, as a name: the mode, the talk page, and what is open
-    above the main screen; battles are told apart by their area."""
+    """The step a screen shows, as a name: the mode, the area, the talk page last
+    shown, and what is open above the main screen."""
     ints = screen.ints()
     mode = ints.get(MODE_KEY, 0)
     opened = tuple(kind for kind in (k.split("/")[-1] for k in screen_kinds(screen)[1:]) if is_screen(kind))
     if mode not in STORY_MODES and not any(kind in BATTLE_PHASES for kind in opened):
         return None  # free play: its kills are the killed-twenty-times run's
-    talking = screen.find(cls="TalkLayer", visible=False) is not None
-    page = screen.store.get("string", {}).get(TALK_PAGE_KEY, "") if talking else ""
+    # The page last shown tells apart the steps after one script from those after
+    # another (a stage's clear popup and the game's).
+    page = screen.store.get("string", {}).get(TALK_PAGE_KEY, "")
     area = ints.get(AREA_KEY, 0)
     return f"mode {mode}, area {area}, page {page or '-'}, open {'+'.join(opened) or '-'}"
 
