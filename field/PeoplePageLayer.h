@@ -59,6 +59,8 @@ private:
     void addPages(int area);
     void addArrows();
     eng::ui::Button* makeArrow(const char* frame, bool shown, int step);
+    // The arrows' turn (and the arrow keys'): in free play only.
+    void turnPage(int step);
     void listenForSwipes();
     void onPageTurned();
     void onSwipeEnded(eng::Touch* touch);
