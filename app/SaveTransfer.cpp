@@ -111,6 +111,10 @@ Outcome keepBackup()
 Outcome exportTo(const std::string& path)
 {
     Outcome outcome;
+    if (!StorageManager::getInstance()->loadBool(savekeys::kSaveInitialised)) {
+        outcome.failure = "the folder holds no saved game";
+        return outcome;
+    }
     outcome.failure = savearchive::writeFile(path, StorageManager::getInstance()->snapshot(), GameManager::getTime());
     if (outcome.failure.empty()) outcome.path = path;
     return outcome;

@@ -2,6 +2,7 @@
 // good save is told apart before anything of it is used.
 
 #include "state/SaveArchive.h"
+
 #include "state/SaveKeys.h"
 #include "support/GameDataFixture.h"
 #include "support/StartedGameSave.h"
@@ -63,15 +64,13 @@ TEST_F(SaveArchive, EachKindOfBadFileIsToldApart)
         {"a level out of range",
          changed([](ValueMap& d) { d["int"].asValueMap()[savekeys::indexed(savekeys::kAreaLevel, 1)] = Value(500); }),
          Problem::OutOfRange},
-        {"negative peace",
-         changed([](ValueMap& d) { d["double"].asValueMap()[savekeys::kPeaceCount] = Value(-1.0); }),
+        {"negative peace", changed([](ValueMap& d) { d["double"].asValueMap()[savekeys::kPeaceCount] = Value(-1.0); }),
          Problem::OutOfRange},
         {"a time past the year 9999",
          changed([](ValueMap& d) { d["string"].asValueMap()[savekeys::kPeaceTime] = Value("999999999999999999"); }),
          Problem::OutOfRange},
         {"a text where a number belongs",
-         changed([](ValueMap& d) { d["int"].asValueMap()[savekeys::kGameMode] = Value("free"); }),
-         Problem::OutOfRange},
+         changed([](ValueMap& d) { d["int"].asValueMap()[savekeys::kGameMode] = Value("free"); }), Problem::OutOfRange},
         {"a game never started",
          changed([](ValueMap& d) { d["bool"].asValueMap()[savekeys::kSaveInitialised] = Value(false); }),
          Problem::NotStarted},
