@@ -1,9 +1,10 @@
-// The game played headless for half an hour of game time (60 taps a minute on the princess,
-// menus opened and closed, page swipes, raids as they come, the autosave), with
-// the program's resident memory read once a game minute. The figure is the slope
-// of a straight line through the second half of the readings: what still grows
-// once the caches are warm. A harness's dumps each minute are part of it. `--minutes N` plays longer (the
-// probe's 30-minute soak is the default). Figure:
+// The game played headless for half an hour of game time (60 taps a minute on
+// the princess, menus opened and closed, page swipes, time away, raids as they
+// come, the autosave, a harness's dumps), with the program's resident memory read
+// once a game minute. The figure is the slope of a straight line through the
+// second half of the readings: what still grows once the caches are warm.
+// `--minutes N` plays longer (the default is the probe's 30-minute soak).
+// Figure:
 //   soak_memory_slope   KB per game minute
 
 #include "engine/io/FileUtils.h"
