@@ -1,9 +1,10 @@
-// The game played headless for half an hour of game time (60 taps a minute on
+// The game played headless for an hour of game time (60 taps a minute on
 // the princess, menus opened and closed, page swipes, time away, raids as they
 // come, the autosave, a harness's dumps), with the program's resident memory read
 // once a game minute. The figure is the slope of a straight line through the
 // second half of the readings: what still grows once the caches are warm.
-// `--minutes N` plays longer (the default is the probe's 30-minute soak).
+// `--minutes N` plays another length (the default, an hour, is twice the probe's
+// soak: half an hour leaves the slope to the noise of the caches warming).
 // Figure:
 //   soak_memory_slope   KB per game minute
 
@@ -12,6 +13,7 @@
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
+#include "support/PipedGame.h"
 #include "support/Report.h"
 
 #include <algorithm>
@@ -20,13 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -54,20 +51,6 @@ long residentKb(pid_t pid)
     return -1;
 }
 
-// Reads until `wanted` ends what was read; false at the end of output.
-bool readUntil(int fd, const std::string& wanted)
-{
-    std::string seen;
-    char buffer[4096];
-    while (seen.size() < wanted.size() || seen.compare(seen.size() - wanted.size(), wanted.size(), wanted) != 0) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0) return false;
-        seen.append(buffer, static_cast<size_t>(got));
-        if (seen.size() > 2 * wanted.size() + sizeof buffer) seen.erase(0, seen.size() - wanted.size());
-    }
-    return true;
-}
-
 // The least-squares slope of `values` against their index.
 double slope(const std::vector<double>& values)
 {
@@ -88,7 +71,7 @@ double slope(const std::vector<double>& values)
 
 int main(int argc, char** argv)
 {
-    int minutes = 30;
+    int minutes = 60;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::max(4, std::atoi(argv[i + 1]));
 
@@ -101,31 +84,8 @@ int main(int argc, char** argv)
     StorageManager::getInstance()->saveInt(savekeys::kNextScene, 1);
     StorageManager::getInstance()->saveAndWait();
 
-    int input[2];
-    int output[2];
-    if (::pipe(input) != 0 || ::pipe(output) != 0) return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::vector<std::string> arguments = {PEACE_BENCH_GAME, "--headless",          "--save-dir", saves,
-                                          "--resources",    PEACE_BENCH_RESOURCES, "--seed",     "7"};
-    std::vector<char*> childArgv;
-    for (std::string& argument : arguments)
-        childArgv.push_back(argument.data());
-    childArgv.push_back(nullptr);
-    pid_t child = -1;
-    if (posix_spawn(&child, childArgv[0], &actions, nullptr, childArgv.data(), environ) != 0) return 1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    ::close(output[1]);
-
-    auto send = [&](const std::string& script, const std::string& lastAck) {
-        return ::write(input[1], script.data(), script.size()) == static_cast<ssize_t>(script.size()) &&
-               readUntil(output[0], lastAck);
-    };
+    bench::PipedGame game({"--save-dir", saves, "--resources", PEACE_BENCH_RESOURCES, "--seed", "7"});
+    auto send = [&](const std::string& script, const std::string& lastAck) { return game.send(script, lastAck); };
     // Past the splash into the main scene.
     if (!send("wait 1\ntap 320 368\nwait 3\n", "ok wait 3\n")) return 1;
     std::vector<double> readings;
@@ -134,13 +94,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the game stopped answering in minute %d\n", minute);
             break;
         }
-        readings.push_back(static_cast<double>(residentKb(child)));
+        readings.push_back(static_cast<double>(residentKb(game.pid())));
         if (std::getenv("PEACE_SOAK_TRACE")) std::fprintf(stderr, "minute %d: %.0f KB\n", minute + 1, readings.back());
     }
-    [[maybe_unused]] const ssize_t quit = ::write(input[1], "quit\n", 5);
-    ::close(input[1]);
-    ::close(output[0]);
-    ::waitpid(child, nullptr, 0);
     if (readings.size() < 4) return 1;
 
     const std::vector<double> warm(readings.begin() + static_cast<long>(readings.size() / 2), readings.end());
