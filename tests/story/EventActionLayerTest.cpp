@@ -489,7 +489,7 @@ TEST_F(EventActionLayerTest, BackToTheGameWaitsForItsButtonAndReturnsToArea12)
     EXPECT_FALSE(talk_->isTouchEnable());
     auto* button = talk_->getWindow()->getChildByTag<eng::ui::Button*>(TalkLayer::kActionButton);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getTitleText(), "ゲームに戻る");
+    EXPECT_EQ(button->getTitleText(), "ゲームにもどる");
     seconds(1);
     EXPECT_TRUE(held());
 
