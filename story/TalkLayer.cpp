@@ -189,6 +189,11 @@ bool TalkLayer::windowTouched(eng::Touch* touch)
 void TalkLayer::nextOrSkip()
 {
     if (!touchEnabled_ || !textRunning_ || !label_) return;
+    if (label_->isHold()) {
+        // The step answers the tap, so the page never seems dead.
+        dispatcher()->dispatchCustomEvent(story::kHeldPageTapped);
+        return;
+    }
     if (label_->isFinished())
         touchMessage();
     else
