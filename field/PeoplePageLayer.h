@@ -24,6 +24,7 @@ class PeoplesLayer;
 
 class PeoplePageLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     static constexpr int kPageTagBase = 1000;
     static constexpr int kEventAreaTag = 2000;
     static constexpr int kPageCount = 12;
