@@ -10,6 +10,7 @@
 
 class ConfirmLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr const char* kName = "confirm";
     static constexpr const char* kYesButtonName = "confirm_yes";
     static constexpr const char* kBackButtonName = "confirm_back";

@@ -42,9 +42,10 @@ bool QuitQuestionLayer::init(std::function<void()> onQuit)
     addAnswer(*window, kQuitTitle, kQuitButtonName, -kAnswerOffsetX)->addClickEventListener([this](eng::Ref*) {
         answerQuit();
     });
-    addAnswer(*window, kBackTitle, kBackButtonName, kAnswerOffsetX)->addClickEventListener([this](eng::Ref*) {
-        answerBack();
-    });
+    eng::ui::Button* back = addAnswer(*window, kBackTitle, kBackButtonName, kAnswerOffsetX);
+    // Enter and Space go back to play: no key ends the game by mistake.
+    back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
+    back->addClickEventListener([this](eng::Ref*) { answerBack(); });
     menu::growIn(*window);
     SoundManager::getInstance()->playOpen();
     return true;

@@ -15,6 +15,7 @@ class Button;
 
 class QuitQuestionLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr const char* kName = "quit_question";
     static constexpr const char* kQuitButtonName = "quit_question_quit";
     static constexpr const char* kBackButtonName = "quit_question_back";

@@ -3,6 +3,7 @@
 #include "app/SceneFlow.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 
 #include <array>
@@ -95,10 +96,12 @@ std::string withSlash(std::string folder)
     return folder;
 }
 
-// The store's game as a backup file beside the save.
+// The store's game as a backup file beside the save (a folder that holds no
+// started game has nothing to keep).
 Outcome keepBackup()
 {
     StorageManager* store = StorageManager::getInstance();
+    if (!store->loadBool(savekeys::kSaveInitialised)) return {};
     const std::string path = store->getDirectory() + savearchive::backupFileName(GameManager::getTime());
     return exportTo(path);
 }
@@ -108,6 +111,10 @@ Outcome keepBackup()
 Outcome exportTo(const std::string& path)
 {
     Outcome outcome;
+    if (!StorageManager::getInstance()->loadBool(savekeys::kSaveInitialised)) {
+        outcome.failure = "the folder holds no saved game";
+        return outcome;
+    }
     outcome.failure = savearchive::writeFile(path, StorageManager::getInstance()->snapshot(), GameManager::getTime());
     if (outcome.failure.empty()) outcome.path = path;
     return outcome;

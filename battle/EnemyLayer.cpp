@@ -3,12 +3,16 @@
 #include "battle/EnemySprite.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -19,6 +23,9 @@ constexpr int kEndingSeenFlag = 5;
 constexpr int kEnemyAreaOfType1 = 12;
 constexpr long long kLeavingMs = 2000;
 constexpr long long kFirstThrowExtraMs = 1000;
+// The mode of the raid's delays that gives the longest of their range.
+constexpr int kLongest = 2;
+constexpr long long kDueTimeSlackMs = 24LL * 3600 * 1000;
 constexpr int kHistoryOnItsOwn = 0;
 constexpr int kHistoryChasedOff = 2;
 constexpr const char* kRaidMusic = "bgm_enemy.mp3";
@@ -65,6 +72,7 @@ void EnemyLayer::update(float /*dt*/)
     // The time away is settled first (the main scene's next status calculation).
     if (rm.isWillEnterForeground() || !getEnemy()) return;
     const long long now = GameManager::getTime();
+    bringBackFutureDueTimes(now);
     const int status = rm.getEnemyStatus();
     const GameMode mode = rm.getGameMode();
     const int area = rm.getNowAreaNumber();
@@ -106,6 +114,25 @@ void EnemyLayer::update(float /*dt*/)
             rm.setEnemyTime2(now + rm.getEnemyAttackTime(0));
         }
     }
+}
+
+void EnemyLayer::bringBackFutureDueTimes(long long now)
+{
+    auto& rm = *ResourcesManager::getInstance();
+    // The raid never waits longer than its longest delay, stay or exit; a due time a
+    // day beyond that was written with the clock set ahead and would hold the raid
+    // off until the clock caught up. (Within the day, a save may hold a raid off on
+    // purpose, as tests do.)
+    if (rm.getEnemyTime() <= now + kDueTimeSlackMs && rm.getEnemyTime2() <= now + kDueTimeSlackMs) return;
+    const long long longestWait =
+        kDueTimeSlackMs + std::max({rm.getEnemyUpperTime(kLongest), rm.getEnemyDisappearTime(kLongest), kLeavingMs});
+    const long long longestThrow = kDueTimeSlackMs + rm.getEnemyAttackTime(kLongest) + kFirstThrowExtraMs;
+    if (rm.getEnemyTime() > now + longestWait) {
+        eng::log("the raid's due time " + std::to_string(rm.getEnemyTime()) +
+                 " lies a day after its longest wait from now (" + std::to_string(now) + "): brought back to now");
+        rm.setEnemyTime(now);
+    }
+    if (rm.getEnemyTime2() > now + longestThrow) rm.setEnemyTime2(now);
 }
 
 void EnemyLayer::comeIn(long long now)

@@ -46,6 +46,8 @@ public:
 
 private:
     void comeIn(long long now);
+    // Due times that lie beyond anything the raid sets come back to now.
+    void bringBackFutureDueTimes(long long now);
     void leave(long long now, bool changeMusic);
     void onChasedOff();
     void showEnemy(bool shown);

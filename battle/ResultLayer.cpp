@@ -113,6 +113,7 @@ void ResultLayer::addPopup(bool leadsOn)
     button->setClosesOnBack(!leadsOn);
     button->setPosition(size.width / 2.f, size.height / 2.f - 220.f);
     button->addClickEventListener([this, button](eng::Ref*) { onConfirmed(button); });
+    button->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
     popup_->addChild(button, 0, kButtonTag);
     addTexts(*popup_);
 

@@ -6,6 +6,7 @@
 
 class TouchSprite : public eng::Sprite {
 public:
+    using eng::Sprite::init;
     static constexpr float kFrameSeconds = 0.1f;
 
     static TouchSprite* create(const eng::Vec2& point);

@@ -3,10 +3,12 @@
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/WidgetTouch.h"
 #include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
@@ -111,14 +113,31 @@ eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int s
     arrow->setOpacity(shown ? 255 : 0);
     arrow->addClickEventListener([this, arrow, step](eng::Ref*) {
         // Faded out, the arrow is still there but does nothing.
-        if (arrow->getOpacity() == 0 || ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
-        SoundManager::getInstance()->playOpen();
-        const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
-        if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
-        if (step > 0 && current <= kPageCount - 1) pageView_->scrollToPage(current + 1);
+        if (arrow->getOpacity() != 0) turnPage(step);
     });
+    // The arrow keys turn the pages as the arrows do, faded or not, where a finger
+    // could reach the arrow.
+    auto* keys = eng::EventListenerKeyboard::create();
+    const eng::KeyCode key = step < 0 ? eng::KeyCode::KEY_LEFT_ARROW : eng::KeyCode::KEY_RIGHT_ARROW;
+    keys->onKeyPressed = [this, arrow, step, key](eng::KeyCode code, eng::Event* event) {
+        if (code != key || !arrow->isEnabled()) return;
+        const eng::Size size = arrow->getContentSize();
+        if (eng::ui::isCoveredAt(arrow, arrow->convertToWorldSpace({size.width / 2.f, size.height / 2.f}))) return;
+        turnPage(step);
+        event->stopPropagation();
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, arrow);
     addChild(arrow, kZArrows);
     return arrow;
+}
+
+void PeoplePageLayer::turnPage(int step)
+{
+    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
+    SoundManager::getInstance()->playOpen();
+    const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
+    if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
+    if (step > 0 && current <= kPageCount - 1) pageView_->scrollToPage(current + 1);
 }
 
 void PeoplePageLayer::listenForSwipes()

@@ -24,6 +24,7 @@ class PeoplesLayer;
 
 class PeoplePageLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     static constexpr int kPageTagBase = 1000;
     static constexpr int kEventAreaTag = 2000;
     static constexpr int kPageCount = 12;
@@ -59,6 +60,8 @@ private:
     void addPages(int area);
     void addArrows();
     eng::ui::Button* makeArrow(const char* frame, bool shown, int step);
+    // The arrows' turn (and the arrow keys'): in free play only.
+    void turnPage(int step);
     void listenForSwipes();
     void onPageTurned();
     void onSwipeEnded(eng::Touch* touch);

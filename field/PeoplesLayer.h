@@ -26,6 +26,7 @@ class PeopleSprite;
 
 class PeoplesLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     static constexpr int kPoolSize = 300; // the largest display maximum
     static constexpr int kTagNoticeLabel = 1000;
     static constexpr int kTagNotice = 1001;

@@ -7,6 +7,7 @@
 
 class PopupRareFound : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kWindowTag = 2000;
     static constexpr int kPostButtonTag = 2001;
     static constexpr int kCloseButtonTag = 2002;

@@ -16,6 +16,7 @@ class Touch;
 
 class RareSprite : public DepthBaseSprite {
 public:
+    using DepthBaseSprite::init;
     enum ActionStatus : int { eStand = 1, eWalk = 2, eWalkIn = 3 };
     static constexpr const char* kName = "RARESP";
     static constexpr const char* kItemName = "RARESPITEM";

@@ -1,6 +1,5 @@
 #include "host/AnalyticsLog.h"
 
-#include "engine/base/Log.h"
 #include "engine/io/Clock.h"
 
 #include <nlohmann/json.hpp>
@@ -15,33 +14,16 @@ std::string lineOf(const Report& report) { return report.dump(-1, ' ', false, Re
 
 } // namespace
 
-AnalyticsLog::~AnalyticsLog()
-{
-    if (file_ && ownsFile_) std::fclose(file_);
-}
+bool AnalyticsLog::open(const std::string& path) { return file_.open(path); }
 
-bool AnalyticsLog::open(const std::string& path)
-{
-    if (file_ && ownsFile_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "a");
-    ownsFile_ = file_ != nullptr;
-    if (!file_) eng::logOnce("analytics:" + path, "cannot write analytics to " + path);
-    return file_ != nullptr;
-}
-
-void AnalyticsLog::openConsole()
-{
-    if (file_ && ownsFile_) std::fclose(file_);
-    file_ = stdout;
-    ownsFile_ = false;
-}
+void AnalyticsLog::openConsole() { file_.useStandardOutput(); }
 
 void AnalyticsLog::screen(const std::string& name)
 {
     Report report;
     report["time_ms"] = eng::Clock::current().nowMs();
     report["screen"] = name;
-    append(lineOf(report));
+    file_.append(lineOf(report));
 }
 
 void AnalyticsLog::event(const std::string& category, const std::string& action, const std::string& label,
@@ -53,14 +35,5 @@ void AnalyticsLog::event(const std::string& category, const std::string& action,
     report["action"] = action;
     report["label"] = label;
     report["value"] = value;
-    append(lineOf(report));
-}
-
-void AnalyticsLog::append(const std::string& line)
-{
-    if (!file_) return;
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    // Each report is complete on disk even if the program ends abruptly.
-    std::fflush(file_);
+    file_.append(lineOf(report));
 }

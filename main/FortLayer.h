@@ -12,6 +12,7 @@ class Sprite;
 
 class FortLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     static constexpr int kFortTag = 1000;
     static constexpr int kBalconyTag = 1001;
 

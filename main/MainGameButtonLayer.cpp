@@ -118,7 +118,7 @@ void MainGameButtonLayer::buildOptionsButton(const eng::Size& visible)
 {
     auto* button = eng::ui::Button::create("btn_options.png", "", "", eng::ui::TextureResType::PLIST);
     button->setPosition(visible.width - kOptionsInset, visible.height - kOptionsInset);
-    button->setName("options");
+    button->setName("options_button");
     button->setPressedByKeys({eng::KeyCode::KEY_O});
     button->addClickEventListener([this](eng::Ref*) { onOptionsButton(); });
     // In a corner of its own: the bar's row holds only the five menu buttons.

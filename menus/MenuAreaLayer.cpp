@@ -100,7 +100,7 @@ void MenuAreaLayer::showRowState(eng::Node& background, int index) const
     const int area = areaOfRow(index);
     const bool open = isAreaOpen(area);
     if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
-        level->setString(menu::formatInt("Lv%3d", rm->getAreaLevel(area)));
+        level->setString(menu::formatInt("Lv %d", rm->getAreaLevel(area)));
     if (auto* rate = dynamic_cast<eng::Label*>(background.getChildByTag(kRowRateTag)))
         rate->setString(formatNumber(rm->getAreaSecCount(area), NumberStyle::Rate) + "/" + rm->getTextSecUnit());
     auto* button = dynamic_cast<eng::ui::Button*>(background.getChildByTag(kRowButtonTag));

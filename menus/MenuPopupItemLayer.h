@@ -19,6 +19,7 @@ class Button;
 
 class MenuPopupItemLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kFrameTag = 1000;
     static constexpr int kExchangeTag = 1001;
     static constexpr int kChargesTag = 1002;

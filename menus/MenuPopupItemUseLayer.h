@@ -9,6 +9,7 @@
 
 class MenuPopupItemUseLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kFrameTag = 1000;
     static constexpr int kCloseTag = 1001;
 

@@ -135,7 +135,7 @@ void MenuPopupLvUpLayer::update(float /*dt*/) { updateButton(true); }
 void MenuPopupLvUpLayer::updateDisp()
 {
     auto* rm = ResourcesManager::getInstance();
-    if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("LV%3d", rm->getAreaLevel(area_)));
+    if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("Lv %d", rm->getAreaLevel(area_)));
     if (eng::Label* rare = labelOf(kRareTag)) rare->setString(rm->getAreaIncidence(area_));
     if (eng::Label* rate = labelOf(kRateTag)) rate->setString(rateText());
     if (eng::Label* price = labelOf(kPriceTag)) price->setString(priceText());

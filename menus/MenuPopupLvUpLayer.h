@@ -18,6 +18,7 @@ class Button;
 
 class MenuPopupLvUpLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kWindowTag = 2000;
     // Inside the window: captions and values by row, then the level-up button.
     static constexpr int kLevelCaptionTag = 2001;

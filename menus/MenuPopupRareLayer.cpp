@@ -128,8 +128,10 @@ void MenuPopupRareLayer::addTexts()
         eng::Label* label = menu::addLabel(*card_, shown, kTextSize, text.light ? menu::kCream : menu::kBrown,
                                            centre + text.offset, text.align, kFirstTextTag + row);
         if (!label || text.align != menu::Align::LEFT) continue;
-        if (isProfileBody(row) && label->getContentSize().width > kTextWidth) {
-            // A long profile reads better on two lines of slightly smaller letters.
+        const bool twoLines = shown.find('\n') != std::string::npos || label->getContentSize().width > kTextWidth;
+        if (isProfileBody(row) && twoLines) {
+            // A long profile reads better on two lines of slightly smaller letters; the
+            // tables write where its line breaks.
             label->setMaxLineWidth(kTextWidth / kWrappedScale);
             label->setScale(kWrappedScale);
         } else {

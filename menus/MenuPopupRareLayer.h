@@ -12,6 +12,7 @@ class Sprite;
 
 class MenuPopupRareLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kCardTag = 2000;
     // The thirteen texts of the card, by row, from 2001.
     static constexpr int kFirstTextTag = 2001;

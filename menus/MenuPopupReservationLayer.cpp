@@ -88,6 +88,7 @@ void MenuPopupReservationLayer::addInputPanel()
     ok->setTitleText("OK");
     ok->setPosition(size.width / 2.f, middle - 90.f);
     ok->addClickEventListener([this](eng::Ref*) { onOk(); });
+    ok->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
     ok->setName("reservation_ok");
     panel->addChild(ok, 0, kOkTag);
     menu::growIn(*panel);

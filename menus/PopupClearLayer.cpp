@@ -95,6 +95,7 @@ void PopupClearLayer::addCloseButton()
     eng::ui::Button* button = menu::addCloseButton(*window_);
     button->setTag(kCloseButtonTag);
     button->addClickEventListener([this](eng::Ref*) { onClose(); });
+    button->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
 }
 
 void PopupClearLayer::onPost()

@@ -13,6 +13,7 @@ class EventLabel;
 
 class PopupClearLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     // What was cleared; also the posting kind (any other value posts as kind 0).
     enum eClearFlag : int { kStageClear = 1, kTutorialClear = 2, kGameClear = 3 };
     static constexpr int kWindowTag = 2000;

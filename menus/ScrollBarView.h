@@ -17,6 +17,7 @@ class ScrollView;
 
 class ScrollBarView : public eng::LayerColor {
 public:
+    using eng::LayerColor::init;
     // Orientation and side of the bar.
     enum BarType : int {
         kVerticalInside = 1,    // just inside the right edge

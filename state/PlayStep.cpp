@@ -1,10 +1,12 @@
 #include "state/PlayStep.h"
 
+#include "engine/base/Log.h"
 #include "state/GameManager.h"
 #include "state/GameModel.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 namespace play {
 
@@ -60,8 +62,31 @@ int recoverySeconds(const GameModel& model, long long nowMs)
     return static_cast<int>(std::clamp<long long>(seconds, 0, INT_MAX));
 }
 
+void bringBackFutureBases(GameModel& model, long long nowMs)
+{
+    struct Base {
+        const char* name;
+        long long (Progress::*get)() const;
+        void (Progress::*set)(long long);
+    };
+    static constexpr Base kBases[] = {
+        {"peace", &Progress::getPeaceTime, &Progress::setPeaceTime},
+        {"vitality", &Progress::getVitalityTime, &Progress::setVitalityTime},
+        {"motivation", &Progress::getMotivationTime, &Progress::setMotivationTime},
+    };
+    Progress& progress = model.progress();
+    for (const Base& base : kBases) {
+        const long long stored = (progress.*base.get)();
+        if (stored <= nowMs) continue;
+        eng::log(std::string("the ") + base.name + " time " + std::to_string(stored) + " lies after now (" +
+                 std::to_string(nowMs) + "): brought back to now");
+        (progress.*base.set)(nowMs);
+    }
+}
+
 Step step(GameModel& model, long long nowMs, long long tickMs)
 {
+    bringBackFutureBases(model, nowMs);
     Step result;
     result.peace = creditPeace(model, nowMs, tickMs);
     result.vitality = refillVitality(model, nowMs);

@@ -40,7 +40,12 @@ std::optional<int> decayMotivation(GameModel& model, long long nowMs);
 // set back) counts as none, so the countdown never exceeds a full refill.
 int recoverySeconds(const GameModel& model, long long nowMs);
 
-// Production, then vitality, then motivation.
+// A clock once set ahead, then put right, leaves time bases after now; counted from
+// them a gauge would stand still until the clock caught up again. They come back
+// to now (one log line each).
+void bringBackFutureBases(GameModel& model, long long nowMs);
+
+// The time bases brought back, then production, vitality and motivation.
 Step step(GameModel& model, long long nowMs, long long tickMs);
 
 } // namespace play

@@ -29,6 +29,8 @@ constexpr Range kCount{0, kAnyInt};
 constexpr Range kPeace{0, ResourcesManager::kPeaceCap};
 // The epoch … the end of the year 9999, in ms, as the getters bring times in.
 constexpr long long kLatestTimeMs = 253402300799999LL;
+// The longest text the game keeps in its save, many times over.
+constexpr size_t kLongestText = 4096;
 
 // The ranges of the integer map's entries: fixed keys, then families by prefix.
 const std::unordered_map<std::string_view, Range>& intRanges()
@@ -181,10 +183,14 @@ std::string firstOutOfRange(const eng::ValueMap& maps)
     const auto isBool = [](const std::string&, const eng::Value& value) {
         return savecheck::asStoredBool(value).has_value();
     };
-    // The string map holds the millisecond times, as decimal text.
-    const auto isTime = [](const std::string&, const eng::Value& value) {
+    // The string map holds the millisecond times, as decimal text, and short texts
+    // of the game's own (where a talk was left).
+    const auto isTime = [](const std::string& key, const eng::Value& value) {
         const std::optional<std::string> text = savecheck::asStoredString(value);
-        return text && isTimeText(*text);
+        if (!text) return false;
+        for (const char* time : {kVitalityTime, kMotivationTime, kPeaceTime, kEnemyTime, kEnemyTime2})
+            if (key == time) return isTimeText(*text);
+        return text->size() <= kLongestText;
     };
     if (!everyEntryHolds(*ints, "int", intHolds, offending) ||
         !everyEntryHolds(*doubles, "double", doubleHolds, offending) ||

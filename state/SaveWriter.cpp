@@ -41,6 +41,14 @@ void SaveWriter::write(std::string path, std::string contents)
 
 void SaveWriter::writeTogether(std::map<std::string, std::string> files)
 {
+    std::map<std::string, TextMaker> makers;
+    for (auto& [path, text] : files)
+        makers.emplace(path, [text = std::move(text)] { return text; });
+    writeTogether(std::move(makers));
+}
+
+void SaveWriter::writeTogether(std::map<std::string, TextMaker> files)
+{
     std::unique_lock lock(mutex_);
     for (const auto& entry : files)
         written_.erase(entry.first);
@@ -59,11 +67,11 @@ void SaveWriter::writeTogether(std::map<std::string, std::string> files)
     work_.notify_one();
 }
 
-std::map<std::string, std::string> SaveWriter::writeFiles(const std::map<std::string, std::string>& files)
+std::map<std::string, std::string> SaveWriter::writeFiles(const std::map<std::string, TextMaker>& files)
 {
     std::map<std::string, std::map<std::string, std::string>> byFolder;
-    for (const auto& [path, contents] : files)
-        byFolder[std::filesystem::path(path).parent_path().string()].emplace(path, contents);
+    for (const auto& [path, makeText] : files)
+        byFolder[std::filesystem::path(path).parent_path().string()].emplace(path, makeText());
     std::map<std::string, std::string> failures;
     for (const auto& [folder, together] : byFolder)
         failures.merge(savefile::replaceTogether(together));
@@ -123,7 +131,7 @@ void SaveWriter::run()
         // Pending files are written even when finishing, so nothing handed over is lost.
         if (pending_.empty()) return;
         // Everything waiting goes at once, so the files of one save stay together.
-        const std::map<std::string, std::string> files = std::exchange(pending_, {});
+        const std::map<std::string, TextMaker> files = std::exchange(pending_, {});
         writing_ = true;
         lock.unlock();
         auto failures = writeFiles(files);

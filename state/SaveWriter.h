@@ -19,6 +19,7 @@
 #include "engine/io/PosixFile.h"
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,10 @@ public:
     void write(std::string path, std::string contents);
     // Hands over the files of one save at once, to be written together.
     void writeTogether(std::map<std::string, std::string> files);
+    // The text of a file, made when it is written: the writer's thread turns a
+    // snapshot into text, so a large save costs the caller only the snapshot.
+    using TextMaker = std::function<std::string()>;
+    void writeTogether(std::map<std::string, TextMaker> files);
     // Returns once every text handed over so far is on disk or has failed.
     void flush();
     // Why the latest write of `path` failed ("step: reason"); empty when it reached
@@ -54,12 +59,12 @@ private:
     // Notes the outcome of one write; the caller holds the lock.
     void record(const std::string& path, std::string failure);
     // Writes the files, each folder's together; returns each path's failure.
-    static std::map<std::string, std::string> writeFiles(const std::map<std::string, std::string>& files);
+    static std::map<std::string, std::string> writeFiles(const std::map<std::string, TextMaker>& files);
 
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;
-    std::map<std::string, std::string> pending_;
+    std::map<std::string, TextMaker> pending_;
     std::map<std::string, std::string> failed_;
     std::map<std::string, eng::posix_file::FileIdentity> written_;
     bool writing_ = false;

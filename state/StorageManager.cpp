@@ -126,13 +126,21 @@ void StorageManager::load()
     }
 }
 
-eng::ValueMap StorageManager::fileContents(unsigned map) const
+namespace {
+// A snapshot of `map`, made into its file's text when the writer gets to it.
+template <class T> SaveWriter::TextMaker textMakerFor(const T& map)
+{
+    return [snapshot = map] { return eng::plist::serialize(toValueMap(snapshot)); };
+}
+} // namespace
+
+std::function<std::string()> StorageManager::textMakerOf(unsigned map) const
 {
     switch (map) {
-    case kIntMap: return toValueMap(ints_);
-    case kDoubleMap: return toValueMap(doubles_);
-    case kBoolMap: return toValueMap(bools_);
-    default: return toValueMap(strings_);
+    case kIntMap: return textMakerFor(ints_);
+    case kDoubleMap: return textMakerFor(doubles_);
+    case kBoolMap: return textMakerFor(bools_);
+    default: return textMakerFor(strings_);
     }
 }
 
@@ -156,13 +164,13 @@ void StorageManager::save()
 {
     if (saveHolds_ > 0) return;
     auto& writer = SaveWriter::shared();
-    std::map<std::string, std::string> files;
+    std::map<std::string, SaveWriter::TextMaker> files;
     for (size_t i = 0; i < kFiles.size(); ++i) {
         const unsigned map = bitOf(i);
         // A closed file stays as it is (getSaveFailure says why).
         if (report_.closed & map) continue;
         if (!(dirty_ & map) && !fileNeedsRewrite(i, writer)) continue;
-        files.emplace(pathOf(kFiles[i]), eng::plist::serialize(fileContents(map)));
+        files.emplace(pathOf(kFiles[i]), textMakerOf(map));
         dirty_ &= ~map;
         writtenSinceLoad_[i] = true;
     }

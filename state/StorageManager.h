@@ -5,7 +5,7 @@
 // and `save` rewrites each dirty map as a whole property-list file.
 //
 // `save` takes a snapshot of each dirty map on the calling thread and hands it to
-// the background SaveWriter, which writes a temporary file, flushes it and renames
+// the background SaveWriter, which makes its text, writes a temporary file, flushes it and renames
 // it over the old one, so a save costs a frame nothing and a crash never leaves a
 // torn file. Each save keeps the file it replaces as the previous generation
 // (".bak"). A save file that exists but cannot be read is renamed aside
@@ -133,7 +133,8 @@ private:
 
     std::string pathOf(const char* file) const { return directory_ + file; }
     void markDirty(unsigned map);
-    eng::ValueMap fileContents(unsigned map) const;
+    // A snapshot of one map, turned into its file's text by the writer's thread.
+    std::function<std::string()> textMakerOf(unsigned map) const;
     void clearMaps();
     // True when map `index` must be written although it did not change.
     bool fileNeedsRewrite(size_t index, SaveWriter& writer);

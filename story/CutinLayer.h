@@ -10,6 +10,7 @@
 
 class CutinLayer : public PopupFrame {
 public:
+    using PopupFrame::init;
     static constexpr int kPictureCount = 3;
 
     // `name` names the cut-in; only the opening's exists.

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 eng::LayerColor* addBlack(eng::Node& parent)
 {
     const eng::Size visible = screen::visibleSize();

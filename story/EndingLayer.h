@@ -8,6 +8,7 @@
 
 class EndingLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     static constexpr int kStoryEnding = 0;
 
     static EndingLayer* create(int kind);

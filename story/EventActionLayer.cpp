@@ -33,7 +33,7 @@ bool EventActionLayer::init()
 EventActionLayer::~EventActionLayer()
 {
     for (eng::EventListenerCustom** slot :
-         {&listenerA_, &listenerB_, &closeListener_, &levelUpListener_, &battleClosedListener_})
+         {&listenerA_, &listenerB_, &closeListener_, &levelUpListener_, &battleClosedListener_, &heldTapListener_})
         dropListener(*slot);
     if (backButton_) {
         // A disabled button calls nobody: the window may outlive this layer.

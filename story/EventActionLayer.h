@@ -143,6 +143,9 @@ private:
     void onBattleClosed(eng::EventCustom* event);
     void onEndingBattleOver(eng::EventCustom* event);
     void onLevelFiveDone(eng::EventCustom* event);
+    // A tap on the held page: the finger that is still fading in shows at once and
+    // the text goes on.
+    void onHeldPageTapped(eng::EventCustom* event);
     void onReplayClosing(eng::EventCustom* event);
 
     std::string command_;
@@ -159,4 +162,5 @@ private:
     eng::EventListenerCustom* closeListener_ = nullptr;
     eng::EventListenerCustom* levelUpListener_ = nullptr;
     eng::EventListenerCustom* battleClosedListener_ = nullptr;
+    eng::EventListenerCustom* heldTapListener_ = nullptr;
 };

@@ -83,14 +83,29 @@ void EventActionLayer::tapHint()
 
 void EventActionLayer::waitFinger()
 {
+    listen(heldTapListener_, story::kHeldPageTapped, &EventActionLayer::onHeldPageTapped);
     runFinger(addFinger(target_), eng::DelayTime::create(2.f), &EventActionLayer::endActionRemove);
 }
 
 void EventActionLayer::waitTapFinger()
 {
+    listen(heldTapListener_, story::kHeldPageTapped, &EventActionLayer::onHeldPageTapped);
     runFinger(addFinger(target_),
               flipBook({"tuto_tap_01.png", "tuto_tap_02.png", "tuto_tap_03.png", "tuto_tap_03.png"}, 0.5f, 1),
               &EventActionLayer::endActionRemove);
+}
+
+void EventActionLayer::onHeldPageTapped(eng::EventCustom* /*event*/)
+{
+    dropListener(heldTapListener_);
+    // The finger's show goes on at full strength and ends without a word: the text
+    // has gone on already.
+    stopAllActions();
+    finger_->stopAllActions();
+    finger_->setOpacity(255);
+    runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::TargetedAction::create(finger_, fadeOut()),
+                                    eng::CallFunc::create([this] { endRemove(); })));
+    endAction();
 }
 
 void EventActionLayer::finger()

@@ -120,7 +120,7 @@ void EventActionLayer::backToGameButton()
         return;
     }
     talk->setTouchEnable(false);
-    backButton_ = addWindowButton(*talk, "ゲームに戻る", [this] { backToGame(); });
+    backButton_ = addWindowButton(*talk, "ゲームにもどる", [this] { backToGame(); });
     if (!backButton_) {
         endActionRemove();
         return;

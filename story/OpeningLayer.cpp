@@ -101,6 +101,7 @@ void OpeningLayer::addPages()
             startButton_->setTitleFontName(GameManager::fontName());
             startButton_->setTitleFontSize(32);
             onTouchEnded(startButton_, [this] { onStart(); });
+            startButton_->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
             page->addChild(startButton_);
         }
         pageView_->addPage(page);

@@ -17,6 +17,7 @@ class Sprite;
 
 class PhotoLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     enum Tag {
         kFortPicture = 1000,
         kAreaPicture = 1001,

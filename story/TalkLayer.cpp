@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/WidgetTouch.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
@@ -104,6 +105,18 @@ void TalkLayer::buildScene()
     touch->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return windowTouched(t); };
     dispatcher()->addEventListenerWithSceneGraphPriority(touch, window_);
     listeners_.push_back(touch);
+    // Space and Enter turn the page (or finish its typing) as a tap on the window does.
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](eng::KeyCode code, eng::Event* event) {
+        if (code != eng::KeyCode::KEY_SPACE && code != eng::KeyCode::KEY_ENTER) return;
+        if (!touchEnabled_ || !textRunning_) return;
+        const eng::Size size = window_->getContentSize();
+        if (eng::ui::isCoveredAt(window_, window_->convertToWorldSpace({size.width / 2.f, size.height / 2.f}))) return;
+        nextOrSkip();
+        event->stopPropagation();
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, window_);
+    listeners_.push_back(keys);
 
     // The plate's picture lies under the name; narration has no name and no plate.
     namePlatePicture_ = eng::Sprite::create("Images/story/story_nameplate.png");
@@ -176,6 +189,11 @@ bool TalkLayer::windowTouched(eng::Touch* touch)
 void TalkLayer::nextOrSkip()
 {
     if (!touchEnabled_ || !textRunning_ || !label_) return;
+    if (label_->isHold()) {
+        // The step answers the tap, so the page never seems dead.
+        dispatcher()->dispatchCustomEvent(story::kHeldPageTapped);
+        return;
+    }
     if (label_->isFinished())
         touchMessage();
     else

@@ -39,6 +39,7 @@ class EventLabel;
 
 class TalkLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     enum Tag {
         kBackground = 1000,
         kMessageLabel = 1001,

@@ -51,6 +51,13 @@ std::string itemParameterText(const std::string& tag)
     return {};
 }
 
+// How long a post's bonus lasts, in the unit a player reads it in: "10分", "45秒".
+std::string postingBonusDuration(int seconds)
+{
+    if (seconds >= 60 && seconds % 60 == 0) return std::to_string(seconds / 60) + "分";
+    return std::to_string(seconds) + "秒";
+}
+
 bool isItemParameterTag(const std::string& tag)
 {
     for (const char* known :
@@ -73,7 +80,7 @@ bool substitution(const std::string& tag, std::string& text)
         if (tag != "[ITEM1]" && tag != "[ITEM2]" && tag != "[ITEM3]") return false;
         text = rm->getItemName(itemKindFromNumber(tag[5] - '0'));
     } else if (startsWith(tag, "[TWT")) {
-        text = std::to_string(rm->getTimeTwAmp());
+        text = postingBonusDuration(rm->getTimeTwAmp());
     } else if (startsWith(tag, "[TWA")) {
         text = std::to_string(rm->getTwAmp());
     } else if (startsWith(tag, "[RAREAR")) {

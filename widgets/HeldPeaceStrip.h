@@ -14,6 +14,7 @@ class Label;
 
 class HeldPeaceStrip : public eng::Node {
 public:
+    using eng::Node::init;
     // `caption` stands left of the count; both in `color`, the count at `size`.
     static HeldPeaceStrip* create(const std::string& caption, float size, const eng::Color3B& color);
     bool init(const std::string& caption, float size, const eng::Color3B& color);

@@ -15,6 +15,7 @@ class Touch;
 
 class MainCharaSprite : public eng::Sprite {
 public:
+    using eng::Sprite::init;
     enum State : int { eIdle = 1, eCheer = 2 };
     static constexpr const char* kCheerEvent = events::kPrincessTapped;
     static constexpr float kScale = 0.46f;

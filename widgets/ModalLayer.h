@@ -16,6 +16,7 @@ class Sprite;
 
 class ModalLayer : public eng::Layer {
 public:
+    using eng::Layer::init;
     // `offset` moves the cover from the screen's centre (battles start it 420 points
     // lower); `alpha` is the cover's own opacity, taken modulo 256.
     static ModalLayer* create(const eng::Vec2& offset, int alpha);

@@ -14,6 +14,7 @@ class Label;
 
 class NumberSprite : public eng::Layer {
 public:
+    using eng::Layer::init;
     // "+1,234" (or "+1.2万") in red, or "-1,234" in blue when `negative` is non-zero; rises 60 points.
     static NumberSprite* create(const eng::Vec2& position, long long value, int negative);
     // "1,234" in the text brown; one hop in place.

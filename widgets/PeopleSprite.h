@@ -8,6 +8,7 @@
 
 class PeopleSprite : public DepthBaseSprite {
 public:
+    using DepthBaseSprite::init;
     enum ActionStatus : int {
         eHidden = 0,
         eStand = 1,

@@ -8,6 +8,7 @@
 
 class SmokeSprite : public eng::Sprite {
 public:
+    using eng::Sprite::init;
     static constexpr const char* kName = "SMOKE";
 
     // At a world position, jittered by up to 10 units on each axis.

@@ -27,6 +27,8 @@ inline constexpr const char* kActionRequest = "89A5SW94AA";
 inline constexpr const char* kTalkRequest = "TALKREQ16A";
 // string: the parameter of the tutorial action that has ended.
 inline constexpr const char* kActionFinished = "89A5SW94AB";
+// none: the reader tapped a page that a tutorial step holds.
+inline constexpr const char* kHeldPageTapped = "HELDPAGE6A";
 
 inline constexpr const char* kKeyPicture = "KEYUSER12";
 

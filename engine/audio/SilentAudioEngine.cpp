@@ -4,6 +4,23 @@
 
 namespace eng {
 
+namespace {
+
+// A run of hours (a headless soak) plays effects by the hundred thousand: the
+// records keep the newest few thousand, trimmed in batches so a start stays cheap.
+constexpr size_t kKeptRecords = 4096;
+
+// Drops the oldest records beyond the newest kKeptRecords, except those `stillNeeded` keeps.
+template <class T, class Keep> void trimOldest(std::vector<T>& records, Keep stillNeeded)
+{
+    if (records.size() <= 2 * kKeptRecords) return;
+    const auto oldEnd = records.end() - static_cast<long>(kKeptRecords);
+    const auto kept = std::stable_partition(records.begin(), oldEnd, stillNeeded);
+    records.erase(kept, oldEnd);
+}
+
+} // namespace
+
 void SilentAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
     if (ended_) return;
@@ -12,6 +29,7 @@ void SilentAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
     musicPlaying_ = true;
     musicPaused_ = false;
     musicHistory_.push_back(path);
+    trimOldest(musicHistory_, [](const std::string&) { return false; });
 }
 
 void SilentAudioEngine::stopBackgroundMusic()
@@ -34,6 +52,8 @@ AudioEngine::EffectId SilentAudioEngine::playEffect(const std::string& path, boo
     if (ended_) return INVALID_EFFECT;
     const EffectId id = nextEffectId_++;
     effects_.push_back({id, path, loop, pitch, std::clamp(pan, -1.f, 1.f), clampVolume(gain), false});
+    // A loop still playing stays findable however old it is.
+    trimOldest(effects_, [](const Effect& effect) { return effect.loop && !effect.stopped; });
     return id;
 }
 

@@ -44,9 +44,10 @@ public:
     [[nodiscard]] const std::string& currentMusic() const { return currentMusic_; }
     [[nodiscard]] bool isMusicLooping() const { return musicLoop_; }
     [[nodiscard]] bool isMusicPaused() const { return musicPaused_; }
-    // Every music path started, oldest first.
+    // Every music path started, oldest first (the newest few thousand).
     [[nodiscard]] const std::vector<std::string>& musicHistory() const { return musicHistory_; }
-    // Every effect started, oldest first; stopped ones stay with `stopped` set.
+    // Every effect started, oldest first; stopped ones stay with `stopped` set. Of
+    // a long run, the newest few thousand are kept, and every loop still playing.
     [[nodiscard]] const std::vector<Effect>& effects() const { return effects_; }
     [[nodiscard]] std::optional<Effect> findEffect(EffectId id) const;
     [[nodiscard]] bool isAllPaused() const { return allPaused_; }

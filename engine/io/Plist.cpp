@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PlistBinary.h"
 #include "engine/io/PlistFastReader.h"
 #include "engine/io/PlistNumbers.h"
 #include "engine/io/PosixFile.h"
@@ -171,6 +172,7 @@ ValueMap mapOf(const pugi::xml_document& document, const pugi::xml_parse_result&
 
 ValueMap parse(std::string_view xml)
 {
+    if (detail::looksBinary(xml)) return detail::readBinaryForm(xml).value_or(ValueMap());
     if (auto plain = detail::readPlainForm(xml)) return std::move(*plain);
     return detail::parseWithDom(xml);
 }
@@ -184,6 +186,7 @@ ValueMap detail::parseWithDom(std::string_view xml)
 
 std::optional<ValueMap> parseDocument(std::string_view xml)
 {
+    if (detail::looksBinary(xml)) return detail::readBinaryForm(xml);
     if (auto plain = detail::readPlainForm(xml)) return plain;
     pugi::xml_document document;
     const auto result = document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_auto);
@@ -198,6 +201,11 @@ ValueMap readFile(const std::string& path)
     std::optional<std::string> contents = posix_file::readWhole(fullPath);
     if (!contents) {
         logOnce(fullPath, "missing property list " + fullPath);
+        return {};
+    }
+    if (detail::looksBinary(*contents)) {
+        if (auto binary = detail::readBinaryForm(*contents)) return std::move(*binary);
+        logOnce(fullPath, "unreadable binary property list " + fullPath);
         return {};
     }
     if (auto plain = detail::readPlainForm(*contents)) return std::move(*plain);

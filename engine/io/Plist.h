@@ -1,5 +1,6 @@
 #pragma once
-// XML property lists (PLIST 1.0): dict, array, string, integer, real, true, false.
+// XML property lists (PLIST 1.0): dict, array, string, integer, real, true, false;
+// binary lists ("bplist00") are read too (PlistBinary.h), and written as XML.
 // Reading never fails loudly: a missing, empty, truncated, malformed or non-plist
 // file yields an empty map (the path is logged once). Writing is atomic: the text
 // goes to a temporary file beside the target, is flushed and renamed over it.

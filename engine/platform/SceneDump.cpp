@@ -54,9 +54,13 @@ Json valueJson(const Value& item)
         for (const auto& entry : item.asValueMap())
             entries.push_back(&entry);
         std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+        // The keys are sorted and unique: appended straight to the object's list,
+        // where inserting by key would search the whole list each time.
         Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(entries.size());
         for (const auto* entry : entries)
-            object[entry->first] = valueJson(entry->second);
+            members.Container::emplace_back(entry->first, valueJson(entry->second));
         return object;
     }
     }

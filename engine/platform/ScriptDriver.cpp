@@ -10,28 +10,74 @@ namespace eng::platform {
 
 long long framesForSeconds(double seconds) { return std::llround(seconds * ScriptDriver::FRAMES_PER_SECOND); }
 
+namespace {
+
+void appendEscaped(std::string& out, unsigned char byte)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += "\\x";
+    out += hex[byte >> 4];
+    out += hex[byte & 0xF];
+}
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 (a stray continuation
+// byte, a cut sequence, an overlong form, a surrogate or a code point past U+10FFFF).
+size_t sequenceLength(std::string_view text, size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    unsigned codePoint = lead & (0x3F >> (length - 1));
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+    return length;
+}
+
+} // namespace
+
+std::string printableText(std::string_view text, size_t maxCharacters)
+{
+    std::string out;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (characters++ == maxCharacters) {
+            out += "…";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t length = sequenceLength(text, i);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            appendEscaped(out, byte);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
 std::string quotedForError(std::string_view text)
 {
     constexpr size_t kMaxCharacters = 200;
-    std::string quoted;
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && characters++ == kMaxCharacters) {
-            quoted += "…";
-            break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            static const char hex[] = "0123456789abcdef";
-            quoted += "\\x";
-            quoted += hex[byte >> 4];
-            quoted += hex[byte & 0xF];
-        } else {
-            quoted += static_cast<char>(byte);
-        }
-    }
-    return quoted;
+    return printableText(text, kMaxCharacters);
 }
 
 namespace {
@@ -81,7 +127,7 @@ bool ScriptDriver::runLine(std::string_view line)
         exitSaveFailed_ = true;
     }
     if (error.empty()) {
-        out_ << "ok " << parsed.command->text << std::endl;
+        out_ << "ok " << printableText(parsed.command->text) << std::endl;
     } else {
         out_ << "error " << quotedForError(parsed.command->text) << ": " << quotedForError(error) << std::endl;
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/ScriptCommand.h"
 #include "engine/platform/ScriptTarget.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -53,8 +54,11 @@ private:
 // Whole frames for `seconds` of game time (rounded to the nearest frame).
 long long framesForSeconds(double seconds);
 
-// `text` as an error line may quote it: at most 200 characters (whole UTF-8
-// sequences, "…" marking a cut), control bytes written as \xNN.
+// `text` as an acknowledgement may show it: control bytes and bytes of no
+// well-formed UTF-8 sequence written as \xNN, at most `maxCharacters` characters
+// ("…" marking a cut), so a line always reads as UTF-8 and moves no terminal.
+std::string printableText(std::string_view text, size_t maxCharacters = SIZE_MAX);
+// The same, at most 200 characters: what an error line quotes.
 std::string quotedForError(std::string_view text);
 
 } // namespace eng::platform

@@ -13,6 +13,7 @@ class Sprite;
 
 class ProgressTimer : public Node {
 public:
+    using Node::init;
     enum class Type { BAR };
 
     static ProgressTimer* create(Sprite* sprite);

@@ -15,6 +15,7 @@ class SpriteFrame;
 
 class Scale9Sprite : public Node {
 public:
+    using Node::init;
     static Scale9Sprite* create(const std::string& filename);
     static Scale9Sprite* create(const std::string& filename, const Rect& rect, const Rect& capInsets);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);

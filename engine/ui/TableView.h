@@ -36,6 +36,7 @@ public:
 
 class TableView : public ScrollView {
 public:
+    using ScrollView::init;
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
     // Both are borrowed and must outlive the table (or be unset).

@@ -4,8 +4,10 @@
 // ads turned off) can be checked afterwards:
 // {"time_ms": N, "ad": "banner" | "wall" | "icons" | "interstitial" | "wall_menu",
 //  "network": …, "spot": …, "shown": bool, "drawn": bool}
+// The file keeps its last few megabytes (JsonLinesFile).
 
-#include <cstdio>
+#include "host/JsonLinesFile.h"
+
 #include <string>
 
 class AdRecord {
@@ -15,13 +17,11 @@ public:
     AdRecord() = default;
     AdRecord(const AdRecord&) = delete;
     AdRecord& operator=(const AdRecord&) = delete;
-    ~AdRecord();
 
     // One line; the file is opened on first use (and again after the writable
     // directory changed). Nothing is written when it cannot be opened.
     void note(const std::string& ad, const std::string& network, const std::string& spot, bool shown, bool drawn);
 
 private:
-    std::FILE* file_ = nullptr;
-    std::string path_;
+    JsonLinesFile file_;
 };

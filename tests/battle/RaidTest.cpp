@@ -90,6 +90,14 @@ TEST_F(RaidTest, ARaidComesThrowsAndLeavesOnTheWallClockAndIsRecordedOnce)
     EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 61000);
 }
 
+TEST_F(RaidTest, ADueTimeLeftAYearAheadByTheClockComesBackAndTheRaidComes)
+{
+    rm->setEnemyTime(clock->nowMs() + 365LL * 24 * 3600 * 1000);
+    start();
+    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0)) << "the raid came";
+    EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 40000);
+}
+
 TEST_F(RaidTest, TheFirstThrowComesOneSecondLaterThanTheThrowsAfterIt)
 {
     changeGameTable([](eng::ValueMap& game) { game["time_enemy_attack"] = Value("3-3"); });

@@ -10,6 +10,7 @@
 #include "widgets/LabelEvents.h"
 
 #include <cmath>
+#include <fnmatch.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -148,13 +149,76 @@ TEST(Typesetting, NoLineOfAStoryTextStartsWithASpace)
     }
 }
 
-TEST(Typesetting, StoryLinesBreakBetweenWords)
+// A label that breaks a line longer than its width on its own, inside a word when it
+// must: the texts it shows carry their breaks, each written line fitting its width.
+struct WrappingLabel {
+    const char* texts; // the texts' place as allStrings names it; "*" stands for one key
+    int points;
+    float width;
+    const char* after = ""; // what the screen adds to the text
+};
+
+const WrappingLabel kWrappingLabels[] = {
+    {"game parameter/*_item/*/item_desc", 20, 320.f},          // the item popup's description
+    {"game parameter/*_item/*/result", 28, 520.f},             // the item's result, left-aligned
+    {"game parameter/*_item/*/result2", 28, 600.f},            // and its centred second line
+    {"game parameter/game/txt_m_tw", 22, 280.f},               // the status menu's posting state
+    {"game parameter/game/txt_m_tw2", 22, 280.f, "29:59"},     // with the time to the next bonus
+    {"game parameter/game/txt_m_review", 20, 300.f},           // and the review request beside it
+    {"game parameter/game/txt_pa_*", 32, 400.f},               // the battle's popups
+    {"game parameter/game/txt_pop_*_clear", 24, 540.f},        // the clear popups' upper text
+    {"game parameter/game/txt_pop_*_clear_tw", 18, 540.f},     // and their lower one
+    {"game parameter/game/txt_reservation_result", 30, 480.f}, // the reward code's result
+    {"stage parameter/rare_chara/*/mes*_2", 30, 500.f / 0.8f}, // a card's profile, two lines at 0.8
+};
+
+const WrappingLabel* wrappingLabelOf(const std::string& where)
 {
-    for (const auto& [where, text] : storyTexts()) {
-        const auto lines = linesOf(readable(text));
-        for (size_t i = 0; i + 1 < lines.size(); ++i)
-            EXPECT_EQ(brokenWord(lines[i], lines[i + 1]), "") << where << ": " << text;
+    for (const WrappingLabel& label : kWrappingLabels)
+        if (fnmatch(label.texts, where.c_str(), 0) == 0) return &label;
+    return nullptr;
+}
+
+// The longest of the names found under `section` of `table`, one map per entry.
+std::string longestName(const eng::ValueMap& table, const std::string& section)
+{
+    std::u32string longest;
+    for (const auto& [key, entry] : at(table, section).asValueMap()) {
+        const std::u32string name = eng::decodeUtf8(at(entry.asValueMap(), "name").asString());
+        if (name.size() > longest.size()) longest = name;
     }
+    return eng::encodeUtf8(longest);
+}
+
+// What a substitution shows at its longest.
+std::string longestSubstitution(const content::Tag& tag)
+{
+    const auto& game = tables().gameParameter;
+    if (tag.prefix == "[ITEM") {
+        const std::string item = "item" + tag.text.substr(5, 1);
+        const auto& section = at(game, item == "item1" ? "nomal_item" : "puchas_item");
+        return at(at(section.asValueMap(), item).asValueMap(), "name").asString();
+    }
+    if (tag.prefix == "[STAG" || tag.prefix == "[RAREAR") return longestName(tables().stageParameter, "scene");
+    if (tag.prefix == "[RARENA") return longestName(tables().stageParameter, "rare_chara");
+    if (tag.prefix == "[TWT") return "10分";
+    return "9,999"; // the numbers
+}
+
+// The text as a label shows it at its longest: tags gone, each substitution at its
+// longest value.
+std::u32string shownAtLongest(const std::string& text)
+{
+    std::string plain;
+    size_t from = 0;
+    for (const auto& tag : content::scanTags(text)) {
+        const size_t at = text.find(tag.text, from);
+        plain += text.substr(from, at - from);
+        if (tag.kind == content::Tag::Kind::SUBSTITUTION) plain += longestSubstitution(tag);
+        from = at + tag.text.size();
+    }
+    plain += text.substr(std::min(from, text.size()));
+    return eng::decodeUtf8(plain);
 }
 
 // The width of each written line of `text` as the label draws it: "[SCA=x]" draws
@@ -175,7 +239,7 @@ std::vector<float> drawnLineWidths(const std::string& text, eng::GlyphAtlas& atl
     for (const auto& tag : content::scanTags(text)) {
         const size_t at = text.find(tag.text, from);
         add(text.substr(from, at - from));
-        if (tag.kind == content::Tag::Kind::SUBSTITUTION) add("名前");
+        if (tag.kind == content::Tag::Kind::SUBSTITUTION) add(longestSubstitution(tag));
         if (tag.prefix == "[SCA") scale = tag.para == "DEF" ? 1.f : std::stof(tag.para);
         from = at + tag.text.size();
     }
@@ -198,7 +262,7 @@ TEST(Typesetting, EveryWrittenLineFitsItsLabel)
         eng::GlyphAtlas* atlas = where.starts_with("opening page") ? book : talk;
         const auto advance = [atlas](char32_t c) { return atlas->advance(c); };
         std::u32string line;
-        for (char32_t c : readable(text) + U"\n") {
+        for (char32_t c : shownAtLongest(text) + U"\n") {
             if (c != U'\n') {
                 line.push_back(c);
                 continue;
@@ -210,6 +274,40 @@ TEST(Typesetting, EveryWrittenLineFitsItsLabel)
         for (const float width : drawnLineWidths(text, *atlas))
             EXPECT_LE(width, options.maxLineWidth) << where << ": " << text;
     }
+}
+
+TEST(Typesetting, EveryWrittenBreakOfADataTextFallsBetweenWords)
+{
+    for (const auto& [where, text] : allStrings()) {
+        const auto lines = linesOf(readable(text));
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(brokenWord(lines[i], lines[i + 1]), "") << where << ": " << text;
+        if (lines.size() > 1) {
+            EXPECT_GE(lines.back().size(), 4u) << where << ": a last line stands alone: " << text;
+        }
+    }
+}
+
+TEST(Typesetting, EveryLineOfATextAWrappingLabelShowsFitsIt)
+{
+    // Each text such a label shows, at its longest, laid out as the label does at its
+    // size and width, keeps the lines it was written with.
+    const char* font = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+    int checked = 0;
+    for (const auto& [where, text] : allStrings()) {
+        const WrappingLabel* label = wrappingLabelOf(where);
+        if (!label || text.empty()) continue;
+        ++checked;
+        eng::GlyphAtlas* atlas = eng::GlyphAtlas::forFont(font, label->points);
+        ASSERT_TRUE(atlas);
+        const auto advance = [atlas](char32_t c) { return atlas->advance(c); };
+        eng::TextLayoutOptions options;
+        options.maxLineWidth = label->width;
+        const std::u32string shown = shownAtLongest(text) + eng::decodeUtf8(label->after);
+        EXPECT_EQ(eng::layoutText(shown, advance, options).lineWidths.size(), linesOf(shown).size())
+            << where << " at " << label->points << " points in " << label->width << ": " << text;
+    }
+    EXPECT_GE(checked, 40) << "every wrapping label's texts are found";
 }
 
 TEST(Typesetting, TheBreakCheckRefusesWhatAReaderStumblesOver)

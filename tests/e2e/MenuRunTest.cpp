@@ -183,7 +183,7 @@ TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
     ASSERT_NE(popup, nullptr) << "area 1's row opens its level-up popup";
     const Json* window = childTagged(*popup, 2000);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ((*childTagged(*window, 2002))["text"].text, "LV  1");
+    EXPECT_EQ((*childTagged(*window, 2002))["text"].text, "Lv 1");
     EXPECT_EQ((*childTagged(*window, 2008))["text"].text, "10");
 
     for (int press = 0; press < 5; ++press) {
@@ -193,7 +193,7 @@ TEST_F(MenuRun, FiveLevelsBoughtInTheAreaMenuCostTheirPricesAndRaiseTheRate)
     const Json bought = dump("bought");
     shot("level_up_bought");
     const Json* boughtWindow = childTagged(*findClass(bought["scene"], "MenuPopupLvUpLayer"), 2000);
-    EXPECT_EQ((*childTagged(*boughtWindow, 2002))["text"].text, "LV  6");
+    EXPECT_EQ((*childTagged(*boughtWindow, 2002))["text"].text, "Lv 6");
     EXPECT_EQ(bought["store"]["int"][kArea1Level].number, 6) << "area 1 at level 6 in the save";
     // Peace went down by the five prices; play added a little meanwhile.
     const double spent = before["store"]["double"][savekeys::kPeaceCount].number -

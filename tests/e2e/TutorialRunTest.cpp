@@ -220,7 +220,7 @@ protected:
             for (const Json* button : offered) {
                 std::vector<const Json*> titles;
                 collect(
-                    *button, [](const Json& n) { return n["text"].text == "ゲームに戻る"; }, titles);
+                    *button, [](const Json& n) { return n["text"].text == "ゲームにもどる"; }, titles);
                 if (titles.empty()) continue;
                 tapAt(game, rectOf(*button).midX(), rectOf(*button).midY(), 1);
                 return "went back to the game";

@@ -55,11 +55,11 @@ TEST_F(StatusCalculationTest, PeaceIsCreditedOnlyInStepsLongerThanATick)
     EXPECT_EQ(status->getRateLabel()->getString(), "2.00/秒 100%");
 }
 
-TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndKeepsTheBases)
+TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndBringsTheBasesBackToIt)
 {
     rm->setVitalityGauge(3);
-    const long long now = clock->nowMs();
-    clock->set(now - 3600000);
+    const long long now = clock->nowMs() - 3600000;
+    clock->set(now);
     const double peace = rm->getPeaceCount();
     scene->calcStatus();
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), peace);
@@ -68,6 +68,28 @@ TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndKeepsTheBases)
     EXPECT_EQ(rm->getVitalityGauge(), 3);
     // The countdown shows at most a full refill (2 points of 60 s), never the hour.
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 2:00");
+}
+
+TEST_F(StatusCalculationTest, TimeBasesLeftAheadByAClockSetForwardComeBackToNow)
+{
+    // Vitality tapped away with the clock a year ahead, then an hour at the right time.
+    const long long now = clock->nowMs();
+    const long long yearAhead = now + 365LL * 24 * 3600 * 1000;
+    rm->setVitalityGauge(0);
+    rm->setVitalityTime(yearAhead);
+    rm->setMotivationGauge(200);
+    rm->setMotivationTime(yearAhead);
+    rm->setPeaceTime(yearAhead);
+    const double peace = rm->getPeaceCount();
+    scene->calcStatus();
+    EXPECT_EQ(rm->getVitalityTime(), now);
+    EXPECT_EQ(rm->getMotivationTime(), now);
+    EXPECT_EQ(rm->getPeaceTime(), now);
+    advanceMs(3600000);
+    scene->calcStatus();
+    EXPECT_EQ(rm->getVitalityGauge(), rm->getVitalityGaugeMax()) << "an hour refills the gauge";
+    EXPECT_LT(rm->getMotivationGauge(), 200);
+    EXPECT_GT(rm->getPeaceCount(), peace);
 }
 
 TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)

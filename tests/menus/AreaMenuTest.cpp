@@ -50,7 +50,7 @@ TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice
     menu->getTable()->setContentOffset(menu->getTable()->minContainerOffset());
     frames(1);
     eng::Node* closed = rowOf(menu, 1);
-    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowLevelTag), "Lv  7") << "a closed area still shows its level";
+    EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowLevelTag), "Lv 7") << "a closed area still shows its level";
     EXPECT_EQ(textOf(closed, MenuAreaLayer::kRowRateTag), "21/T:txt_sec_unit");
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(closed)->getSpriteFrame(), frameNamed("btn_l_off.png"));
     eng::ui::Button* button = rowButton(menu, 1);
@@ -80,7 +80,7 @@ TEST_F(AreaMenuTest, ARowSwitchesItsTitleWithinAFrameOfPeaceCrossingThePrice)
 
     rm->setAreaLevel(1, 3); // bought elsewhere: the level shows at once
     frames(1);
-    EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv  3");
+    EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv 3");
 
     // A finger resting on the button as its title switches keeps its press.
     rm->setPeaceCount(0);
@@ -104,7 +104,7 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     frames(10);
     MenuPopupLvUpLayer* popup = popupOf(menu);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  1");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "Lv 1");
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), "80");
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "2.00 → 4.00") << "the rate now and after the level";
     EXPECT_EQ(host->events, (std::vector<int>{174}));
@@ -115,11 +115,11 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
     EXPECT_EQ(rm->getPeaceCount(), 0.0);
     EXPECT_EQ(lastSound(), "se_lvup.mp3");
     EXPECT_TRUE(tutorialKeys.empty()) << "free play tells no tutorial";
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV  2");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "Lv 2");
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kRateTag), "4.00 → 6.00");
     EXPECT_FALSE(levelUpButton(popup)->isEnabled()) << "nothing left for the next level";
     EXPECT_EQ(levelUpButton(popup)->getTitleText(), "あと180ピース") << "the disabled button says what is missing";
-    EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv  2") << "the list behind follows";
+    EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv 2") << "the list behind follows";
 }
 
 TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
@@ -130,7 +130,7 @@ TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "最大レベル") << "nothing more to buy";
     auto* popup = open(MenuPopupLvUpLayer::create(1));
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kPriceTag), "0");
-    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "LV100");
+    EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "Lv 100");
     EXPECT_FALSE(levelUpButton(popup)->isEnabled());
     EXPECT_FALSE(levelUpButton(popup)->isBright());
     EXPECT_EQ(levelUpButton(popup)->getTitleText(), "最大レベル");

@@ -281,32 +281,42 @@ assert strings == {'SSDF8966': '1767225600123', 'NAME': '白雪姫 & <小人>'},
     EXPECT_EQ(status, 0);
 }
 
-TEST_F(StorageTest, FilesWrittenByPythonsPlistlibLoad)
+TEST_F(StorageTest, FilesWrittenByPythonsPlistlibLoadInTheXmlAndTheBinaryForm)
 {
     if (!havePython()) GTEST_SKIP() << "python3 with plistlib is not installed";
-    const int status = runPython(dir, R"(
+    for (const std::string form : {"FMT_XML", "FMT_BINARY"}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const int status = runPython(dir, R"(
 import plistlib, sys
 d = sys.argv[1]
 def dump(name, value):
     with open(d + name, 'wb') as f:
-        plistlib.dump(value, f, fmt=plistlib.FMT_XML)
+        plistlib.dump(value, f, fmt=plistlib.)" +
+                                              form + R"()
 dump('dataint.db', {'OQIK48S6': 12, 'MASK665Q': 2147483647, 'NEG': -3})
 dump('dataDouble.db', {'SSDFA566': 999999999999999.0, 'PSDF8126': 0.30000000000000004})
 dump('dataBool.db', {'A35PDSCL': True, 'PS4A55126': False})
 dump('dataString.db', {'SSDF8966': '-1767225600123', 'NAME': '小人の森'})
 )");
-    ASSERT_EQ(status, 0);
-    auto store = reopen();
-    EXPECT_EQ(store->loadInt("OQIK48S6"), 12);
-    EXPECT_EQ(store->loadInt("MASK665Q"), 2147483647);
-    EXPECT_EQ(store->loadInt("NEG"), -3);
-    EXPECT_EQ(store->loadDouble("SSDFA566"), 999999999999999.0);
-    EXPECT_EQ(store->loadDouble("PSDF8126"), 0.30000000000000004);
-    EXPECT_TRUE(store->loadBool("A35PDSCL"));
-    EXPECT_FALSE(store->loadBool("PS4A55126"));
-    EXPECT_EQ(store->loadLongLong("SSDF8966"), -1767225600123LL);
-    EXPECT_EQ(store->loadString("NAME"), "小人の森");
-    EXPECT_FALSE(fs::exists(dir + "dataint.db.corrupt"));
+        ASSERT_EQ(status, 0) << form;
+        auto store = reopen();
+        EXPECT_EQ(store->getLoadReport().restored | store->getLoadReport().lost, 0u) << form;
+        EXPECT_EQ(store->loadInt("OQIK48S6"), 12) << form;
+        EXPECT_EQ(store->loadInt("MASK665Q"), 2147483647) << form;
+        EXPECT_EQ(store->loadInt("NEG"), -3) << form;
+        EXPECT_EQ(store->loadDouble("SSDFA566"), 999999999999999.0) << form;
+        EXPECT_EQ(store->loadDouble("PSDF8126"), 0.30000000000000004) << form;
+        EXPECT_TRUE(store->loadBool("A35PDSCL")) << form;
+        EXPECT_FALSE(store->loadBool("PS4A55126")) << form;
+        EXPECT_EQ(store->loadLongLong("SSDF8966"), -1767225600123LL) << form;
+        EXPECT_EQ(store->loadString("NAME"), "小人の森") << form;
+        EXPECT_FALSE(fs::exists(dir + "dataint.db.corrupt")) << form;
+        // Written back in the XML form.
+        store->saveInt("OQIK48S6", 13);
+        store->saveAndWait();
+        EXPECT_EQ(fixture::readText(dir + "dataint.db").rfind("<?xml", 0), 0u) << form;
+    }
 }
 
 } // namespace

@@ -229,6 +229,27 @@ TEST_F(EventActionLayerTest, PicturesHoldTheTextForTheirTime)
         << "every layer lets the tutorial sheet go";
 }
 
+TEST_F(EventActionLayerTest, ATapOnAPageAFingerHoldsShowsTheFingerAtOnceAndGoesOn)
+{
+    auto& finished = record(story::kActionFinished);
+    play("ここに 出ます[ACT=WFINGER,元気]");
+    for (int frame = 0; frame < 120 && !held(); ++frame)
+        frames(1);
+    ASSERT_TRUE(held()) << "typed; the finger is fading in";
+    auto* finger = dynamic_cast<eng::Sprite*>(layer()->getChildren().front());
+    ASSERT_NE(finger, nullptr);
+    EXPECT_LT(finger->getDisplayedOpacity(), 255);
+    const eng::Rect window = talk_->getWindow()->getBoundingBox();
+    tap({window.getMidX(), window.getMidY()});
+    EXPECT_EQ(finger->getDisplayedOpacity(), 255) << "the tap is answered at once";
+    seconds(0.2);
+    EXPECT_FALSE(held());
+    EXPECT_EQ(finished, std::vector<std::string>{"WFINGER,元気"});
+    seconds(2);
+    EXPECT_EQ(layer(), nullptr);
+    EXPECT_EQ(finished.size(), 1u) << "the step lets the text go once";
+}
+
 TEST_F(EventActionLayerTest, TheHomeFingerIsTurnedOverTheHomeButtonWhileTheTextGoesOn)
 {
     play("ここが ホーム[ACT=FINGER,ホーム]");
@@ -489,7 +510,7 @@ TEST_F(EventActionLayerTest, BackToTheGameWaitsForItsButtonAndReturnsToArea12)
     EXPECT_FALSE(talk_->isTouchEnable());
     auto* button = talk_->getWindow()->getChildByTag<eng::ui::Button*>(TalkLayer::kActionButton);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getTitleText(), "ゲームに戻る");
+    EXPECT_EQ(button->getTitleText(), "ゲームにもどる");
     seconds(1);
     EXPECT_TRUE(held());
 

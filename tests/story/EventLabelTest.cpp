@@ -84,7 +84,7 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
         {"[PARAM=ITEM1]", "7"},
         {"[PARAM=ITEM2_1]/[PARAM=ITEM2_2]", "120/130"},
         {"[PARAM=ITEM3_1]/[PARAM=ITEM3_2]", "0/0"},
-        {"[TWT]秒 [TWA]%", "600秒 50%"},
+        {"[TWT]間 [TWA]%", "10分間 50%"},
         {"[RAREAR]の[RARENA]", "エリア5のレア4"},
     };
     for (const auto& [text, plain] : cases) {
@@ -94,6 +94,9 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
     rm->setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
     label->runEventText("[PARAM=ITEM2_2]", -1.f, true);
     EXPECT_EQ(label->getString(), "500");
+    changeGameTable([](eng::ValueMap& game) { game["time_tw_amp"] = eng::Value(45); });
+    label->runEventText("[TWT]間", -1.f, true);
+    EXPECT_EQ(label->getString(), "45秒間") << "whole minutes only read as minutes";
 }
 
 TEST_F(EventLabelTest, TagsAfterASubstitutionBindToTheTextAsShown)

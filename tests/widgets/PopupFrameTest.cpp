@@ -18,6 +18,7 @@ namespace {
 
 class TestPopup : public PopupFrame {
 public:
+    using PopupFrame::init;
     bool init(const Cover& cover, const std::string& file)
     {
         if (!initFrame(cover)) return false;

@@ -85,3 +85,19 @@ TEST(AudioEngine, InstallNullFallsBackToSilent)
 
 } // namespace
 } // namespace eng
+
+TEST(SilentAudioEngine, AnHoursLongRunKeepsTheNewestRecordsAndEveryLoopStillPlaying)
+{
+    eng::SilentAudioEngine audio;
+    const auto loop = audio.playEffect("se_loop.mp3", true, 1.f, 0.f, 1.f);
+    eng::AudioEngine::EffectId last = eng::AudioEngine::INVALID_EFFECT;
+    for (int i = 0; i < 100000; ++i) {
+        last = audio.playEffect("se_tap.mp3", false, 1.f, 0.f, 1.f);
+        audio.playBackgroundMusic("bgm_" + std::to_string(i % 3) + ".mp3", true);
+    }
+    EXPECT_LE(audio.effects().size(), 8193u);
+    EXPECT_LE(audio.musicHistory().size(), 8192u);
+    EXPECT_TRUE(audio.findEffect(loop).has_value()) << "a loop still playing is kept";
+    EXPECT_EQ(audio.effects().back().id, last);
+    EXPECT_EQ(audio.musicHistory().back(), "bgm_0.mp3");
+}

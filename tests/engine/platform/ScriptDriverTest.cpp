@@ -306,7 +306,7 @@ TEST(ScriptDriver, AnOverlongLineIsRefusedWithoutKeepingItAndTheNextLineRuns)
     EXPECT_EQ(lines[1], "ok key back");
 }
 
-TEST(ScriptDriver, ErrorLinesQuoteAtMost200CharactersAndNoControlBytes)
+TEST(ScriptDriver, AcknowledgementsShowNoControlBytesNorBrokenUtf8AndErrorsAtMost200Characters)
 {
     EXPECT_EQ(quotedForError("a\x01"
                              "b\x1b[2J\x7f"),
@@ -321,9 +321,28 @@ TEST(ScriptDriver, ErrorLinesQuoteAtMost200CharactersAndNoControlBytes)
     EXPECT_EQ(quotedForError(many), first200 + "…") << "cut between whole characters";
     EXPECT_EQ(quotedForError(first200), first200);
 
+    // Bytes of no well-formed UTF-8 sequence are written out too.
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"\xff", "\\xff"},                            // never a UTF-8 byte
+        {"\x80z", "\\x80z"},                          // a continuation with no lead
+        {"\xe3\x81", "\\xe3\\x81"},                   // cut before its end
+        {"\xc0\xaf", "\\xc0\\xaf"},                   // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},          // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // past U+10FFFF
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},     // an emoji stays
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(quotedForError(c.text), c.shown) << c.shown;
+
     DriverRun run;
     run.driver.runLine("jump \x07\x1b");
-    EXPECT_EQ(run.acknowledgements(), (std::vector<std::string>{"error jump \\x07\\x1b: unknown command"}));
+    run.driver.runLine("dump a\x1b[2J\xff.json");
+    EXPECT_EQ(run.acknowledgements(),
+              (std::vector<std::string>{"error jump \\x07\\x1b: unknown command", "ok dump a\\x1b[2J\\xff.json"}));
 }
 
 } // namespace
