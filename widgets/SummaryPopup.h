@@ -16,6 +16,7 @@ class Label;
 
 class SummaryPopup : public PopupFrame {
 public:
+    using PopupFrame::init;
     using Row = std::pair<std::string, std::string>;
     static constexpr const char* kWindowFile = "Images/other/popup_m.png";
     static constexpr int kWindowTag = 3000;
