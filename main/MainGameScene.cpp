@@ -125,6 +125,8 @@ void MainGameScene::update(float /*dt*/)
     auto* rm = ResourcesManager::getInstance();
     if (rm->getGameMode() != GameMode::FreePlay) return;
     if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
+    // After the launch advertisement was asked for: an ad that shows stands over it.
+    welcomeBack_.showIfDue(*this, isScreenFree());
 }
 
 void MainGameScene::saveData(float /*dt*/) { StorageManager::getInstance()->save(); }

@@ -6,6 +6,7 @@
 // game's custom events that change the screen or the progress.
 
 #include "engine/scene/Layer.h"
+#include "main/WelcomeBack.h"
 #include "state/GameMode.h"
 
 #include <string>
@@ -80,7 +81,13 @@ public:
     [[nodiscard]] StatusLayer* getStatusLayer() const;
     [[nodiscard]] FortLayer* getFortLayer() const;
 
+    // Nothing holds the screen: free play with no talk, tutorial step, battle, result,
+    // clear popup or ending on top.
+    [[nodiscard]] bool isScreenFree() const;
+    [[nodiscard]] const WelcomeBack& getWelcomeBack() const { return welcomeBack_; }
+
 private:
+    WelcomeBack welcomeBack_;
     // The time of the last status calculation, 0 before the first.
     long long lastStatusMs_ = 0;
 

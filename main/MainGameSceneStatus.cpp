@@ -52,6 +52,7 @@ void MainGameScene::calcBackGround()
     auto& rm = *ResourcesManager::getInstance();
     if (!rm.isWillEnterForeground()) return;
     rm.offWillEnterForeground();
+    const AwaySummary::Snapshot before = AwaySummary::take(rm);
 
     // Bombs that were still in the air when the player left.
     const double pending = rm.getEnemyAttackCount();
@@ -75,5 +76,6 @@ void MainGameScene::calcBackGround()
     // The settlement reaches the disk as one: a game killed before its next save
     // would otherwise settle the same absence again, without the charges it spent.
     StorageManager::getInstance()->save();
+    welcomeBack_.settled(AwaySummary::between(before, rm, now, rm.getCalcSecCountBack()), *this);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kGuardChanged);
 }

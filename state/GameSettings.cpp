@@ -79,6 +79,12 @@ void GameSettings::read()
     adsDrawn_ = flag(settings, "ads_drawn", true);
     adLoadSeconds_ = seconds(settings, "ads_load_seconds", 1.5f);
     adFailure_ = text(settings, "ads_fail", "none");
+    welcomeBack_ = flag(settings, kWelcomeBackKey, true);
+}
+
+bool GameSettings::isWelcomeBackOn()
+{
+    return eng::platform::PlayerSettings::current().getFlag(kWelcomeBackKey, get().welcomeBack_);
 }
 
 bool GameSettings::isRewardCode(const std::string& entered) const

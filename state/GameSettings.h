@@ -43,6 +43,12 @@ public:
     [[nodiscard]] float getAdLoadSeconds() const { return adLoadSeconds_; }
     [[nodiscard]] const std::string& getAdFailure() const { return adFailure_; }
 
+    // Whether a return after a long absence shows what happened meanwhile: the
+    // player's choice in preferences.plist under this key (the options screen writes
+    // it), else this file's value under the same key, else yes.
+    static constexpr const char* kWelcomeBackKey = "welcome_back";
+    static bool isWelcomeBackOn();
+
 private:
     GameSettings();
     void read();
@@ -59,4 +65,5 @@ private:
     bool adsDrawn_ = true;
     float adLoadSeconds_ = 1.5f;
     std::string adFailure_;
+    bool welcomeBack_ = true;
 };

@@ -234,6 +234,38 @@ TEST_F(OptionsRun, KeysPressTheButtonBarAndOOpensTheOptionsInFreePlay)
     EXPECT_EQ((*level)["text"].text, "■■■■■");
 }
 
+TEST_F(OptionsRun, StartingOverAsksTwiceKeepsTheGameAndPlaysTheOpening)
+{
+    writeLateSave(saveDir);
+    InteractiveRun game(GAME, saveDir);
+    game.send(kTapSplash);
+    game.send("wait 2");
+    const auto tapNamed = [&](const std::string& name) {
+        const Json dump = dumpOf(game, name);
+        const Json* node = findNodeByName(dump["scene"], name);
+        ASSERT_NE(node, nullptr) << name;
+        const Json& rect = (*node)["rect"];
+        const double x = rect[0].number + rect[2].number / 2;
+        const double y = rect[1].number + rect[3].number / 2;
+        game.send("tap " + std::to_string(x) + " " + std::to_string(y));
+        game.send("wait 1");
+    };
+    tapNamed("options_button");
+    tapNamed("options_new_game");
+    tapNamed("confirm_yes");
+    EXPECT_EQ(dumpOf(game, "second")["store"]["int"][savekeys::kNowAreaNumber].number, 9) << "asked once more";
+    tapNamed("confirm_yes");
+    game.send("wait 2");
+    const Json opening = dumpOf(game, "opening");
+    EXPECT_EQ(opening["store"]["int"][savekeys::kNowAreaNumber].number, 0);
+    EXPECT_EQ(opening["store"]["int"][savekeys::kNextScene].number, 0);
+    EXPECT_EQ(opening["scene"]["children"][0]["class"].text, "OpeningScene") << "the opening plays";
+    bool backedUp = false;
+    for (const auto& entry : std::filesystem::directory_iterator(saveDir))
+        backedUp = backedUp || entry.path().filename().string().rfind("peace-backup-", 0) == 0;
+    EXPECT_TRUE(backedUp);
+}
+
 TEST_F(OptionsRun, SpaceTurnsATalksPage)
 {
     auto& rm = openLaterStartSave(saveDir, kStartMs);

@@ -183,6 +183,8 @@ TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
         ASSERT_EQ(game.send("advance-clock 32400"), "ok advance-clock 32400");
         ASSERT_EQ(game.send("foreground"), "ok foreground");
         ASSERT_EQ(game.send("wait 1"), "ok wait 1");
+        // The welcome back tells the absence first.
+        tap(game, "summary_ok");
         ASSERT_EQ(game.send("tap 448 100"), "ok tap 448 100");
         ASSERT_EQ(game.send("wait 0.5"), "ok wait 0.5");
         // The raid history is the list's last cell.

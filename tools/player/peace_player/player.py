@@ -35,7 +35,7 @@ class Stuck(RuntimeError):
 
 
 # Screens that show a result and wait for the player to take it in and go on.
-RESULTS = ("ResultLayer", "PopupClearLayer", "PopupRareFound", "EndingLayer")
+RESULTS = ("ResultLayer", "PopupClearLayer", "PopupRareFound", "EndingLayer", "SummaryPopup")
 
 # Seconds a screen takes to come into view, where that is longer than most (the
 # cut-in's third picture slides in after three seconds; the ending darkens for three
