@@ -7,10 +7,14 @@
 #include "services/AdManager.h"
 #include "state/GameManager.h"
 #include "state/ResourcesManager.h"
+#include "state/TalkCheckpoint.h"
 #include "story/CutinLayer.h"
 #include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
+#include "story/TalkResume.h"
 #include "widgets/StoryEvents.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,12 +38,28 @@ OpeningScene* OpeningScene::create() { return create_func<OpeningScene>::create(
 bool OpeningScene::init()
 {
     if (!Layer::init()) return false;
-    if (auto* book = OpeningLayer::create()) addChild(book);
+    // A first start closed during the opening's talk picks the talk up at its page;
+    // the book and the cut-in before it are behind the player.
+    const auto saved = TalkCheckpoint::load();
+    if (!wasSeen() && saved && saved->script == kOpeningTalk)
+        startTalk(talkresume::rowToResume(kOpeningTalk, saved->row));
+    else if (auto* book = OpeningLayer::create())
+        addChild(book);
     ResourcesManager::getInstance()->sendGatScnen(kOpeningScreen);
     listener_ = getEventDispatcher()->addCustomEventListener(
         story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
     AdManager::getInstance()->setKeyReleased(this);
     return true;
+}
+
+void OpeningScene::startTalk(int row)
+{
+    // A talk read to its end before the close shows its last page again.
+    const int lastRow = std::max(ResourcesManager::getInstance()->getMessageCount(kOpeningTalk) - 1, 0);
+    if (auto* talk = create_func<TalkLayer>::create(std::string(kOpeningTalk), 0, std::min(row, lastRow))) {
+        addChild(talk);
+        talk->startEvent(true);
+    }
 }
 
 OpeningScene::~OpeningScene()
@@ -53,10 +73,7 @@ void OpeningScene::onStageFinished(eng::EventCustom* event)
     if (stage == story::kOpeningLayerDone) {
         if (auto* cutin = CutinLayer::create("Opening")) addChild(cutin);
     } else if (stage == story::kCutinLayerDone) {
-        if (auto* talk = create_func<TalkLayer>::create(std::string(kOpeningTalk), 0)) {
-            addChild(talk);
-            talk->startEvent(true);
-        }
+        startTalk(0);
     } else if (stage == kOpeningTalk) {
         AdManager::getInstance()->removeKeyReleased();
         // Only a game that has not begun yet starts from the opening's figures.

@@ -3,7 +3,8 @@
 // the talk-finished event: the picture book (OpeningLayer), the cut-in
 // (CutinLayer) and the opening talk. When the talk ends the save becomes a fresh
 // game and the main scene takes over for good. Until then the stored next scene
-// stays the opening, so an interrupted opening starts again from the book.
+// stays the opening, so an interrupted opening starts again: from the book, or from
+// the page of the opening talk it had reached (story/TalkResume.h).
 
 #include "engine/scene/Layer.h"
 
@@ -26,6 +27,8 @@ public:
 
 private:
     void onStageFinished(eng::EventCustom* event);
+    // The opening's talk from `row` on.
+    void startTalk(int row);
 
     eng::EventListenerCustom* listener_ = nullptr;
 };

@@ -29,11 +29,15 @@ def step_of(screen):
     ints = screen.ints()
     mode = ints.get(MODE_KEY, 0)
     opened = tuple(kind for kind in (k.split("/")[-1] for k in screen_kinds(screen)[1:]) if is_screen(kind))
+    page = screen.store.get("string", {}).get(TALK_PAGE_KEY, "")
+    if screen.scene_class == "OpeningScene":
+        # The book, the cut-in and the opening talk, page by page.
+        talk = screen.talk_text()[:12]
+        return f"the opening, page {page or '-'}, open {'+'.join(opened) or '-'}, text {talk or '-'}"
     if mode not in STORY_MODES and not any(kind in BATTLE_PHASES for kind in opened):
         return None  # free play: its kills are the killed-twenty-times run's
     # The page last shown tells apart the steps after one script from those after
     # another (a stage's clear popup and the game's).
-    page = screen.store.get("string", {}).get(TALK_PAGE_KEY, "")
     area = ints.get(AREA_KEY, 0)
     return f"mode {mode}, area {area}, page {page or '-'}, open {'+'.join(opened) or '-'}"
 
@@ -50,7 +54,7 @@ class StepKillRun(DailyRun):
         self.kills_in_battle = self.kills_in_save = 0
 
     def maybe_kill(self, screen, day):
-        if screen.scene_class != "MainGameScene":
+        if screen.scene_class not in ("MainGameScene", "OpeningScene"):
             return None
         step = step_of(screen)
         if step is None or step in self.steps_killed:
