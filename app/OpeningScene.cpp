@@ -36,15 +36,9 @@ bool OpeningScene::init()
     if (!Layer::init()) return false;
     if (auto* book = OpeningLayer::create()) addChild(book);
     ResourcesManager::getInstance()->sendGatScnen(kOpeningScreen);
-    listener_ = getEventDispatcher()->addCustomEventListener(
-        story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
+    addCustomListener(story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
     AdManager::getInstance()->setKeyReleased(this);
     return true;
-}
-
-OpeningScene::~OpeningScene()
-{
-    if (listener_) getEventDispatcher()->removeEventListener(listener_);
 }
 
 void OpeningScene::onStageFinished(eng::EventCustom* event)

@@ -9,7 +9,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Scene;
 } // namespace eng
 
@@ -22,10 +21,7 @@ public:
     // The save has seen the opening's end (game flag 0): it is a game begun, which
     // the opening must never start over.
     static bool wasSeen();
-    ~OpeningScene() override;
 
 private:
     void onStageFinished(eng::EventCustom* event);
-
-    eng::EventListenerCustom* listener_ = nullptr;
 };
