@@ -3,6 +3,7 @@
 #include "app/QuitQuestionLayer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
+#include "engine/event/ListenerRegistration.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackControl.h"
@@ -15,10 +16,10 @@ constexpr int kPriority = -100;
 constexpr int kQuestionZ = 1000;
 
 struct Gate {
-    eng::EventListenerKeyboard* listener = nullptr; // retained
-    bool quitting = false;                          // 終了 was chosen
-    bool sendingQuit = false;                       // the back key of 終了 goes through
-    eng::EventListenerCustom* exitRefused = nullptr; // retained
+    eng::ListenerRegistration listener;
+    bool quitting = false;    // 終了 was chosen
+    bool sendingQuit = false; // the back key of 終了 goes through
+    eng::ListenerRegistration exitRefused;
 };
 
 Gate& gate()
@@ -93,24 +94,16 @@ void BackKeyQuestion::install()
 {
     Gate& g = gate();
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (g.listener) {
-        if (g.listener->isRegistered()) dispatcher->removeEventListener(g.listener);
-        g.listener->release();
-    }
-    if (g.exitRefused) {
-        if (g.exitRefused->isRegistered()) dispatcher->removeEventListener(g.exitRefused);
-        g.exitRefused->release();
-    }
     g = {};
     // An exit whose save failed leaves the game open: the next back key asks again.
-    g.exitRefused = dispatcher->addCustomEventListener(AdManager::kExitSaveFailedEvent,
-                                                       [](eng::EventCustom*) { gate().quitting = false; });
-    g.exitRefused->retain();
-    g.listener = eng::EventListenerKeyboard::create();
-    g.listener->retain();
-    g.listener->onKeyPressed = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, false); };
-    g.listener->onKeyReleased = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, true); };
-    dispatcher->addEventListenerWithFixedPriority(g.listener, kPriority);
+    g.exitRefused = eng::ListenerRegistration(
+        *dispatcher, dispatcher->addCustomEventListener(AdManager::kExitSaveFailedEvent,
+                                                        [](eng::EventCustom*) { gate().quitting = false; }));
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, false); };
+    keys->onKeyReleased = [](eng::KeyCode code, eng::Event* event) { onBackKey(code, event, true); };
+    dispatcher->addEventListenerWithFixedPriority(keys, kPriority);
+    g.listener = eng::ListenerRegistration(*dispatcher, keys);
 }
 
 QuitQuestionLayer* BackKeyQuestion::shownQuestion()

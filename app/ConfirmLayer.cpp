@@ -1,6 +1,7 @@
 #include "app/ConfirmLayer.h"
 
 #include "engine/base/CreateFunc.h"
+#include "engine/base/Retained.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -71,10 +72,9 @@ void ConfirmLayer::answer(bool yes)
     }
     SoundManager::getInstance()->playOpen();
     // Gone before the answer runs: the answer may start the game again.
-    retain();
+    const eng::Retained<ConfirmLayer> keep(this);
     removeFromParent();
     if (onYes_) onYes_();
-    release();
 }
 
 eng::Vec2 ConfirmLayer::yesButtonPosition(const eng::Size& visible)

@@ -46,8 +46,7 @@ bool OpeningScene::init()
     else if (auto* book = OpeningLayer::create())
         addChild(book);
     ResourcesManager::getInstance()->sendGatScnen(kOpeningScreen);
-    listener_ = getEventDispatcher()->addCustomEventListener(
-        story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
+    addCustomListener(story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
     AdManager::getInstance()->setKeyReleased(this);
     return true;
 }
@@ -60,11 +59,6 @@ void OpeningScene::startTalk(int row)
         addChild(talk);
         talk->startEvent(true);
     }
-}
-
-OpeningScene::~OpeningScene()
-{
-    if (listener_) getEventDispatcher()->removeEventListener(listener_);
 }
 
 void OpeningScene::onStageFinished(eng::EventCustom* event)

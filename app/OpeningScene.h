@@ -10,7 +10,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Scene;
 } // namespace eng
 
@@ -23,12 +22,9 @@ public:
     // The save has seen the opening's end (game flag 0): it is a game begun, which
     // the opening must never start over.
     static bool wasSeen();
-    ~OpeningScene() override;
 
 private:
     void onStageFinished(eng::EventCustom* event);
     // The opening's talk from `row` on.
     void startTalk(int row);
-
-    eng::EventListenerCustom* listener_ = nullptr;
 };

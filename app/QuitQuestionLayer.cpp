@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/base/Retained.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
@@ -77,10 +78,9 @@ void QuitQuestionLayer::answerQuit()
     if (answered_) return;
     answered_ = true;
     // Gone before the exit starts, so the exit's own pictures are not under it.
-    retain();
+    const eng::Retained<QuitQuestionLayer> keep(this);
     removeFromParent();
     if (onQuit_) onQuit_();
-    release();
 }
 
 eng::Vec2 QuitQuestionLayer::quitButtonPosition(const eng::Size& visible)

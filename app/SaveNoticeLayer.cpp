@@ -30,16 +30,11 @@ bool SaveNoticeLayer::init()
     if (!Node::init()) return false;
     setName("SaveNotice");
     schedule(&SaveNoticeLayer::watchStore, kWatchSeconds);
-    exitRefused_ = getEventDispatcher()->addCustomEventListener(AdManager::kExitSaveFailedEvent, [this](auto*) {
+    addCustomListener(AdManager::kExitSaveFailedEvent, [this](auto*) {
         show(saveFailedText(StorageManager::getInstance()->getDirectory()));
         failing_ = true;
     });
     return true;
-}
-
-SaveNoticeLayer::~SaveNoticeLayer()
-{
-    if (exitRefused_) getEventDispatcher()->removeEventListener(exitRefused_);
 }
 
 std::string SaveNoticeLayer::restoredText()

@@ -11,10 +11,6 @@
 
 #include <string>
 
-namespace eng {
-class EventListenerCustom;
-}
-
 class SaveNoticeLayer : public eng::Node {
 public:
     static constexpr int kBannerTag = 1;
@@ -22,7 +18,6 @@ public:
 
     static SaveNoticeLayer* create();
     bool init() override;
-    ~SaveNoticeLayer() override;
 
     // Shows `text` in the banner of the notice above the scenes (the director's
     // notification node), in place of one already shown; nothing without it.
@@ -42,5 +37,4 @@ private:
     void show(const std::string& text);
 
     bool failing_ = false;
-    eng::EventListenerCustom* exitRefused_ = nullptr;
 };

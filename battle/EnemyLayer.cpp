@@ -47,15 +47,9 @@ bool EnemyLayer::init()
 {
     if (!Layer::init()) return false;
     if (EnemySprite* enemy = EnemySprite::create()) addChild(enemy, 0, kEnemyTag);
-    chaseListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kChaseEnemy, [this](eng::EventCustom*) { onChasedOff(); }, 1);
+    addCustomListener(events::kChaseEnemy, [this](eng::EventCustom*) { onChasedOff(); });
     scheduleUpdate();
     return true;
-}
-
-EnemyLayer::~EnemyLayer()
-{
-    if (chaseListener_) getEventDispatcher()->removeEventListener(chaseListener_);
 }
 
 EnemySprite* EnemyLayer::getEnemy() const { return dynamic_cast<EnemySprite*>(getChildByTag(kEnemyTag)); }

@@ -7,10 +7,6 @@
 
 #include "engine/scene/Layer.h"
 
-namespace eng {
-class EventListenerCustom;
-}
-
 class EnemySprite;
 
 class EnemyLayer : public eng::Layer {
@@ -21,7 +17,6 @@ public:
 
     static EnemyLayer* create();
     bool init() override;
-    ~EnemyLayer() override;
 
     void update(float dt) override;
 
@@ -52,6 +47,4 @@ private:
     void onChasedOff();
     void showEnemy(bool shown);
     void startTutorialTalk();
-
-    eng::EventListenerCustom* chaseListener_ = nullptr;
 };

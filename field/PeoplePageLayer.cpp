@@ -52,7 +52,7 @@ bool PeoplePageLayer::init(int area)
     // the turn reported as if scrolled there; areas without a page keep the first.
     pageView_->changeToPage(area - 1);
     listenForSwipes();
-    homeListener_ = getEventDispatcher()->addCustomEventListener(kGoHomeEvent, [this](eng::EventCustom* event) {
+    addCustomListener(kGoHomeEvent, [this](eng::EventCustom* event) {
         const std::ptrdiff_t page = ResourcesManager::getInstance()->getNowAreaNumber() - 1;
         if (event->getPayload().getBool()) {
             pageView_->changeToPage(page);
@@ -61,11 +61,6 @@ bool PeoplePageLayer::init(int area)
         }
     });
     return true;
-}
-
-PeoplePageLayer::~PeoplePageLayer()
-{
-    if (homeListener_) getEventDispatcher()->removeEventListener(homeListener_);
 }
 
 void PeoplePageLayer::addPages(int area)

@@ -12,7 +12,6 @@
 #include "widgets/GameEvents.h"
 
 namespace eng {
-class EventListenerCustom;
 class Touch;
 namespace ui {
 class Button;
@@ -36,7 +35,6 @@ public:
     // Opens on the page of `area` (the first page for the areas 0 and 13).
     static PeoplePageLayer* create(int area);
     bool init(int area);
-    ~PeoplePageLayer() override;
 
     // Paging by finger and arrows on or off (the arrows show or hide).
     void setPageEnable(bool enable);
@@ -71,5 +69,4 @@ private:
     eng::ui::Button* leftArrow_ = nullptr;
     eng::ui::Button* rightArrow_ = nullptr;
     eng::Vec2 touchStart_;
-    eng::EventListenerCustom* homeListener_ = nullptr;
 };

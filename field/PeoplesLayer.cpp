@@ -73,12 +73,6 @@ bool PeoplesLayer::init(int area, bool active)
     return true;
 }
 
-PeoplesLayer::~PeoplesLayer()
-{
-    for (eng::EventListenerCustom* listener : listeners_)
-        if (listener) getEventDispatcher()->removeEventListener(listener);
-}
-
 void PeoplesLayer::addBackdrop()
 {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
@@ -172,18 +166,12 @@ void PeoplesLayer::fillPool()
 
 void PeoplesLayer::listen()
 {
-    eng::EventDispatcher* events = getEventDispatcher();
-    listeners_[0] =
-        events->addCustomEventListener(events::areaEventName(kBombEvent, area_), [this](eng::EventCustom* event) {
-            onBombImpact(event->getPayload().getValueMap());
-        });
-    listeners_[1] =
-        events->addCustomEventListener(events::areaEventName(kItemRareEvent, area_),
-                                       [this](eng::EventCustom* event) { itemRarePop(event->getPayload().getInt()); });
-    listeners_[2] =
-        events->addCustomEventListener(events::areaEventName(kCallRareEvent, area_), [this](eng::EventCustom* event) {
-            normalRarePop(event->getPayload().getInt());
-        });
+    addCustomListener(events::areaEventName(kBombEvent, area_),
+                      [this](eng::EventCustom* event) { onBombImpact(event->getPayload().getValueMap()); });
+    addCustomListener(events::areaEventName(kItemRareEvent, area_),
+                      [this](eng::EventCustom* event) { itemRarePop(event->getPayload().getInt()); });
+    addCustomListener(events::areaEventName(kCallRareEvent, area_),
+                      [this](eng::EventCustom* event) { normalRarePop(event->getPayload().getInt()); });
 }
 
 void PeoplesLayer::updateArea()

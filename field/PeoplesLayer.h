@@ -18,7 +18,6 @@
 #include <string>
 
 namespace eng {
-class EventListenerCustom;
 class Sprite;
 } // namespace eng
 
@@ -42,7 +41,6 @@ public:
     // `active`: the area is open (cleared, or the current area).
     static PeoplesLayer* create(int area, bool active);
     bool init(int area, bool active);
-    ~PeoplesLayer() override;
 
     // Opens the field once its area is current or cleared; it never closes again.
     void updateArea();
@@ -99,5 +97,4 @@ private:
     std::array<int, 2> rareSlots_{};
     std::array<bool, 2> rareShown_{};
     bool entryRequest_ = false;
-    std::array<eng::EventListenerCustom*, 3> listeners_{};
 };

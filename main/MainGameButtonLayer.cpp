@@ -46,13 +46,6 @@ using events::broadcast;
 
 MainGameButtonLayer* MainGameButtonLayer::create() { return create_func<MainGameButtonLayer>::create(); }
 
-MainGameButtonLayer::~MainGameButtonLayer()
-{
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    for (auto* listener : listeners_)
-        dispatcher->removeEventListener(listener);
-}
-
 bool MainGameButtonLayer::init()
 {
     if (!Layer::init()) return false;
@@ -61,19 +54,14 @@ bool MainGameButtonLayer::init()
     buildAttackButton(eng::Director::getInstance()->getVisibleSize());
     buildOptionsButton(eng::Director::getInstance()->getVisibleSize());
 
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    listeners_.push_back(dispatcher->addCustomEventListener(
-        events::kAttackButton,
-        [this](eng::EventCustom* event) {
-            const auto& payload = event->getPayload();
-            if (payload.getKind() != eng::EventPayload::Kind::MAP) return;
-            const auto& values = payload.getValueMap();
-            const auto it = values.find(events::kKeyAttackEnabled);
-            if (it != values.end()) attack_->setVisible(it->second.asBool());
-        },
-        1));
-    listeners_.push_back(dispatcher->addCustomEventListener(
-        events::kResetButton, [this](eng::EventCustom*) { resetAttackButton(); }, 1));
+    addCustomListener(events::kAttackButton, [this](eng::EventCustom* event) {
+        const auto& payload = event->getPayload();
+        if (payload.getKind() != eng::EventPayload::Kind::MAP) return;
+        const auto& values = payload.getValueMap();
+        const auto it = values.find(events::kKeyAttackEnabled);
+        if (it != values.end()) attack_->setVisible(it->second.asBool());
+    });
+    addCustomListener(events::kResetButton, [this](eng::EventCustom*) { resetAttackButton(); });
     return true;
 }
 

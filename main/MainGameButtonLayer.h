@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace eng {
-class EventListenerCustom;
 namespace ui {
 class Button;
 }
@@ -26,7 +25,6 @@ public:
 
     static MainGameButtonLayer* create();
     bool init() override;
-    ~MainGameButtonLayer() override;
 
     // Full size now, small again two seconds later.
     void resetAttackButton();
@@ -47,5 +45,4 @@ private:
 
     eng::ui::Button* menuButtons_[kMenuButtonCount] = {};
     eng::ui::Button* attack_ = nullptr;
-    std::vector<eng::EventListenerCustom*> listeners_;
 };

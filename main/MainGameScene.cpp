@@ -30,9 +30,6 @@ MainGameScene* MainGameScene::create() { return create_func<MainGameScene>::crea
 
 MainGameScene::~MainGameScene()
 {
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    for (auto* listener : listeners_)
-        dispatcher->removeEventListener(listener);
     AdManager::getInstance()->fieldAdsHidden(true);
     AdManager::getInstance()->removeKeyReleased();
 }
@@ -86,23 +83,23 @@ void MainGameScene::addChildren(int area)
 
 void MainGameScene::registerListeners()
 {
-    listeners_.push_back(events::listen(this, events::kPrincessTapped, &MainGameScene::onPrincessTapped));
+    events::listen(this, events::kPrincessTapped, &MainGameScene::onPrincessTapped);
     // Menus go above the HUD and the buttons, below anything added later.
     addChild(eng::Layer::create(), 0, kMenuContainerTag);
-    listeners_.push_back(events::listen(this, events::kSocialFinished, &MainGameScene::onSocialFinished));
-    listeners_.push_back(events::listen(this, events::kUpdateFortBg, &MainGameScene::onUpdateFortBg));
-    listeners_.push_back(events::listen(this, events::kFinishArea, &MainGameScene::onFinishArea));
-    listeners_.push_back(events::listen(this, events::kUpdateArea, &MainGameScene::onUpdateArea));
-    listeners_.push_back(events::listen(this, events::kRareCaught, &MainGameScene::onRareCaught));
-    listeners_.push_back(events::listen(this, events::kOpenStatusMenu, &MainGameScene::onOpenStatusMenu));
-    listeners_.push_back(events::listen(this, events::kStoryReplay, &MainGameScene::onStoryReplay));
-    listeners_.push_back(events::listen(this, events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu));
-    listeners_.push_back(events::listen(this, events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu));
-    listeners_.push_back(events::listen(this, story::kTalkFinished, &MainGameScene::onTalkFinished));
-    listeners_.push_back(events::listen(this, events::kBombThrown, &MainGameScene::onBombThrown));
-    listeners_.push_back(events::listen(this, events::kStartBattle, &MainGameScene::onBattleRequested));
-    listeners_.push_back(events::listen(this, story::kActionRequest, &MainGameScene::onActionRequest));
-    listeners_.push_back(events::listen(this, story::kTalkRequest, &MainGameScene::onTalkRequest));
+    events::listen(this, events::kSocialFinished, &MainGameScene::onSocialFinished);
+    events::listen(this, events::kUpdateFortBg, &MainGameScene::onUpdateFortBg);
+    events::listen(this, events::kFinishArea, &MainGameScene::onFinishArea);
+    events::listen(this, events::kUpdateArea, &MainGameScene::onUpdateArea);
+    events::listen(this, events::kRareCaught, &MainGameScene::onRareCaught);
+    events::listen(this, events::kOpenStatusMenu, &MainGameScene::onOpenStatusMenu);
+    events::listen(this, events::kStoryReplay, &MainGameScene::onStoryReplay);
+    events::listen(this, events::kOpenAreaMenu, &MainGameScene::onOpenAreaMenu);
+    events::listen(this, events::kOpenStoryMenu, &MainGameScene::onOpenStoryMenu);
+    events::listen(this, story::kTalkFinished, &MainGameScene::onTalkFinished);
+    events::listen(this, events::kBombThrown, &MainGameScene::onBombThrown);
+    events::listen(this, events::kStartBattle, &MainGameScene::onBattleRequested);
+    events::listen(this, story::kActionRequest, &MainGameScene::onActionRequest);
+    events::listen(this, story::kTalkRequest, &MainGameScene::onTalkRequest);
 }
 
 void MainGameScene::onEnter()

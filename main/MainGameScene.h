@@ -14,7 +14,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
 class Scene;
 } // namespace eng
 
@@ -151,6 +150,4 @@ private:
     void enemyResetEnemy();
     void enemyUpdateEnemy();
     void addBattleResult();
-
-    std::vector<eng::EventListenerCustom*> listeners_;
 };

@@ -44,13 +44,6 @@ std::string format(const char* pattern, const std::string& a, const std::string&
 
 StatusLayer* StatusLayer::create() { return create_func<StatusLayer>::create(); }
 
-StatusLayer::~StatusLayer()
-{
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    for (auto* listener : listeners_)
-        dispatcher->removeEventListener(listener);
-}
-
 bool StatusLayer::init()
 {
     if (!Layer::init()) return false;
@@ -72,14 +65,13 @@ bool StatusLayer::init()
     recoveryLabel_->setName("recovery");
     fortLabel_->setName("fort_strength");
 
-    listeners_.push_back(events::listen(this, events::kMotivationGauge, &StatusLayer::onMotivation));
-    listeners_.push_back(events::listen(this, events::kVitalityGauge, &StatusLayer::onVitality));
-    listeners_.push_back(events::listen(this, events::kRecoveryGauge, &StatusLayer::onRecovery));
-    listeners_.push_back(events::listen(this, events::kPeaceGauge, &StatusLayer::onPeace));
-    listeners_.push_back(events::listen(this, events::kPeaceRate, &StatusLayer::onPeaceRate));
-    listeners_.push_back(events::listen(this, events::kFortGauge, &StatusLayer::onFort));
-    listeners_.push_back(eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); }, 1));
+    events::listen(this, events::kMotivationGauge, &StatusLayer::onMotivation);
+    events::listen(this, events::kVitalityGauge, &StatusLayer::onVitality);
+    events::listen(this, events::kRecoveryGauge, &StatusLayer::onRecovery);
+    events::listen(this, events::kPeaceGauge, &StatusLayer::onPeace);
+    events::listen(this, events::kPeaceRate, &StatusLayer::onPeaceRate);
+    events::listen(this, events::kFortGauge, &StatusLayer::onFort);
+    addCustomListener(events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); });
 
     updateMotivationGauge();
     updateVitalityGauge();

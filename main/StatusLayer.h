@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace eng {
-class EventListenerCustom;
 class Label;
 class ProgressTimer;
 class Sprite;
@@ -27,7 +26,6 @@ public:
     static StatusLayer* create();
     // False when the game font cannot be opened.
     bool init() override;
-    ~StatusLayer() override;
 
     // The main character and the gauges as the current area shows them.
     void updateArea();
@@ -86,8 +84,6 @@ private:
     eng::Label* fortLabel_ = nullptr;
     eng::Node* guard_ = nullptr;
     eng::Node* mainChara_ = nullptr;
-
-    std::vector<eng::EventListenerCustom*> listeners_;
 
     // Last value heard and last value drawn, per display.
     int motivation_ = 0;

@@ -30,12 +30,6 @@ constexpr int kInterstitialOnClose = 3;
 
 MenuShutterLayer::~MenuShutterLayer()
 {
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (closeListener_) dispatcher->removeEventListener(closeListener_);
-    if (touchListener_) {
-        if (touchListener_->isRegistered()) dispatcher->removeEventListener(touchListener_);
-        touchListener_->release();
-    }
     if (table_) {
         table_->setDataSource(nullptr);
         table_->setDelegate(nullptr);
@@ -63,8 +57,7 @@ bool MenuShutterLayer::initShutter(const std::string& headerFrame, const std::st
     addCloseArea();
     panel_->runAction(eng::MoveTo::create(kSlideSeconds, panelOpenPosition()));
 
-    closeListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [this](eng::EventCustom*) { close(); }, 1);
+    addCustomListener(events::kCloseAll, [this](eng::EventCustom*) { close(); });
     AdManager::getInstance()->bannerAdHidden(true);
     AdManager::getInstance()->wallAdHidden(true);
     return true;
@@ -126,14 +119,13 @@ void MenuShutterLayer::addCloseArea()
     closeArea_->setPosition(visible_.width, visible_.height - kPanelTopGap);
     addChild(closeArea_);
 
-    touchListener_ = eng::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
+    auto* touchListener = eng::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
         return closeAreaTouchBegan(touch->getLocation());
     };
-    // Held here too, so the destructor can take it off whatever the dispatcher did.
-    touchListener_->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, closeArea_);
+    // Bound to the close area, it goes with it.
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, closeArea_);
 }
 
 bool MenuShutterLayer::closeAreaTouchBegan(const eng::Vec2& worldPoint)

@@ -14,8 +14,6 @@
 #include <string>
 
 namespace eng {
-class EventListenerCustom;
-class EventListenerTouchOneByOne;
 class Sprite;
 } // namespace eng
 
@@ -83,7 +81,5 @@ private:
     eng::ui::TableView* table_ = nullptr;
     ScrollBarView* scrollBar_ = nullptr;
     eng::Node* closeArea_ = nullptr;
-    eng::EventListenerTouchOneByOne* touchListener_ = nullptr;
-    eng::EventListenerCustom* closeListener_ = nullptr;
     bool closing_ = false;
 };

@@ -27,9 +27,6 @@ MenuStatusLayer* MenuStatusLayer::create() { return create_func<MenuStatusLayer>
 
 MenuStatusLayer::~MenuStatusLayer()
 {
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (refreshListener_) dispatcher->removeEventListener(refreshListener_);
-    if (liftListener_) dispatcher->removeEventListener(liftListener_);
     // The frame brings the banner and the wall button back.
     if (!GameManager::isEvent()) AdManager::getInstance()->iconAdHidden(false);
 }
@@ -41,16 +38,13 @@ bool MenuStatusLayer::init()
     showHeldPeace();
     // The icons too: nothing of the advertising stands over this menu's buttons.
     AdManager::getInstance()->iconAdHidden(true);
-    refreshListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kStatusRowChanged, [this](eng::EventCustom* event) { onRefreshCell(event->getPayload().getInt()); }, 1);
-    liftListener_ = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        events::kLiftMenuRows,
-        [this](eng::EventCustom* event) {
-            eng::ui::TableView* table = getTable();
-            const float lift = static_cast<float>(event->getPayload().getInt());
-            table->setContentOffset(table->getContentOffset() + eng::Vec2(0.f, lift));
-        },
-        1);
+    addCustomListener(events::kStatusRowChanged,
+                      [this](eng::EventCustom* event) { onRefreshCell(event->getPayload().getInt()); });
+    addCustomListener(events::kLiftMenuRows, [this](eng::EventCustom* event) {
+        eng::ui::TableView* table = getTable();
+        const float lift = static_cast<float>(event->getPayload().getInt());
+        table->setContentOffset(table->getContentOffset() + eng::Vec2(0.f, lift));
+    });
     scheduleUpdate();
     return true;
 }

@@ -15,7 +15,6 @@
 #include <string>
 
 namespace eng {
-class EventListenerCustom;
 namespace ui {
 class Button;
 }
@@ -75,8 +74,6 @@ private:
     void onReview();
 
     eng::Node* ourApps_ = nullptr;
-    eng::EventListenerCustom* refreshListener_ = nullptr;
-    eng::EventListenerCustom* liftListener_ = nullptr;
 
     // What the cells showed when they were built, to notice changes.
     double peaceTotal_ = 0.0;

@@ -160,21 +160,11 @@ void AdManager::initWall()
 
 void AdManager::listen(const char* eventName, std::function<void(eng::EventCustom*)> handler)
 {
-    auto* listener =
-        eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(eventName, std::move(handler), 1);
-    listener->retain();
-    listeners_.push_back(listener);
+    eng::EventDispatcher& dispatcher = *eng::Director::getInstance()->getEventDispatcher();
+    listeners_.emplace_back(dispatcher, dispatcher.addCustomEventListener(eventName, std::move(handler), 1));
 }
 
-void AdManager::removeListeners()
-{
-    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    for (auto* listener : listeners_) {
-        if (listener->isRegistered()) dispatcher->removeEventListener(listener);
-        listener->release();
-    }
-    listeners_.clear();
-}
+void AdManager::removeListeners() { listeners_.clear(); }
 
 // --- Placements ----------------------------------------------------------------
 
@@ -345,20 +335,14 @@ void AdManager::onNendLoadResult(eng::EventCustom* event)
 void AdManager::setKeyReleased(eng::Node* node)
 {
     removeKeyReleased();
-    keyListener_ = eng::EventListenerKeyboard::create();
-    keyListener_->retain();
-    keyListener_->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, node);
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
+    eng::EventDispatcher& dispatcher = *eng::Director::getInstance()->getEventDispatcher();
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, node);
+    keyListener_ = eng::ListenerRegistration(dispatcher, keys);
 }
 
-void AdManager::removeKeyReleased()
-{
-    if (!keyListener_) return;
-    if (keyListener_->isRegistered())
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_);
-    keyListener_->release();
-    keyListener_ = nullptr;
-}
+void AdManager::removeKeyReleased() { keyListener_.remove(); }
 
 void AdManager::onKeyReleased(eng::KeyCode code, eng::Event*)
 {

@@ -12,6 +12,7 @@
 // Created on first use and kept for the life of the process.
 
 #include "engine/event/Event.h"
+#include "engine/event/ListenerRegistration.h"
 
 #include <functional>
 #include <map>
@@ -20,8 +21,6 @@
 
 namespace eng {
 class EventCustom;
-class EventListenerCustom;
-class EventListenerKeyboard;
 class Node;
 } // namespace eng
 
@@ -74,7 +73,7 @@ public:
     [[nodiscard]] bool isReady(const std::string& spot) const;
     [[nodiscard]] bool isLoading(const std::string& spot) const;
     [[nodiscard]] bool isExiting() const { return exiting_; }
-    [[nodiscard]] bool hasKeyListener() const { return keyListener_ != nullptr; }
+    [[nodiscard]] bool hasKeyListener() const { return keyListener_.get() != nullptr; }
     // Forgets the set-up, the exit and the binding (tests).
     void reset();
 
@@ -112,6 +111,6 @@ private:
     bool exitRefused_ = false;
     std::string exitRefusal_;
     // Retained while registered, so a reset of the dispatcher leaves nothing dangling.
-    eng::EventListenerKeyboard* keyListener_ = nullptr;
-    std::vector<eng::EventListenerCustom*> listeners_;
+    eng::ListenerRegistration keyListener_;
+    std::vector<eng::ListenerRegistration> listeners_;
 };

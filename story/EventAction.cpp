@@ -21,22 +21,14 @@ bool EventAction::init(int index, const std::string& tag)
     return true;
 }
 
-EventAction::~EventAction() { stopListening(); }
-
 void EventAction::listenForEnd()
 {
-    listener_ = dispatcher()->addCustomEventListener(story::kActionFinished, [this](eng::EventCustom* event) {
-        if (event->getPayload().getString() != parameter_) return;
-        stop_ = false;
-        stopListening();
-    });
-}
-
-void EventAction::stopListening()
-{
-    if (!listener_) return;
-    dispatcher()->removeEventListener(listener_);
-    listener_ = nullptr;
+    listener_ = eng::ListenerRegistration(
+        *dispatcher(), dispatcher()->addCustomEventListener(story::kActionFinished, [this](eng::EventCustom* event) {
+            if (event->getPayload().getString() != parameter_) return;
+            stop_ = false;
+            listener_.remove();
+        }));
 }
 
 void EventAction::exec(eng::Node* target)

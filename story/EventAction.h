@@ -7,18 +7,14 @@
 //
 // The target label is borrowed: it is the label that owns this attribute.
 
+#include "engine/event/ListenerRegistration.h"
 #include "widgets/EventBase.h"
-
-namespace eng {
-class EventListenerCustom;
-} // namespace eng
 
 class EventLabel;
 
 class EventAction : public EventBase {
 public:
     bool init(int index, const std::string& tag);
-    ~EventAction() override;
 
     void exec(eng::Node* target) override;
 
@@ -31,11 +27,11 @@ public:
 
 private:
     void listenForEnd();
-    void stopListening();
 
     std::string parameter_;
     bool stop_ = true;
     bool sent_ = false;
     EventLabel* targetLabel_ = nullptr;
-    eng::EventListenerCustom* listener_ = nullptr;
+    // Taken off when the action's end is heard, or when the action goes.
+    eng::ListenerRegistration listener_;
 };

@@ -2,6 +2,7 @@
 // of peace or an item, the rare character of the tutorial, the move to the next
 // area. Each lets the text go on at once.
 
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "state/GameManager.h"
@@ -101,8 +102,7 @@ void EventActionLayer::nextScene()
             dispatcher()->dispatchCustomEvent(events::kUpdateArea);
         }
     }
-    retain();
+    const eng::Retained<EventActionLayer> keep(this);
     dispatcher()->dispatchCustomEvent(story::kPageTouch);
     endActionRemove();
-    release();
 }

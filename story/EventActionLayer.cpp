@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -32,9 +33,6 @@ bool EventActionLayer::init()
 
 EventActionLayer::~EventActionLayer()
 {
-    for (eng::EventListenerCustom** slot :
-         {&listenerA_, &listenerB_, &closeListener_, &levelUpListener_, &battleClosedListener_, &heldTapListener_})
-        dropListener(*slot);
     if (backButton_) {
         // A disabled button calls nobody: the window may outlive this layer.
         backButton_->setEnabled(false);
@@ -118,10 +116,9 @@ void EventActionLayer::endAction() { dispatcher()->dispatchCustomEvent(story::kA
 void EventActionLayer::endActionRemove()
 {
     // A listener of the announcement may take the scene down; stay alive until it returns.
-    retain();
+    const eng::Retained<EventActionLayer> keep(this);
     endAction();
     removeFromParent();
-    release();
 }
 
 void EventActionLayer::endRemove() { removeFromParent(); }
@@ -131,13 +128,12 @@ void EventActionLayer::releaseAndTurnPage()
     // Masked before the page turns, so a step that starts on the next page keeps
     // the control it unmasks.
     ResourcesManager::getInstance()->onButtonMask(ResourcesManager::eMaskAll);
-    retain();
+    const eng::Retained<EventActionLayer> keep(this);
     endAction();
     dispatcher()->dispatchCustomEvent(story::kPageTouch);
     dropListener(listenerA_);
     dropListener(listenerB_);
     removeFromParent();
-    release();
 }
 
 void EventActionLayer::listen(eng::EventListenerCustom*& slot, const char* eventName,

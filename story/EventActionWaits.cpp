@@ -3,6 +3,7 @@
 // every control again.
 
 #include "engine/action/Actions.h"
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -155,11 +156,10 @@ void EventActionLayer::finishEndingBattle(int taps, bool firstTry)
         // The fort fell at the first try: the row that asks for a second one is skipped.
         if (talk) talk->setRow(talk->getRow() + 1);
     }
-    retain();
+    const eng::Retained<EventActionLayer> keep(this);
     dropListener(listenerA_);
     dropListener(listenerB_);
     endAction();
     dispatcher()->dispatchCustomEvent(story::kPageTouch);
     removeFromParent();
-    release();
 }

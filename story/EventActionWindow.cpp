@@ -1,6 +1,7 @@
 // The steps that change the talk window: its style, whether it shows, where it
 // stands, and the two buttons at the very end of the story.
 
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -137,9 +138,8 @@ void EventActionLayer::backToGame()
     rm.sendGatEvent(kBackToGameAnalytics);
     rm.setNowAreaNumber(kFreePlayArea);
     GameBroadcasts::updateArea();
-    retain();
+    const eng::Retained<EventActionLayer> keep(this);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(story::kPageTouch);
     rm.reqAdInter(kBackToGameAd);
     endActionRemove();
-    release();
 }

@@ -54,17 +54,12 @@ bool PhotoLayer::init(int area)
     frame_ = topAnchored("Images/story/story_frame.png", w / 2.f, h - 32.f);
     addChild(frame_, 0, kFrame);
 
-    listener_ = getEventDispatcher()->addCustomEventListener(story::kPhotoChange, [this](eng::EventCustom* event) {
+    addCustomListener(story::kPhotoChange, [this](eng::EventCustom* event) {
         const eng::ValueMap& map = event->getPayload().getValueMap();
         const auto found = map.find(story::kKeyPicture);
         applyCommand(found != map.end() ? found->second.asString() : std::string());
     });
     return true;
-}
-
-PhotoLayer::~PhotoLayer()
-{
-    if (listener_) getEventDispatcher()->removeEventListener(listener_);
 }
 
 void PhotoLayer::applyCommand(const std::string& value)

@@ -11,7 +11,6 @@
 #include <string>
 
 namespace eng {
-class EventListenerCustom;
 class Sprite;
 } // namespace eng
 
@@ -30,7 +29,6 @@ public:
     static constexpr float kScrollDistance = 320.f;
 
     bool init(int area);
-    ~PhotoLayer() override;
 
     // Applies one photo command: "ON", "OFF", "UP", "DOWN" or a picture name,
     // optionally followed by "," and seconds.
@@ -45,5 +43,4 @@ private:
     eng::Node* content_ = nullptr;
     eng::Sprite* fortPicture_ = nullptr;
     eng::Sprite* frame_ = nullptr;
-    eng::EventListenerCustom* listener_ = nullptr;
 };

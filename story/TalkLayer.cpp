@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -63,8 +64,6 @@ bool TalkLayer::init(const std::string& script, int frame, int firstRow)
 
 TalkLayer::~TalkLayer()
 {
-    for (eng::EventListener* listener : listeners_)
-        dispatcher()->removeEventListener(listener);
     for (const std::string& sheet : loadedSheets_)
         TextureManager::getInstance()->removeTexture(sheet);
     StorageManager::getInstance()->save();
@@ -94,7 +93,7 @@ void TalkLayer::buildScene()
         slot->setPosition(x, h - 642.f - 40.f);
         addChild(slot, 0, tag);
     }
-    listeners_.push_back(events::listen(this, story::kFaceChange, &TalkLayer::onFace));
+    events::listen(this, story::kFaceChange, &TalkLayer::onFace);
 
     window_ = eng::Sprite::create();
     window_->setAnchorPoint({0.5f, 1.f});
@@ -103,8 +102,8 @@ void TalkLayer::buildScene()
     auto* touch = eng::EventListenerTouchOneByOne::create();
     touch->setSwallowTouches(true);
     touch->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return windowTouched(t); };
+    // Bound to the window, it goes with it.
     dispatcher()->addEventListenerWithSceneGraphPriority(touch, window_);
-    listeners_.push_back(touch);
     // Space and Enter turn the page (or finish its typing) as a tap on the window does.
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](eng::KeyCode code, eng::Event* event) {
@@ -115,8 +114,8 @@ void TalkLayer::buildScene()
         nextOrSkip();
         event->stopPropagation();
     };
+    // Bound to the window too.
     dispatcher()->addEventListenerWithSceneGraphPriority(keys, window_);
-    listeners_.push_back(keys);
 
     // The plate's picture lies under the name; narration has no name and no plate.
     namePlatePicture_ = eng::Sprite::create("Images/story/story_nameplate.png");
@@ -139,10 +138,10 @@ void TalkLayer::buildScene()
     placeWindowTexts();
     makeNextButton();
 
-    listeners_.push_back(events::listen(this, story::kBackgroundChange, &TalkLayer::onBackground));
-    listeners_.push_back(events::listen(this, story::kEndScript, &TalkLayer::onEndScript));
-    listeners_.push_back(events::listen(this, story::kPageTyped, &TalkLayer::onPageTyped));
-    listeners_.push_back(events::listen(this, story::kPageTouch, &TalkLayer::onPageTouch));
+    events::listen(this, story::kBackgroundChange, &TalkLayer::onBackground);
+    events::listen(this, story::kEndScript, &TalkLayer::onEndScript);
+    events::listen(this, story::kPageTyped, &TalkLayer::onPageTyped);
+    events::listen(this, story::kPageTouch, &TalkLayer::onPageTouch);
 }
 
 void TalkLayer::addCloseButton()
@@ -326,11 +325,10 @@ void TalkLayer::announceEnd(eng::Node* cover)
     // The script is behind the player: a restart goes on with what follows it.
     if (!GameManager::isUserEvent()) TalkCheckpoint::save(script_, rowCount_);
     // Keep this layer until the call returns: a listener may replace the scene.
-    retain();
+    const eng::Retained<TalkLayer> keep(this);
     dispatcher()->dispatchCustomEvent(story::kTalkFinished, script_);
     if (cover) cover->removeFromParent();
     removeFromParent();
-    release();
 }
 
 void TalkLayer::closeUserEvent()

@@ -22,9 +22,7 @@
 #include <vector>
 
 namespace eng {
-class EventListener;
 class EventCustom;
-class EventListenerCustom;
 class Label;
 class Node;
 class Sprite;
@@ -150,5 +148,4 @@ private:
     eng::Label* namePlate_ = nullptr;
     eng::Sprite* namePlatePicture_ = nullptr;
     EventLabel* label_ = nullptr;
-    std::vector<eng::EventListener*> listeners_;
 };

@@ -1,5 +1,6 @@
 #include "widgets/EventLabel.h"
 
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -7,23 +8,6 @@
 #include "widgets/StoryEvents.h"
 
 #include <new>
-
-namespace {
-
-// Holds a reference for the length of a scope: an instruction may remove the talk
-// window (and with it the last other reference to the label).
-class KeepAlive {
-public:
-    explicit KeepAlive(eng::Ref* ref) : ref_(ref) { ref_->retain(); }
-    ~KeepAlive() { ref_->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-
-private:
-    eng::Ref* ref_;
-};
-
-} // namespace
 
 EventLabel* EventLabel::createWithTTF(const eng::TTFConfig& config, const std::string& text,
                                       eng::TextHAlignment hAlignment, int maxLineWidth)
@@ -105,7 +89,8 @@ void EventLabel::runEventText(const std::string& text, float interval, bool quie
 
 void EventLabel::execAttr(int index)
 {
-    KeepAlive self(this);
+    // An instruction may remove the talk window, and with it the last other reference.
+    const eng::Retained<EventLabel> self(this);
     const uint64_t generation = generation_;
     // A snapshot: an instruction may start a new text, which replaces the list.
     std::vector<EventBase*> bound;
@@ -136,7 +121,8 @@ void EventLabel::revealLetter(eng::Sprite* letter)
 
 void EventLabel::oneStepInterval(bool quiet, float dt)
 {
-    KeepAlive self(this);
+    // An instruction may remove the talk window, and with it the last other reference.
+    const eng::Retained<EventLabel> self(this);
     const uint64_t generation = generation_;
     const int length = getStringLength();
     while (cursor_ != length) {

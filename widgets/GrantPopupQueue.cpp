@@ -31,17 +31,11 @@ bool GrantPopupQueue::init()
     return true;
 }
 
-GrantPopupQueue::~GrantPopupQueue()
-{
-    eng::assignRetained(shown_, static_cast<eng::Node*>(nullptr));
-    for (eng::Node* popup : waiting_)
-        popup->release();
-}
+GrantPopupQueue::~GrantPopupQueue() { eng::assignRetained(shown_, static_cast<eng::Node*>(nullptr)); }
 
 void GrantPopupQueue::enqueue(eng::Node* popup)
 {
-    popup->retain();
-    waiting_.push_back(popup);
+    waiting_.emplace_back(popup);
     update(0.f);
 }
 
@@ -55,9 +49,8 @@ void GrantPopupQueue::update(float /*dt*/)
 
 void GrantPopupQueue::showNext()
 {
-    eng::Node* popup = waiting_.front();
+    const eng::Retained<eng::Node> popup = std::move(waiting_.front());
     waiting_.pop_front();
-    if (getParent()) getParent()->addChild(popup);
-    eng::assignRetained(shown_, popup);
-    popup->release();
+    if (getParent()) getParent()->addChild(popup.get());
+    eng::assignRetained(shown_, popup.get());
 }

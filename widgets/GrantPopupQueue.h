@@ -7,6 +7,7 @@
 // The queue is an invisible child of the scene layer the popups go into; it holds a
 // counted reference to each popup it shows or keeps waiting, and goes with the layer.
 
+#include "engine/base/Retained.h"
 #include "engine/scene/Node.h"
 
 #include <deque>
@@ -32,5 +33,5 @@ private:
     void showNext();
 
     eng::Node* shown_ = nullptr;
-    std::deque<eng::Node*> waiting_;
+    std::deque<eng::Retained<eng::Node>> waiting_;
 };

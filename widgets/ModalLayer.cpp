@@ -25,22 +25,13 @@ bool ModalLayer::init(const eng::Vec2& offset, int alpha)
     cover_->setColor(eng::Color3B::BLACK);
     cover_->setOpacity(static_cast<uint8_t>(alpha & 0xff));
 
-    listener_ = eng::EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return claims(touch->getLocation()); };
-    // Held by this layer as well, so the destructor can take it off even when the
-    // dispatcher has already let go of it.
-    listener_->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, cover_);
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event*) { return claims(touch->getLocation()); };
+    // Bound to the cover, it goes with it.
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover_);
     addChild(cover_);
     return true;
-}
-
-ModalLayer::~ModalLayer()
-{
-    if (!listener_) return;
-    if (listener_->isRegistered()) getEventDispatcher()->removeEventListener(listener_);
-    listener_->release();
 }
 
 bool ModalLayer::claims(const eng::Vec2& worldPoint) const

@@ -10,7 +10,6 @@
 #include "engine/scene/Layer.h"
 
 namespace eng {
-class EventListenerTouchOneByOne;
 class Sprite;
 } // namespace eng
 
@@ -21,7 +20,6 @@ public:
     // lower); `alpha` is the cover's own opacity, taken modulo 256.
     static ModalLayer* create(const eng::Vec2& offset, int alpha);
     bool init(const eng::Vec2& offset, int alpha);
-    ~ModalLayer() override;
 
     // From transparent to opaque (and back) over `seconds`.
     void fadeIn(float seconds);
@@ -35,6 +33,5 @@ private:
     bool claims(const eng::Vec2& worldPoint) const;
 
     eng::Sprite* cover_ = nullptr;
-    eng::EventListenerTouchOneByOne* listener_ = nullptr;
     bool swallowOutside_ = false;
 };

@@ -8,8 +8,6 @@
 
 #include <utility>
 
-PopupFrame::~PopupFrame() { ignoreCloseAll(); }
-
 bool PopupFrame::initFrame(const Cover& cover)
 {
     if (!Layer::init()) return false;
@@ -40,8 +38,8 @@ eng::Sprite* PopupFrame::addWindow(const std::string& file, int tag, eng::Node* 
 void PopupFrame::closeOnCloseAll(std::function<void()> close)
 {
     ignoreCloseAll();
-    closeAllListener_ = getEventDispatcher()->addCustomEventListener(
-        events::kCloseAll, [close = std::move(close)](eng::EventCustom*) { close(); }, 1);
+    closeAllListener_ =
+        addCustomListener(events::kCloseAll, [close = std::move(close)](eng::EventCustom*) { close(); });
 }
 
 void PopupFrame::ignoreCloseAll()

@@ -34,8 +34,6 @@ public:
     // The small window most popups use.
     static constexpr const char* kSmallWindowFile = "Images/other/popup_s.png";
 
-    ~PopupFrame() override;
-
     [[nodiscard]] ModalLayer* getCover() const { return cover_; }
 
 protected:

@@ -56,24 +56,27 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     assert(listener && node && "a node-bound listener needs a listener and a node");
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = node;
+    listener->owner_ = nullptr;
     listener->fixedPriority_ = 0;
     registerListener(listener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority, Node* owner)
 {
     assert(listener && "addEventListenerWithFixedPriority of a null listener");
     assert(!listener->registered_ && "listener registered twice");
     listener->node_ = nullptr;
     listener->fixedPriority_ = priority;
+    listener->owner_ = owner;
     registerListener(listener);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                             EventListenerCustom::Callback callback, int priority)
+                                                             EventListenerCustom::Callback callback, int priority,
+                                                             Node* owner)
 {
     EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(callback));
-    addEventListenerWithFixedPriority(listener, priority);
+    addEventListenerWithFixedPriority(listener, priority, owner);
     return listener;
 }
 
@@ -93,6 +96,7 @@ void EventDispatcher::registerListener(EventListener* listener)
 void EventDispatcher::insertListener(EventListener* listener)
 {
     if (listener->node_) byNode_[listener->node_].push_back(listener);
+    if (listener->owner_) byOwner_[listener->owner_].push_back(listener);
     switch (listener->type_) {
     case EventListener::Type::TOUCH_ONE_BY_ONE:
         if (!listener->node_) insertByPriority(touchFixed_, listener);
@@ -112,6 +116,12 @@ void EventDispatcher::eraseListener(EventListener* listener)
         if (auto it = byNode_.find(listener->node_); it != byNode_.end()) {
             std::erase(it->second, listener);
             if (it->second.empty()) byNode_.erase(it);
+        }
+    }
+    if (listener->owner_) {
+        if (auto it = byOwner_.find(listener->owner_); it != byOwner_.end()) {
+            std::erase(it->second, listener);
+            if (it->second.empty()) byOwner_.erase(it);
         }
     }
     switch (listener->type_) {
@@ -137,6 +147,7 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     std::erase(pendingAdds_, listener);
     eraseListener(listener);
     listener->node_ = nullptr;
+    listener->owner_ = nullptr;
     listener->release();
 }
 
@@ -144,8 +155,10 @@ void EventDispatcher::removeEventListenersForTarget(Node* node)
 {
     std::vector<EventListener*> listeners;
     if (const auto it = byNode_.find(node); it != byNode_.end()) listeners = it->second;
+    if (const auto it = byOwner_.find(node); it != byOwner_.end())
+        listeners.insert(listeners.end(), it->second.begin(), it->second.end());
     for (EventListener* pending : pendingAdds_)
-        if (pending->node_ == node) listeners.push_back(pending);
+        if (pending->node_ == node || pending->owner_ == node) listeners.push_back(pending);
     for (EventListener* listener : listeners)
         removeEventListener(listener);
 }
@@ -201,6 +214,7 @@ void EventDispatcher::flushPending()
     for (EventListener* listener : removals) {
         eraseListener(listener);
         listener->node_ = nullptr;
+        listener->owner_ = nullptr;
         listener->release();
     }
 }

@@ -10,7 +10,8 @@
 // from the next dispatch that starts after the current one has ended.
 //
 // The dispatcher retains registered listeners. It does not own their nodes: a node
-// removes its listeners when it goes away.
+// removes its listeners when it goes away, those bound to it and those that belong
+// to it (an owner given at registration).
 
 #include "engine/base/Geometry.h"
 #include "engine/event/Event.h"
@@ -36,13 +37,18 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // --- Registration ----------------------------------------------------------
+    // Bound to `node`: it hears while the node runs, in the order the scene is drawn,
+    // and goes with the node.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // With a fixed priority, whatever runs; `owner`, when given, takes it along when
+    // it goes (Node::addCustomListener).
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority, Node* owner = nullptr);
     // A custom listener with a fixed priority (1 unless given); the returned listener
     // is what `removeEventListener` takes.
     EventListenerCustom* addCustomEventListener(const std::string& eventName, EventListenerCustom::Callback callback,
-                                                int priority = 1);
+                                                int priority = 1, Node* owner = nullptr);
     void removeEventListener(EventListener* listener);
+    // Those bound to `node` and those that belong to it.
     void removeEventListenersForTarget(Node* node);
     void removeCustomEventListeners(const std::string& eventName);
     void removeAllEventListeners();
@@ -97,6 +103,7 @@ private:
     std::vector<EventListener*> keyboardFixed_;
     std::unordered_map<std::string, std::vector<EventListener*>> custom_;
     std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> byOwner_;
 
     int dispatchDepth_ = 0;
     std::vector<EventListener*> pendingAdds_;

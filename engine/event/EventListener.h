@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool isRegistered() const { return registered_; }
     // The node it is bound to (scene-graph priority), else null.
     [[nodiscard]] Node* getAssociatedNode() const { return node_; }
+    // The node it belongs to (it goes when that node does), else null.
+    [[nodiscard]] Node* getOwner() const { return owner_; }
     [[nodiscard]] int getFixedPriority() const { return fixedPriority_; }
 
 protected:
@@ -41,6 +43,7 @@ private:
     bool registered_ = false;
     bool paused_ = false;
     Node* node_ = nullptr;
+    Node* owner_ = nullptr;
     int fixedPriority_ = 0;
     uint64_t order_ = 0;
 };

@@ -177,6 +177,7 @@ void Director::drawScene(float dt)
         scheduler_->update(dt);
         stepTransition(dt);
     }
+    removeNodesLeavingAtFrameEnd();
     if (renderContext_) {
         renderContext_->beginFrame();
         if (outgoingScene_) outgoingScene_->visit(*renderContext_, AffineTransform::IDENTITY);
@@ -187,6 +188,23 @@ void Director::drawScene(float dt)
     }
     ++totalFrames_;
     AutoreleasePool::current().drain();
+}
+
+void Director::removeAtFrameEnd(Node* node)
+{
+    assert(node && "removeAtFrameEnd of a null node");
+    for (const Retained<Node>& leaving : leavingAtFrameEnd_)
+        if (leaving.get() == node) return;
+    leavingAtFrameEnd_.emplace_back(node);
+}
+
+void Director::removeNodesLeavingAtFrameEnd()
+{
+    // Removing may run callbacks that ask for more: those leave at the next frame's end.
+    std::vector<Retained<Node>> leaving;
+    leaving.swap(leavingAtFrameEnd_);
+    for (const Retained<Node>& node : leaving)
+        if (node->getParent()) node->removeFromParent();
 }
 
 void Director::pause() { paused_ = true; }
@@ -206,6 +224,7 @@ void Director::end()
 
 void Director::reset()
 {
+    leavingAtFrameEnd_.clear();
     end();
     setOverlay(nullptr);
     setNotificationNode(nullptr);

@@ -8,9 +8,11 @@
 // outgoing one); the render context is borrowed.
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -50,6 +52,11 @@ public:
     // retained, running while set; null removes it.
     void setNotificationNode(Node* node);
     [[nodiscard]] Node* getNotificationNode() const { return notificationNode_; }
+
+    // Takes `node` out of its parent (with cleanup) after this frame's updates,
+    // actions and timers, before it is drawn; retained until then. A node that has
+    // no parent by then is left alone.
+    void removeAtFrameEnd(Node* node);
 
     [[nodiscard]] Scheduler* getScheduler() const { return scheduler_.get(); }
     [[nodiscard]] ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -103,6 +110,7 @@ private:
     void updateViewport();
     void stepTransition(float dt);
     void finishTransition();
+    void removeNodesLeavingAtFrameEnd();
     static void takeDown(Scene* scene);
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -123,6 +131,7 @@ private:
     Rect viewport_{0.f, 0.f, 640.f, 1136.f};
     float contentScale_ = 1.f;
 
+    std::vector<Retained<Node>> leavingAtFrameEnd_;
     RenderContext* renderContext_ = nullptr;
     float deltaTime_ = 0.f;
     uint64_t totalFrames_ = 0;

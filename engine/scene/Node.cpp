@@ -34,12 +34,14 @@ Node* Node::create() { return create_func<Node>::create(); }
 
 Node::~Node()
 {
+    // First, so that nothing the children do as they go reaches this node's
+    // listeners or timers.
+    releaseFromFrameLoop();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
     }
     children_.clear();
-    releaseFromFrameLoop();
 }
 
 // --- Transform ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListener.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -147,6 +148,10 @@ public:
     [[nodiscard]] bool isRunning() const { return running_; }
     // Stops actions and timers of this node and its whole subtree.
     virtual void cleanup();
+    // Leaves its parent once the frame's updates, actions and timers have run, before
+    // the frame is drawn (with cleanup); a callback of the node or of a sibling
+    // may ask for it and go on using the tree as it is. Asking twice is once.
+    void removeFromParentAtFrameEnd();
 
     // --- Transforms between spaces ---------------------------------------------
     // Node space is the node's own coordinates: (0, 0) at its bottom-left corner.
@@ -182,6 +187,15 @@ public:
     void stopAllActionsByTag(int tag);
     [[nodiscard]] Action* getActionByTag(int tag) const;
     [[nodiscard]] std::size_t getNumberOfRunningActions() const;
+
+    // --- Listeners -------------------------------------------------------------
+    // A custom-event listener that belongs to this node: it hears `eventName` with a
+    // fixed priority (lower first) whether or not the node runs, and is taken off when
+    // the node goes away. The returned listener may still be removed early.
+    EventListenerCustom* addCustomListener(const std::string& eventName, EventListenerCustom::Callback callback,
+                                           int priority = 1);
+    // `listener` (not yet registered) with a fixed priority, belonging to this node.
+    void addOwnedListener(EventListener* listener, int priority);
 
     // --- Scheduling ------------------------------------------------------------
     // Calls `update(dt)` every frame; lower priorities run first.

@@ -41,6 +41,21 @@ Action* Node::getActionByTag(int tag) const { return actionManager_->getActionBy
 
 std::size_t Node::getNumberOfRunningActions() const { return actionManager_->getNumberOfRunningActionsInTarget(this); }
 
+// --- Listeners ---------------------------------------------------------------
+
+EventListenerCustom* Node::addCustomListener(const std::string& eventName, EventListenerCustom::Callback callback,
+                                             int priority)
+{
+    return eventDispatcher_->addCustomEventListener(eventName, std::move(callback), priority, this);
+}
+
+void Node::addOwnedListener(EventListener* listener, int priority)
+{
+    eventDispatcher_->addEventListenerWithFixedPriority(listener, priority, this);
+}
+
+void Node::removeFromParentAtFrameEnd() { Director::getInstance()->removeAtFrameEnd(this); }
+
 // --- Scheduling --------------------------------------------------------------
 
 void Node::scheduleUpdateWithPriority(int priority)

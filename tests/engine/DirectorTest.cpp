@@ -1,5 +1,6 @@
 #include "CountedScene.h"
 #include "EngineFixture.h"
+#include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Application.h"
 
@@ -120,4 +121,32 @@ TEST(Application, HooksReachTheOneInstance)
         EXPECT_EQ(game.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
     }
     EXPECT_EQ(Application::getInstance(), nullptr);
+}
+
+// A node asked to leave at the end of the frame stays in the tree while the frame's
+// updates run (a sibling's update still finds it) and is gone before the frame is
+// drawn; asking again, or for a node already taken out, changes nothing.
+TEST_F(DirectorTest, ANodeLeavesAtTheEndOfTheFrameBeforeItIsDrawn)
+{
+    Node* leaving = addNode();
+    const eng::Retained<Node> keptToLook(leaving);
+    Node* alreadyOut = addNode();
+    Node* watcher = addNode();
+    std::vector<bool> seen;
+    watcher->schedule([&](float) { seen.push_back(leaving->getParent() == scene_); }, "watch");
+    leaving->schedule(
+        [leaving](float) {
+            leaving->removeFromParentAtFrameEnd();
+            leaving->removeFromParentAtFrameEnd();
+        },
+        "leave");
+    alreadyOut->removeFromParentAtFrameEnd();
+    const eng::Retained<Node> keptOut(alreadyOut);
+    alreadyOut->removeFromParent();
+
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{true}));
+    EXPECT_EQ(scene_->getChildren(), (std::vector<Node*>{watcher}));
+    EXPECT_EQ(alreadyOut->getParent(), nullptr);
+    EXPECT_FALSE(leaving->isRunning()) << "left with cleanup";
 }

@@ -1,6 +1,8 @@
 #include "engine/event/EventDispatcher.h"
 
 #include "EngineFixture.h"
+#include "engine/base/Retained.h"
+#include "engine/event/ListenerRegistration.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -198,4 +200,47 @@ TEST_F(EventDispatcherTest, BackKeyAndNodeLifetime)
     dispatcher().dispatchTouch(TouchPhase::Ended, 1, Vec2(5, 5));
     dispatcher().dispatchBackKey();
     EXPECT_EQ(log_, (std::vector<std::string>{"touch began"}));
+}
+
+// A listener that belongs to a node hears whether or not the node runs and goes
+// with it, also when the node goes in the middle of the very event it hears, and
+// also when it was added during a dispatch that had not ended yet.
+TEST_F(EventDispatcherTest, ListenersThatBelongToANodeGoWithIt)
+{
+    Retained<Node> owner(Node::create()); // never in the scene
+    owner->addCustomListener("ping", [this](EventCustom*) { log_.push_back("owner"); });
+    Node* selfRemoving = addNode();
+    selfRemoving->addCustomListener("ping", [this, selfRemoving](EventCustom*) {
+        log_.push_back("removing");
+        selfRemoving->addCustomListener("ping", [this](EventCustom*) { log_.push_back("too late"); });
+        selfRemoving->removeFromParent();
+        frames(1); // the pool lets go of it while the event is still being dispatched
+    });
+    dispatcher().addCustomEventListener("ping", [this](EventCustom*) { log_.push_back("after"); }, 2);
+
+    dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(log_, (std::vector<std::string>{"owner", "removing", "after"}));
+
+    log_.clear();
+    owner.reset();
+    dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(log_, (std::vector<std::string>{"after"}));
+}
+
+TEST_F(EventDispatcherTest, ARegistrationTakesItsListenerOffWhenItGoes)
+{
+    const auto heard = [this](EventCustom*) { log_.push_back("heard"); };
+    {
+        ListenerRegistration first(dispatcher(), dispatcher().addCustomEventListener("ping", heard));
+        ListenerRegistration moved = std::move(first);
+        first = ListenerRegistration(dispatcher(), dispatcher().addCustomEventListener("ping", heard));
+        dispatcher().dispatchCustomEvent("ping");
+        EXPECT_EQ(log_.size(), 2u);
+        moved.remove();
+        moved.remove();
+        dispatcher().dispatchCustomEvent("ping");
+        EXPECT_EQ(log_.size(), 3u);
+    }
+    dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(log_.size(), 3u);
 }
