@@ -112,6 +112,8 @@ private:
     // Announces the script's end and removes the layer (and `cover`, if any).
     void announceEnd(eng::Node* cover = nullptr);
     void placeWindow();
+    // The window's height on the screen, its scale included.
+    [[nodiscard]] float windowHeight() const;
     void placeWindowTexts();
     // The name plate shows `name`; its picture is only drawn while it holds one.
     void showSpeaker(const std::string& name);

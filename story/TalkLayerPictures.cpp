@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "story/EventFace.h"
 #include "story/PhotoLayer.h"
@@ -19,6 +20,12 @@
 namespace {
 
 constexpr eng::Color3B kDimmed{120, 120, 120};
+// On the short screen a popup the window explains leaves little room above or below
+// it: the popup-style window is drawn smaller there and stands flush with the edge.
+constexpr float kShortPopupScale = 0.7f;
+constexpr float kShortEdgeMargin = 4.f;
+
+bool shortScreen() { return !GameManager::is4inch(); }
 
 bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
 
@@ -32,9 +39,12 @@ void TalkLayer::placeWindow()
         window_->setPosition(visible.width / 2.f, visible.height - 642.f);
     } else {
         window_->setTexture("Images/other/popup_s.png");
-        window_->setPosition(visible.width / 2.f, visible.height / 2.f + window_->getContentSize().height / 2.f);
     }
+    window_->setScale(frame_ == kPopupFrame && shortScreen() ? kShortPopupScale : 1.f);
+    if (frame_ == kPopupFrame) window_->setPosition(visible.width / 2.f, visible.height / 2.f + windowHeight() / 2.f);
 }
+
+float TalkLayer::windowHeight() const { return window_->getContentSize().height * window_->getScaleY(); }
 
 void TalkLayer::placeWindowTexts()
 {
@@ -76,10 +86,11 @@ void TalkLayer::framePosition(int where, float seconds)
 {
     const eng::Size visible = screen::visibleSize();
     float y = 0.f;
+    const bool flush = frame_ == kPopupFrame && shortScreen();
     switch (where) {
-    case 0: y = visible.height / 2.f + window_->getContentSize().height / 2.f; break;
-    case 1: y = visible.height - 16.f; break;
-    case 2: y = visible.height - 642.f + 16.f; break;
+    case 0: y = visible.height / 2.f + windowHeight() / 2.f; break;
+    case 1: y = visible.height - (flush ? kShortEdgeMargin : 16.f); break;
+    case 2: y = flush ? windowHeight() + kShortEdgeMargin : visible.height - 642.f + 16.f; break;
     default: return;
     }
     window_->runAction(eng::MoveTo::create(seconds, eng::Vec2(visible.width / 2.f, y)));
