@@ -75,7 +75,8 @@ public:
     // Switches the window style and rebuilds the next button.
     void frameChange(int frame);
     void makeNextButton();
-    // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom.
+    // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom. At the top it explains
+    // a menu or a popup beneath, which the portraits step aside for.
     // Spelled framePotition before.
     void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
@@ -124,6 +125,7 @@ private:
     void onPageTyped(eng::EventCustom* event);
     void onPageTouch(eng::EventCustom* event);
     void showFace(const EventFace& face);
+    void setFacesAside(bool aside);
 
     std::string script_;
     int frame_ = kStoryFrame;
@@ -142,6 +144,8 @@ private:
     std::vector<std::string> loadedSheets_;
     // What setSceneryAside hid; children of this layer.
     std::vector<eng::Node*> sceneryAside_;
+    bool facesAside_ = false;
+    std::vector<eng::Sprite*> facesHidden_; // the face slots, while aside
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* leftSlot_ = nullptr;
