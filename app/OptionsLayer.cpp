@@ -103,6 +103,9 @@ bool OptionsLayer::init()
     addSwitchRow(
         "広告を表示", "ads", y -= kRowStep, [] { return GameSettings::get().areAdsDrawn(); },
         [&settings](bool on) { settings.setFlag(GameSettings::kAdsShownPreference, on); });
+    addSwitchRow(
+        "おかえりの知らせ", "welcome_back", y -= kRowStep, [] { return GameSettings::isWelcomeBackOn(); },
+        [&settings](bool on) { settings.setFlag(GameSettings::kWelcomeBackKey, on); });
     addSaveButtons(y - kRowStep);
     menu::addLabel(*window_, std::string("バージョン ") + savearchive::gameVersion(), 22.f, menu::kBrown,
                    {size.width / 2.f, 60.f}, menu::Align::CENTER);

@@ -1,8 +1,8 @@
 #pragma once
 // The options screen (設定): the music and effect levels in five steps, heard as they
 // change; the mute; fullscreen where the window can switch; whether the house ads
-// are drawn (their scheduling runs on either way); the time-away summary where the
-// game has one; the version; and the save's export, import and はじめから. Every
+// are drawn (their scheduling runs on either way); the おかえりなさい popup after time
+// away; the version; and the save's export, import and はじめから. Every
 // change is kept at once in the player's settings file, over the shipped settings.
 
 #include "widgets/PopupFrame.h"

@@ -104,9 +104,8 @@ void BattleEndingLayer::startTapping()
 bool BattleEndingLayer::onTouchBegan(eng::Touch* touch)
 {
     if (!tapping_ || !field_) return false;
-    const eng::Vec2 local = field_->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = field_->getContentSize();
-    if (local.x < 0.f || local.y < 0.f || local.x > size.width || local.y > size.height) return false;
+    // The castle above the field takes the blows too.
+    if (!screen::visibleRect().containsPoint(touch->getLocation())) return false;
     tapAction(touch->getLocation());
     return true;
 }

@@ -254,9 +254,9 @@ bool BattleLayer::onTouchBegan(eng::Touch* touch)
     // One finger at a time: a second finger is taken and does nothing.
     if (fingerDown_) return true;
     if (!tapping_ || !overlay_) return false;
-    const eng::Vec2 local = overlay_->convertToNodeSpace(touch->getLocation());
-    const eng::Size size = overlay_->getContentSize();
-    if (local.x < 0.f || local.y < 0.f || local.x > size.width || local.y > size.height) return false;
+    // The darkened field and the fort above it both take the blows: a player who
+    // strikes the fort itself must not spend the peace for nothing.
+    if (!screen::visibleRect().containsPoint(touch->getLocation())) return false;
     fingerDown_ = true;
     fingerId_ = touch->getId();
     tapAction(touch->getLocation());

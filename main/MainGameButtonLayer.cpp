@@ -89,13 +89,13 @@ void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
     attack_->setPosition(visible.width / 2, visible.height - 320 - 100 - 30);
     attack_->setName("attack");
     const eng::Size size = attack_->getContentSize();
-    if (eng::Label* title = hud::makeLabel(ResourcesManager::getInstance()->getTextAttackButton(), 24,
+    if (eng::Label* title = hud::makeLabel(ResourcesManager::getInstance()->getTextAttackButton(), 32,
                                            eng::Color3B::WHITE, eng::TextHAlignment::CENTER)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(size.width / 2, size.height / 2 - 8);
-        // The button spends most of its time at half size: a dark edge keeps the
-        // caption readable there.
-        title->enableOutline(kAttackCaptionEdge, 3);
+        // The button spends most of its time at half size, where the caption reads
+        // at 16 points with a dark edge.
+        title->enableOutline(kAttackCaptionEdge, 4);
         attack_->addChild(title);
     }
     attack_->addClickEventListener([this](eng::Ref*) { onAttackButton(); });

@@ -15,11 +15,17 @@
 #include "widgets/HudParts.h"
 #include "widgets/Listen.h"
 #include "widgets/MainCharaSprite.h"
+#include "widgets/MenuParts.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// The HUD's texts are read at a glance: none is smaller than this.
+constexpr int kHudTextSize = 16;
+// Room for the fort's text beside the house at the gauge's left end.
+constexpr float kFortTextRoom = 244.f;
 
 // Frame and fill of the motivation gauge for its level (one level per 100 points).
 constexpr const char* kMotivationFrames[] = {"gage_E01.png", "gage_D01.png", "gage_C01.png", "gage_B01.png",
@@ -155,7 +161,7 @@ void StatusLayer::buildFortWindow(const eng::Size& visible)
     fortBar_->runAction(eng::FadeIn::create(0.3f));
     addChild(fortBar_);
 
-    fortLabel_ = hud::makeLabel("", 12, eng::Color3B::BLACK, eng::TextHAlignment::RIGHT);
+    fortLabel_ = hud::makeLabel("", kHudTextSize, eng::Color3B::BLACK, eng::TextHAlignment::RIGHT);
     if (!fortLabel_) return;
     fortLabel_->setAnchorPoint({1.f, 0.5f});
     fortLabel_->setPosition(topLeft.x + window->getContentSize().width - 8, topLeft.y - 23);
@@ -281,9 +287,14 @@ void StatusLayer::updatePeaceSec()
 
 void StatusLayer::updateEnemyBar()
 {
-    fortLabel_->setString(format("%s %s/%s", ResourcesManager::getInstance()->getTextEnemyGaugeRest(),
-                                 formatNumber(fortHp_, NumberStyle::Full),
-                                 formatNumber(fortHpMax_, NumberStyle::Full)));
+    const std::string strength =
+        formatNumber(fortHp_, NumberStyle::Full) + "/" + formatNumber(fortHpMax_, NumberStyle::Full);
+    fortLabel_->setString(ResourcesManager::getInstance()->getTextEnemyGaugeRest() + " " + strength);
+    // The late forts' figures fill the gauge: they keep their letter size and the
+    // house beside them names the gauge.
+    if (fortLabel_->getContentSize().width > kFortTextRoom) fortLabel_->setString(strength);
+    fortLabel_->setScale(1.f);
+    menu::fitWidth(fortLabel_, kFortTextRoom);
     const double percent = fortHpMax_ != 0.0 ? 100.0 / fortHpMax_ * fortHp_ : 0.0;
     fortBar_->setPercentage(static_cast<float>(percent));
 }

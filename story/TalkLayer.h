@@ -75,7 +75,8 @@ public:
     // Switches the window style and rebuilds the next button.
     void frameChange(int frame);
     void makeNextButton();
-    // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom.
+    // Moves the window in `seconds`: 0 centre, 1 top, 2 bottom. At the top it explains
+    // a menu or a popup beneath, which the portraits step aside for.
     // Spelled framePotition before.
     void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
@@ -112,6 +113,8 @@ private:
     // Announces the script's end and removes the layer (and `cover`, if any).
     void announceEnd(eng::Node* cover = nullptr);
     void placeWindow();
+    // The window's height on the screen, its scale included.
+    [[nodiscard]] float windowHeight() const;
     void placeWindowTexts();
     // The name plate shows `name`; its picture is only drawn while it holds one.
     void showSpeaker(const std::string& name);
@@ -122,6 +125,7 @@ private:
     void onPageTyped(eng::EventCustom* event);
     void onPageTouch(eng::EventCustom* event);
     void showFace(const EventFace& face);
+    void setFacesAside(bool aside);
 
     std::string script_;
     int frame_ = kStoryFrame;
@@ -140,6 +144,8 @@ private:
     std::vector<std::string> loadedSheets_;
     // What setSceneryAside hid; children of this layer.
     std::vector<eng::Node*> sceneryAside_;
+    bool facesAside_ = false;
+    std::vector<eng::Sprite*> facesHidden_; // the face slots, while aside
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* leftSlot_ = nullptr;

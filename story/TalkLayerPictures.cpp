@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "story/EventFace.h"
 #include "story/PhotoLayer.h"
@@ -19,6 +20,14 @@
 namespace {
 
 constexpr eng::Color3B kDimmed{120, 120, 120};
+// On the short screen a popup the window explains leaves little room above or below
+// it: the popup-style window is drawn smaller there, and so is a story window that a
+// step moves to the top or the bottom; both stand flush with the edge.
+constexpr float kShortPopupScale = 0.7f;
+constexpr float kShortMovedStoryScale = 0.8f;
+constexpr float kShortEdgeMargin = 4.f;
+
+bool shortScreen() { return !GameManager::is4inch(); }
 
 bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
 
@@ -32,9 +41,12 @@ void TalkLayer::placeWindow()
         window_->setPosition(visible.width / 2.f, visible.height - 642.f);
     } else {
         window_->setTexture("Images/other/popup_s.png");
-        window_->setPosition(visible.width / 2.f, visible.height / 2.f + window_->getContentSize().height / 2.f);
     }
+    window_->setScale(frame_ == kPopupFrame && shortScreen() ? kShortPopupScale : 1.f);
+    if (frame_ == kPopupFrame) window_->setPosition(visible.width / 2.f, visible.height / 2.f + windowHeight() / 2.f);
 }
+
+float TalkLayer::windowHeight() const { return window_->getContentSize().height * window_->getScaleY(); }
 
 void TalkLayer::placeWindowTexts()
 {
@@ -66,6 +78,7 @@ void TalkLayer::showSpeaker(const std::string& name)
 void TalkLayer::frameChange(int frame)
 {
     frame_ = frame;
+    setFacesAside(false);
     placeWindow();
     placeWindowTexts();
     showSpeaker(frame_ == kStoryFrame ? ResourcesManager::getInstance()->getTextNarration() : "");
@@ -76,12 +89,15 @@ void TalkLayer::framePosition(int where, float seconds)
 {
     const eng::Size visible = screen::visibleSize();
     float y = 0.f;
+    const bool flush = shortScreen() && (frame_ == kPopupFrame || where != 0);
+    if (shortScreen() && frame_ == kStoryFrame) window_->setScale(where != 0 ? kShortMovedStoryScale : 1.f);
     switch (where) {
-    case 0: y = visible.height / 2.f + window_->getContentSize().height / 2.f; break;
-    case 1: y = visible.height - 16.f; break;
-    case 2: y = visible.height - 642.f + 16.f; break;
+    case 0: y = visible.height / 2.f + windowHeight() / 2.f; break;
+    case 1: y = visible.height - (flush ? kShortEdgeMargin : 16.f); break;
+    case 2: y = flush ? windowHeight() + kShortEdgeMargin : visible.height - 642.f + 16.f; break;
     default: return;
     }
+    setFacesAside(where == 1);
     window_->runAction(eng::MoveTo::create(seconds, eng::Vec2(visible.width / 2.f, y)));
 }
 
@@ -116,6 +132,7 @@ void TalkLayer::showFace(const EventFace& face)
     eng::Sprite* partner = slot == leftSlot_ ? rightSlot_ : leftSlot_;
     if (face.getFace() == 0) {
         slot->setVisible(false);
+        std::erase(facesHidden_, slot);
         showSpeaker(frame_ == kStoryFrame ? rm->getTextNarration() : "");
         return;
     }
@@ -130,7 +147,8 @@ void TalkLayer::showFace(const EventFace& face)
 
     slot->setSpriteFrame(anime);
     slot->setScale(scale * face.getHorizontalScale(), scale);
-    slot->setVisible(true);
+    slot->setVisible(!facesAside_);
+    if (facesAside_) facesHidden_.push_back(slot);
     const double lift = 0.2 * static_cast<double>(slot->getContentSize().height);
     slot->setPositionY(static_cast<float>(static_cast<double>(screen::visibleSize().height - 642.f) + lift));
     slot->setColor(eng::Color3B::WHITE);
@@ -151,5 +169,22 @@ void TalkLayer::setSceneryAside(bool aside)
         if (!scenery || !child->isVisible()) continue;
         child->setVisible(false);
         sceneryAside_.push_back(child);
+    }
+}
+
+void TalkLayer::setFacesAside(bool aside)
+{
+    if (aside == facesAside_) return;
+    facesAside_ = aside;
+    if (!aside) {
+        for (eng::Sprite* slot : facesHidden_)
+            slot->setVisible(true);
+        facesHidden_.clear();
+        return;
+    }
+    for (eng::Sprite* slot : {leftSlot_, rightSlot_}) {
+        if (!slot->isVisible()) continue;
+        slot->setVisible(false);
+        facesHidden_.push_back(slot);
     }
 }

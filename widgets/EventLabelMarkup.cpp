@@ -3,6 +3,7 @@
 
 #include "engine/base/CreateFunc.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/ResourcesManager.h"
 #include "widgets/EventLabel.h"
 #include "widgets/LabelEvents.h"
@@ -51,13 +52,6 @@ std::string itemParameterText(const std::string& tag)
     return {};
 }
 
-// How long a post's bonus lasts, in the unit a player reads it in: "10分", "45秒".
-std::string postingBonusDuration(int seconds)
-{
-    if (seconds >= 60 && seconds % 60 == 0) return std::to_string(seconds / 60) + "分";
-    return std::to_string(seconds) + "秒";
-}
-
 bool isItemParameterTag(const std::string& tag)
 {
     for (const char* known :
@@ -80,7 +74,7 @@ bool substitution(const std::string& tag, std::string& text)
         if (tag != "[ITEM1]" && tag != "[ITEM2]" && tag != "[ITEM3]") return false;
         text = rm->getItemName(itemKindFromNumber(tag[5] - '0'));
     } else if (startsWith(tag, "[TWT")) {
-        text = postingBonusDuration(rm->getTimeTwAmp());
+        text = formatDuration(rm->getTimeTwAmp());
     } else if (startsWith(tag, "[TWA")) {
         text = std::to_string(rm->getTwAmp());
     } else if (startsWith(tag, "[RAREAR")) {

@@ -7,5 +7,7 @@
 namespace screen {
 
 [[nodiscard]] eng::Size visibleSize();
+// The shown part as a rectangle from the origin.
+[[nodiscard]] eng::Rect visibleRect();
 
 } // namespace screen

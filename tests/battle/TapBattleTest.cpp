@@ -128,7 +128,7 @@ TEST_F(TapBattleTest, ABattleWithoutTapsStillSpendsThePeaceExceptInAReplay)
     }
 }
 
-TEST_F(TapBattleTest, ASecondFingerCountsForNothingWhileTheFirstIsDown)
+TEST_F(TapBattleTest, ASecondFingerCountsForNothingWhileTheFirstIsDownAndTheFortCounts)
 {
     start();
     BattleLayer* battle = openCountdown(100.0);
@@ -142,9 +142,9 @@ TEST_F(TapBattleTest, ASecondFingerCountsForNothingWhileTheFirstIsDown)
     touch(eng::TouchPhase::Ended, 0, kOnTheField);
     tap(kOnTheField, 3);
     EXPECT_EQ(battle->getTaps(), 2);
-    // A tap above the dark field is not the battle's.
+    // A tap on the fort above the dark field strikes it too.
     tap({320.f, 900.f}, 4);
-    EXPECT_EQ(battle->getTaps(), 2);
+    EXPECT_EQ(battle->getTaps(), 3);
 }
 
 TEST_F(TapBattleTest, WithNoPeaceATapShowsItsZeroDamageWithDecimals)

@@ -6,6 +6,7 @@
 #include "InteractiveRun.h"
 #include "Json.h"
 #include "SaveFolderRun.h"
+#include "engine/platform/PlayerSettings.h"
 #include "state/ResourcesManager.h"
 #include "state/SaveArchive.h"
 #include "state/SaveKeys.h"
@@ -110,6 +111,19 @@ protected:
         const std::string path = (saveDir / (name + ".json")).string();
         EXPECT_EQ(run.send("dump " + path).rfind("ok", 0), 0u);
         return readJsonFile(path).value_or(Json{});
+    }
+
+    // Taps the middle of the node named `name` in a fresh dump, then lets a second pass.
+    void tapNamed(InteractiveRun& game, const std::string& name)
+    {
+        const Json dump = dumpOf(game, name);
+        const Json* node = findNodeByName(dump["scene"], name);
+        ASSERT_NE(node, nullptr) << name;
+        const Json& rect = (*node)["rect"];
+        const double x = rect[0].number + rect[2].number / 2;
+        const double y = rect[1].number + rect[3].number / 2;
+        game.send("tap " + std::to_string(x) + " " + std::to_string(y));
+        game.send("wait 1");
     }
 
     std::filesystem::path otherDir;
@@ -232,6 +246,13 @@ TEST_F(OptionsRun, KeysPressTheButtonBarAndOOpensTheOptionsInFreePlay)
     const Json* level = findNodeByName(dump["scene"], "options_music_level");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ((*level)["text"].text, "■■■■■");
+    tapNamed(game, "options_ads");
+    tapNamed(game, "options_welcome_back");
+    const eng::platform::PlayerSettings kept = eng::platform::PlayerSettings::load(saveDir.string() + "/");
+    EXPECT_FALSE(kept.getFlag("ads_shown", true)) << "kept over the shipped ads_drawn";
+    EXPECT_FALSE(kept.getFlag("welcome_back", true));
+    EXPECT_FALSE((*findNodeByName(dumpOf(game, "no-ads")["overlay"], "house_ads"))["visible"].boolean)
+        << "the house ads are no longer drawn";
 }
 
 TEST_F(OptionsRun, StartingOverAsksTwiceKeepsTheGameAndPlaysTheOpening)
@@ -240,21 +261,11 @@ TEST_F(OptionsRun, StartingOverAsksTwiceKeepsTheGameAndPlaysTheOpening)
     InteractiveRun game(GAME, saveDir);
     game.send(kTapSplash);
     game.send("wait 2");
-    const auto tapNamed = [&](const std::string& name) {
-        const Json dump = dumpOf(game, name);
-        const Json* node = findNodeByName(dump["scene"], name);
-        ASSERT_NE(node, nullptr) << name;
-        const Json& rect = (*node)["rect"];
-        const double x = rect[0].number + rect[2].number / 2;
-        const double y = rect[1].number + rect[3].number / 2;
-        game.send("tap " + std::to_string(x) + " " + std::to_string(y));
-        game.send("wait 1");
-    };
-    tapNamed("options_button");
-    tapNamed("options_new_game");
-    tapNamed("confirm_yes");
+    tapNamed(game, "options_button");
+    tapNamed(game, "options_new_game");
+    tapNamed(game, "confirm_yes");
     EXPECT_EQ(dumpOf(game, "second")["store"]["int"][savekeys::kNowAreaNumber].number, 9) << "asked once more";
-    tapNamed("confirm_yes");
+    tapNamed(game, "confirm_yes");
     game.send("wait 2");
     const Json opening = dumpOf(game, "opening");
     EXPECT_EQ(opening["store"]["int"][savekeys::kNowAreaNumber].number, 0);

@@ -1,16 +1,7 @@
 #include "FreshEngine.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/Random.h"
-#include "engine/platform/SocialPostAnswers.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/UrlLauncher.h"
+#include "engine/platform/EngineReset.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +9,8 @@ namespace engine_testing {
 
 void resetEngine()
 {
-    eng::Director* director = eng::Director::getInstance();
-    director->reset();
-    director->setRenderContext(nullptr);
-    director->setFrameSize(640.f, 1136.f);
-    director->setDesignResolutionSize(640.f, 1136.f);
-    eng::AutoreleasePool::current().drain();
-
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-    eng::TextureCache::getInstance().removeAllTextures();
+    eng::platform::resetEngine();
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
-    eng::Clock::install(nullptr);
-    eng::Random::getInstance().useSystemSource();
-    eng::AudioEngine::install(nullptr);
-    eng::ui::TextInput::install(nullptr);
-    eng::ui::UrlLauncher::install(nullptr);
-    eng::platform::SocialPostAnswers::getInstance().clear();
 }
 
 namespace {

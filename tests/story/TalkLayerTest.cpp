@@ -206,6 +206,38 @@ TEST_F(TalkLayerTest, FacesSpeakDimTheirPartnerAndSilhouettesStayBlack)
     EXPECT_EQ(plate->getString(), "");
 }
 
+TEST_F(TalkLayerTest, AWindowAtTheTopLeavesTheScreenBeneathToTheEye)
+{
+    auto* talk = create_func<TalkLayer>::create(std::string("talk_one"));
+    scene->addChild(talk);
+    EventLabel* label = talk->getMessageLabel();
+    auto* left = talk->getChildByTag<eng::Sprite*>(TalkLayer::kLeftSlot);
+    auto* right = talk->getChildByTag<eng::Sprite*>(TalkLayer::kRightSlot);
+    label->runEventText("[FL=snow,1]", -1.f, true);
+    talk->framePosition(1, 0.f);
+    seconds(0.05);
+    EXPECT_FALSE(left->isVisible()) << "the portraits step aside for the menu the window explains";
+    label->runEventText("[FR=mirror,1]", -1.f, true);
+    EXPECT_FALSE(right->isVisible()) << "also one that speaks up there";
+    talk->framePosition(2, 0.f);
+    seconds(0.05);
+    EXPECT_TRUE(left->isVisible() && right->isVisible());
+
+    // The short screen: a window moved to an edge is drawn smaller and fits whole.
+    eng::Director::getInstance()->setDesignResolutionSize(640, 960);
+    for (int frame : {TalkLayer::kStoryFrame, TalkLayer::kPopupFrame}) {
+        talk->frameChange(frame);
+        for (int where : {1, 2}) {
+            talk->framePosition(where, 0.f);
+            seconds(0.05);
+            const eng::Rect box = talk->getWindow()->getBoundingBox();
+            EXPECT_GE(box.getMinY(), 0.f) << frame << " at " << where;
+            EXPECT_LE(box.getMaxY(), 960.f) << frame << " at " << where;
+            EXPECT_LE(box.size.height, 300.f) << frame << " at " << where;
+        }
+    }
+}
+
 TEST_F(TalkLayerTest, ABackgroundComesBackWithAFadeAfterOff)
 {
     auto* talk = start("talk_one");
