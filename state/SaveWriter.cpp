@@ -113,9 +113,10 @@ std::optional<eng::posix_file::FileIdentity> SaveWriter::writtenIdentity(const s
 void SaveWriter::record(const std::string& path, std::string failure)
 {
     // A newer text for the path already waits: the file written now is not its last.
-    if (failure.empty() && !pending_.count(path)) {
-        if (const auto identity = eng::posix_file::identityOf(path)) written_[path] = *identity;
-    }
+    // A file gone again at once (its folder moved away) is noted as no file at all, so
+    // the next save sees that it is not there.
+    if (failure.empty() && !pending_.count(path))
+        written_[path] = eng::posix_file::identityOf(path).value_or(eng::posix_file::FileIdentity{});
     if (failure.empty()) {
         failed_.erase(path);
     } else {

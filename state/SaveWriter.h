@@ -42,8 +42,9 @@ public:
     // Why the latest write of `path` failed ("step: reason"); empty when it reached
     // the disk. A failure stays until a later write of that path succeeds.
     [[nodiscard]] std::string failureOf(const std::string& path);
-    // The file the latest write of `path` left there; nothing while a text for it
-    // waits or is being written, or when its write failed.
+    // The file the latest write of `path` left there (all zero when it was gone at
+    // once); nothing while a text for it waits or is being written, or when its
+    // write failed.
     [[nodiscard]] std::optional<eng::posix_file::FileIdentity> writtenIdentity(const std::string& path);
     // Writes what is pending and stops the thread; from then on `write` writes at
     // once on the caller's thread.

@@ -34,6 +34,11 @@ int lockWithoutWaiting(int fd)
 
 FolderLock::FolderLock(const std::string& folder) : path_(folder)
 {
+#ifdef __EMSCRIPTEN__
+    // A browser tab's storage is its own: there is no other copy to keep out.
+    state_ = State::Held;
+    return;
+#endif
     if (!path_.empty() && path_.back() != '/') path_ += '/';
     path_ += kFileName;
     for (int attempt = 0; attempt < 8; ++attempt) {

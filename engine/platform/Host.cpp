@@ -63,10 +63,6 @@ constexpr int kFolderInUseStatus = 2;
 // storage of its own). Null when another copy holds it: that has been said.
 std::unique_ptr<FolderLock> holdWritableFolder(const RunOptions& options)
 {
-#ifdef __EMSCRIPTEN__
-    (void)options;
-    return std::make_unique<FolderLock>(FileUtils::getInstance().getWritablePath());
-#else
     const std::string folder = FileUtils::getInstance().getWritablePath();
     auto lock = std::make_unique<FolderLock>(folder);
     if (lock->state() == FolderLock::State::Unavailable) log("cannot lock " + folder + " (" + lock->failure() + ")");
@@ -75,7 +71,6 @@ std::unique_ptr<FolderLock> holdWritableFolder(const RunOptions& options)
     if (!options.headless)
         tellProblem(programName(), programName() + " はすでにこのフォルダで動いています。\n" + folder);
     return nullptr;
-#endif
 }
 
 // The window on the desktop, the page in a browser.

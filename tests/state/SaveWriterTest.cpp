@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,9 +144,20 @@ int killRounds()
     return rounds ? std::max(1, std::atoi(rounds)) : 8;
 }
 
-TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
+// Whether a kill cut a four-file save off: what it wrote ahead, or its journal, is there.
+bool cutASaveOff(const std::string& dir)
+{
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "save.journal" || name.find(".next") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(KilledWhileSaving, LeavesOnlyWholeFilesOfOneSave)
 {
     const int rounds = killRounds();
+    int insideASave = 0, countBefore = 0, keptOld = 0, tookNew = 0;
     for (int round = 0; round < rounds; ++round) {
         const pid_t child = startChild(dir);
         ASSERT_GT(child, 0);
@@ -157,6 +169,14 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
         fs::remove(dir + kReadyFile);
+        const bool cut = cutASaveOff(dir);
+        insideASave += cut;
+        // The count of the last save that finished before the kill: the integer file
+        // takes its place last of the four.
+        if (cut) {
+            const auto ints = eng::plist::readFile(dir + StorageManager::kIntFile);
+            countBefore = ints.count("COUNT") ? ints.at("COUNT").asInt() : 0;
+        }
 
         for (const char* file : {StorageManager::kIntFile, StorageManager::kDoubleFile, StorageManager::kBoolFile,
                                  StorageManager::kStringFile}) {
@@ -176,7 +196,16 @@ TEST_F(KilledWhileSaving, LeavesOnlyWholeFiles)
         EXPECT_EQ(store.loadInt("K_" + std::to_string(count)), count);
         const long long timeCount = store.loadLongLong("COUNT");
         EXPECT_EQ(store.loadLongLong("K_" + std::to_string(timeCount)), timeCount);
+        // The four files are of one save: never some old and some new.
+        EXPECT_EQ(timeCount, count) << "round " << round;
+        EXPECT_EQ(store.loadDouble("COUNT"), count) << "round " << round;
+        EXPECT_TRUE(store.loadBool("K_" + std::to_string(count)) || count == 0) << "round " << round;
+        if (cut) (count == countBefore ? keptOld : tookNew) += 1;
     }
+    // For long runs by hand (PEACE_SAVE_KILLS): how the kills fell.
+    if (std::getenv("PEACE_SAVE_KILLS"))
+        std::printf("kills: %d, inside a four-file save: %d (all old: %d, all new: %d)\n", rounds, insideASave, keptOld,
+                    tookNew);
 
     // One file damaged between two starts comes back from its previous generation,
     // whole, and the other files stay as they were.

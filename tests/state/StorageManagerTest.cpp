@@ -89,6 +89,22 @@ TEST_F(StorageTest, AFileGoneOrReplacedUnderTheRunningGameIsWrittenAgain)
     EXPECT_TRUE(eng::plist::readFile(dir + StorageManager::kBoolFile).at("PAI48R6S_1").asBool());
     EXPECT_FALSE(exists(StorageManager::kDoubleFile)) << "a map never saved stays unwritten";
 
+    // Emptied while a save is on its way to the disk, at every moment of it.
+    for (int round = 0; round < 30; ++round) {
+        store->saveInt("S6ASER6S_3", round);
+        store->save();
+        const std::string away = dir.substr(0, dir.size() - 1) + "-away/";
+        fs::rename(dir, away);
+        fs::create_directories(dir);
+        saveNow(*store);
+        fs::remove_all(away);
+        saveNow(*store);
+        ASSERT_TRUE(exists(StorageManager::kBoolFile)) << "round " << round;
+        ASSERT_EQ(reopen()->loadInt("S6ASER6S_3"), round) << "round " << round;
+    }
+    store->saveInt("S6ASER6S_3", 3);
+    saveNow(*store);
+
     // Another file put in its place (an old copy put back by hand).
     writeText(dir + "other", eng::plist::serialize(eng::ValueMap{{"S6ASER6S_3", eng::Value(1)}}));
     fs::rename(dir + "other", dir + StorageManager::kIntFile);
