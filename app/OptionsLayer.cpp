@@ -166,8 +166,7 @@ void OptionsLayer::addSaveButtons(float y)
         void (*act)();
     } actions[] = {
         {"書き出す", "options_export", saveactions::exportToUserFolder},
-        {"読みこむ", "options_import",
-         [] { SaveNoticeLayer::tell("セーブデータのファイルを、このウィンドウにドロップしてください。"); }},
+        {"読みこむ", "options_import", saveactions::chooseFileToImport},
         {"はじめから", "options_new_game", saveactions::askNewGame},
     };
     float x = size.width / 2.f - kSaveButtonStep;

@@ -4,8 +4,10 @@
 #include "app/GameRestart.h"
 #include "app/SaveNoticeLayer.h"
 #include "app/SaveTransfer.h"
+#include "engine/platform/BrowserFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 
 namespace saveactions {
@@ -53,6 +55,18 @@ void startOverNow()
 
 void exportToUserFolder()
 {
+    if (eng::platform::browser_files::available()) {
+        // The page has no folder to show: the file goes out as a download.
+        const std::string name = savearchive::exportFileName(GameManager::getTime());
+        const savetransfer::Outcome outcome = savetransfer::exportTo("/tmp/" + name);
+        if (!outcome.failure.empty()) {
+            tellFailure("書き出せませんでした。", outcome);
+            return;
+        }
+        eng::platform::browser_files::offerDownload(outcome.path, name);
+        SaveNoticeLayer::tell("セーブデータをダウンロードします。\n" + name);
+        return;
+    }
     const savetransfer::Outcome outcome = savetransfer::exportToUserFolder();
     if (!outcome.failure.empty()) {
         tellFailure("書き出せませんでした。", outcome);
@@ -81,6 +95,15 @@ void offerImport(const std::string& path)
     }
     ask("このセーブデータを読みこみますか？\n今のゲームは控えとして残ります。", "読みこむ",
         [game = *read.game] { importNow(game); });
+}
+
+void chooseFileToImport()
+{
+    if (eng::platform::browser_files::available()) {
+        eng::platform::browser_files::chooseFile();
+        return;
+    }
+    SaveNoticeLayer::tell("セーブデータのファイルを、このウィンドウにドロップしてください。");
 }
 
 void askNewGame()
