@@ -55,7 +55,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void peace_file_chosen()
 namespace eng::platform::browser_files {
 
 bool available() { return true; }
-void offerDownload(const std::string& path, const std::string& name) { offerFileAsDownload(path.c_str(), name.c_str()); }
+void offerDownload(const std::string& path, const std::string& name)
+{
+    offerFileAsDownload(path.c_str(), name.c_str());
+}
 void chooseFile() { openFileChooser(kChosenPath); }
 
 } // namespace eng::platform::browser_files
