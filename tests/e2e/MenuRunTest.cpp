@@ -99,19 +99,6 @@ std::vector<double> pricesOfArea1(const std::filesystem::path& scratch, int leve
     return prices;
 }
 
-// A game arriving in area 2 whose story has not been seen yet.
-void writeSaveBeforeStage2(const std::filesystem::path& folder)
-{
-    auto& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 2, kStartMs);
-    rm.setAreaClearFlag(0, true);
-    rm.setAreaClearFlag(1, true);
-    rm.setAreaEventFlag(2, false);
-    StorageManager::getInstance()->save();
-    StorageManager::getInstance()->flush();
-    eng::Clock::install(nullptr);
-}
-
 class MenuRun : public SaveFolderRun {
 protected:
     // Sends `command` and expects it carried out.
@@ -316,7 +303,7 @@ TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
 
 TEST_F(MenuRun, AStageStoryEndsWithItsClearPopupWhoseCloseButtonLeadsBackToPlay)
 {
-    writeSaveBeforeStage2(saveDir);
+    writeSaveBeforeStage2(saveDir, kStartMs);
     startGame();
     send("wait 1");
     ASSERT_NE(findClass(dump("story")["scene"], "TalkLayer"), nullptr) << "area 2's story starts";

@@ -279,15 +279,7 @@ TEST_F(OptionsRun, StartingOverAsksTwiceKeepsTheGameAndPlaysTheOpening)
 
 TEST_F(OptionsRun, SpaceTurnsATalksPage)
 {
-    auto& rm = openLaterStartSave(saveDir, kStartMs);
-    fixture::writeStartedGame(rm, 2, kStartMs);
-    rm.setAreaClearFlag(0, true);
-    rm.setAreaClearFlag(1, true);
-    rm.setAreaEventFlag(2, false);
-    StorageManager::getInstance()->save();
-    StorageManager::getInstance()->flush();
-    eng::Clock::install(nullptr);
-
+    writeSaveBeforeStage2(saveDir, kStartMs);
     InteractiveRun game(GAME, saveDir);
     game.send(kTapSplash);
     game.send("wait 3");

@@ -8,6 +8,7 @@
 #include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
+#include "support/StartedGameSave.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,6 +35,20 @@ inline ResourcesManager& openLaterStartSave(const std::filesystem::path& folder,
     store->saveBool(savekeys::kSaveInitialised, true);
     store->saveInt(savekeys::kNextScene, 1);
     return *rm;
+}
+
+// A game past its tutorials arriving in area 2, whose story has not been seen yet:
+// the splash leads into the stage story's talk.
+inline void writeSaveBeforeStage2(const std::filesystem::path& folder, int64_t startMs)
+{
+    auto& rm = openLaterStartSave(folder, startMs);
+    fixture::writeStartedGame(rm, 2, startMs);
+    rm.setAreaClearFlag(0, true);
+    rm.setAreaClearFlag(1, true);
+    rm.setAreaEventFlag(2, false);
+    StorageManager::getInstance()->save();
+    StorageManager::getInstance()->flush();
+    eng::Clock::install(nullptr);
 }
 
 class SaveFolderRun : public ::testing::Test {
