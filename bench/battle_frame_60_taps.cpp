@@ -162,7 +162,7 @@ int main()
         game.frames(60 * 2);
         if (ResultLayer* result = game.find<ResultLayer>()) result->removeFromParent();
     }
-    bench::report("battle_frame_60_taps", median(times), "ms", "<=", 1.0);
+    bench::report("battle_frame_60_taps", median(times), "ms", "<=", 0.40);
     std::printf("  (%d people on 12 fields; %zu frames measured; busiest frame %zu quads, %zu effects alive)\n", people,
                 times.size(), busiestQuads, effectsAlive);
 

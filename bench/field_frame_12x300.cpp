@@ -32,7 +32,7 @@ int main()
     for (int i = 0; i < 300; ++i)
         frame(); // people start wandering, the scene's fade ends
     const double ms = bench::medianMs(frame, 1200, 60);
-    bench::report("field_frame_12x300", ms, "ms", "<=", 1.0);
+    bench::report("field_frame_12x300", ms, "ms", "<=", 0.30);
     std::printf("  (%d people on 12 fields; %zu quads in %zu batches a frame)\n", people, list.quadCount(),
                 list.batchCount());
 

@@ -43,7 +43,7 @@ int main()
     }
 
     const double ms = bench::medianMs(frame, 1200, 60);
-    bench::report("menu_area_frame", ms, "ms", "<=", 1.0);
+    bench::report("menu_area_frame", ms, "ms", "<=", 0.35);
     std::printf("  (%d people on 12 fields behind the menu; %zu quads in %zu batches a frame)\n", people,
                 list.quadCount(), list.batchCount());
 

@@ -46,7 +46,7 @@ int main()
         frame(); // the panel slides up and the dim fades in
 
     const double ms = bench::medianMs(frame, 1200, 60);
-    bench::report("menu_status_frame", ms, "ms", "<=", 1.0);
+    bench::report("menu_status_frame", ms, "ms", "<=", 0.35);
     std::printf("  (%d people on 12 fields under the menu; %zu quads in %zu batches a frame)\n", people,
                 list.quadCount(), list.batchCount());
 

@@ -66,7 +66,7 @@ int main()
     step("every picture decoded and uploaded, a frame drawn");
     std::printf("  (%d pictures and sheets, %d people)\n", sheets, field.people());
 
-    bench::report("peak_memory_main_screen", peakMb(), "MB", "<=", 150);
+    bench::report("peak_memory_main_screen", peakMb(), "MB", "<=", 100);
     field.finish();
     game.cleanUp();
     return 0;

@@ -58,7 +58,7 @@ int main()
     }
 
     const double ms = bench::medianMs(frame, 1200, 60);
-    bench::report("tutorial_step_frame", ms, "ms", "<=", 1.0);
+    bench::report("tutorial_step_frame", ms, "ms", "<=", 0.35);
     std::printf("  (%s waits with its finger; %d people on 12 fields; %zu quads in %zu batches a frame)\n",
                 step->getParameter().c_str(), people, list.quadCount(), list.batchCount());
 

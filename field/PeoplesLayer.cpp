@@ -199,15 +199,17 @@ void PeoplesLayer::update(float /*dt*/)
 void PeoplesLayer::walkPeople()
 {
     const float visibleHeight = eng::Director::getInstance()->getVisibleSize().height;
-    // Reordering moves children within the container, so walk the order as it was.
+    // Depths change for many people each frame: they are gathered and the
+    // container is sorted once at the end, not once per person.
     const std::vector<eng::Node*> children = container_->getChildren();
+    depthChanges_.clear();
     PeopleSprite* leaver = nullptr;
     int longestStanding = 0;
     for (eng::Node* child : children) {
         const std::string& name = child->getName();
         if (!drawsInDepthOrder(name)) continue;
         const int depthOrder = static_cast<int>(visibleHeight - child->getPositionY());
-        if (depthOrder != child->getLocalZOrder()) child->setLocalZOrder(depthOrder);
+        if (depthOrder != child->getLocalZOrder()) depthChanges_.emplace_back(child, depthOrder);
         if (name != PeopleSprite::kName) continue;
 
         auto* person = static_cast<PeopleSprite*>(child);
@@ -220,6 +222,7 @@ void PeoplesLayer::walkPeople()
             longestStanding = person->getStandingFrames();
         }
     }
+    container_->reorderChildren(depthChanges_);
     if (leaver && ResourcesManager::getInstance()->getAreaActivePeaceMax(area_) < peopleCount_) {
         leaver->frameOut();
         decPeopleCount();

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 class Sprite;
@@ -97,4 +99,6 @@ private:
     std::array<int, 2> rareSlots_{};
     std::array<bool, 2> rareShown_{};
     bool entryRequest_ = false;
+    // Reused each frame by walkPeople, so the walk allocates nothing.
+    std::vector<std::pair<eng::Node*, int>> depthChanges_;
 };

@@ -287,6 +287,9 @@ void StatusLayer::updatePeaceSec()
 
 void StatusLayer::updateEnemyBar()
 {
+    if (fortHp_ == drawnFortHp_ && fortHpMax_ == drawnFortHpMax_) return;
+    drawnFortHp_ = fortHp_;
+    drawnFortHpMax_ = fortHpMax_;
     const std::string strength =
         formatNumber(fortHp_, NumberStyle::Full) + "/" + formatNumber(fortHpMax_, NumberStyle::Full);
     fortLabel_->setString(ResourcesManager::getInstance()->getTextEnemyGaugeRest() + " " + strength);

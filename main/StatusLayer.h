@@ -102,6 +102,10 @@ private:
     double drawnBonus_ = -1.0;
     double fortHp_ = 0.0;
     double fortHpMax_ = 0.0;
+    // What the fort's bar shows, so that the fort's gauge event of every battle
+    // frame redraws it only when the strength changed.
+    double drawnFortHp_ = -1.0;
+    double drawnFortHpMax_ = -1.0;
 
     bool guardShown_ = false;
     int guardPattern_ = 0;

@@ -30,10 +30,7 @@ int band(const std::vector<int>& perBand, int motivation)
     return perBand[static_cast<size_t>(index)];
 }
 
-struct Bounds {
-    int min = 0;
-    int max = 0;
-};
+using Bounds = GameData::Bounds;
 
 // "min-max" of a raid-timing parameter.
 Bounds bounds(const std::string& text)
@@ -71,7 +68,12 @@ const eng::Value* numbered(const eng::ValueMap& gat, const char* list, int numbe
 const GameData& gameData() { return GameModel::instance().data(); }
 const GameTexts& gameTexts() { return GameModel::instance().data().texts(); }
 
-void GameData::load() { tables_.load(); }
+void GameData::load()
+{
+    tables_.load();
+    raidTimings_ = {bounds(texts_.parameter("time_enemy_app")), bounds(texts_.parameter("time_enemy_dis")),
+                    bounds(texts_.parameter("time_enemy_attack")), bounds(texts_.parameter("time_enemy_back_attack"))};
+}
 
 // ---- Opening and talk scripts ----
 
@@ -249,22 +251,22 @@ int GameData::motivationDownHundredths(int motivation) const { return band(table
 
 long long GameData::getEnemyUpperTime(int mode) const
 {
-    return pick(bounds(texts_.parameter("time_enemy_app")), mode) * 1000LL;
+    return pick(raidTimings_.appear, mode) * 1000LL;
 }
 
 long long GameData::getEnemyDisappearTime(int mode) const
 {
-    return pick(bounds(texts_.parameter("time_enemy_dis")), mode) * 1000LL;
+    return pick(raidTimings_.disappear, mode) * 1000LL;
 }
 
 long long GameData::getEnemyAttackTime(int mode) const
 {
-    return pick(bounds(texts_.parameter("time_enemy_attack")), mode) * 1000LL;
+    return pick(raidTimings_.attack, mode) * 1000LL;
 }
 
 int GameData::getEnemyBackGroundTime(int mode) const
 {
-    const Bounds b = bounds(texts_.parameter("time_enemy_back_attack"));
+    const Bounds& b = raidTimings_.awayInterval;
     return mode == 2 ? b.min : pick(b, mode);
 }
 

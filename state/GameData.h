@@ -108,11 +108,27 @@ public:
     void sendGatScnen(int screen) const;
     void sendGatEvent(int event) const;
 
+    // "min-max" of a raid-timing parameter, in seconds (minutes for the away raids).
+    struct Bounds {
+        int min = 0;
+        int max = 0;
+    };
+
 private:
     [[nodiscard]] std::string itemText(ItemKind item, const char* key) const;
 
+    // The raid timings are read on every raid of a settlement, so they are parsed
+    // once when the tables load.
+    struct RaidTimings {
+        Bounds appear;
+        Bounds disappear;
+        Bounds attack;
+        Bounds awayInterval;
+    };
+
     GameDataTables tables_;
     GameTexts texts_{tables_};
+    RaidTimings raidTimings_;
 };
 
 // The game data of this run, loaded on first use.

@@ -70,7 +70,7 @@ void EventLabel::runEventText(const std::string& text, float interval, bool quie
         skip_ = true;
     }
 
-    setString(makeAttr(text));
+    setStringAfresh(makeAttr(text));
     setTextColor({255, 255, 255, 255});
     for (int i = 0; i < getStringLength(); ++i) {
         if (eng::Sprite* letter = getLetter(i)) letter->setVisible(false);

@@ -68,6 +68,12 @@ bool Label::setTTFConfig(const TTFConfig& config)
 
 void Label::setString(const std::string& text)
 {
+    if (text == text_) return;
+    setStringAfresh(text);
+}
+
+void Label::setStringAfresh(const std::string& text)
+{
     text_ = text;
     characters_ = decodeUtf8(text);
     relayout();

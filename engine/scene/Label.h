@@ -53,6 +53,8 @@ public:
     virtual bool setTTFConfig(const TTFConfig& config);
     [[nodiscard]] const TTFConfig& getTTFConfig() const { return config_; }
 
+    // The same text again leaves the letters as they are (labels set every frame
+    // cost nothing until their text changes).
     virtual void setString(const std::string& text);
     [[nodiscard]] const std::string& getString() const { return text_; }
     // Characters of the string, line breaks included.
@@ -95,6 +97,9 @@ public:
 
 protected:
     [[nodiscard]] GlyphAtlas* getAtlas() const { return atlas_; }
+    // Lays the text out afresh even when it is unchanged, for labels that restyle
+    // their letters one by one and start each text from plain letters.
+    void setStringAfresh(const std::string& text);
 
 private:
     void relayout();

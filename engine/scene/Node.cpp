@@ -163,6 +163,21 @@ void Node::reorderChild(Node* child, int localZOrder)
     insertChild(child, localZOrder);
 }
 
+void Node::reorderChildren(const std::vector<std::pair<Node*, int>>& newOrders)
+{
+    if (newOrders.empty()) return;
+    for (const auto& [child, z] : newOrders) {
+        assert(child && child->parent_ == this && "reorderChildren of a node that is not a child");
+        child->localZOrder_ = z;
+        child->orderOfArrival_ = nextOrderOfArrival();
+    }
+    // Children are always sorted by z, then by arrival (see insertChild).
+    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                                  : a->orderOfArrival_ < b->orderOfArrival_;
+    });
+}
+
 void Node::insertChild(Node* child, int localZOrder)
 {
     child->localZOrder_ = localZOrder;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -137,6 +138,9 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     void reorderChild(Node* child, int localZOrder);
+    // New z-orders for several children, in the order given: the same result as
+    // reorderChild for each in turn, with one sort instead of a move per child.
+    void reorderChildren(const std::vector<std::pair<Node*, int>>& newOrders);
 
     // --- Running state ---------------------------------------------------------
     // A node runs while it is in the running scene: its timers and actions tick and

@@ -40,6 +40,19 @@ TEST_F(LabelTest, EveryCharacterButALineBreakHasALetter)
     EXPECT_LT(label->getLetter(5)->getPositionY(), label->getLetter(0)->getPositionY());
 }
 
+TEST_F(LabelTest, TheSameTextAgainKeepsItsLettersAndANewTextReplacesThem)
+{
+    Label* label = Label::createWithTTF(TTFConfig(kFont, 28), "12/30");
+    ASSERT_NE(label, nullptr);
+    const Sprite* first = label->getLetter(0);
+    label->setString("12/30");
+    EXPECT_EQ(label->getLetter(0), first);
+    label->setString("11/30");
+    EXPECT_NE(label->getLetter(0), first);
+    EXPECT_EQ(label->getString(), "11/30");
+    EXPECT_EQ(label->getStringLength(), 5);
+}
+
 TEST_F(LabelTest, WrapsAtTheMaximumLineWidth)
 {
     const std::string text = "むかしむかし、あるところに小さな国がありました。";

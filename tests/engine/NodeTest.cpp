@@ -82,6 +82,33 @@ TEST_F(NodeTest, DrawsChildrenByZWithTiesInOrderOfArrival)
     EXPECT_EQ(log, (std::vector<std::string>{"back", "root", "c", "b", "a"}));
 }
 
+TEST_F(NodeTest, ReorderingSeveralChildrenAtOnceMatchesReorderingThemInTurn)
+{
+    // Two equal trees: one reordered child by child, the other in one call.
+    const std::vector<std::pair<std::string, int>> start = {{"a", 3}, {"b", 1}, {"c", 3}, {"d", 0}, {"e", 1}};
+    const std::vector<std::pair<std::string, int>> moves = {{"c", 1}, {"a", 0}, {"e", 3}, {"d", 1}, {"b", 1}};
+    auto* inTurn = Node::create();
+    auto* atOnce = Node::create();
+    for (auto* root : {inTurn, atOnce})
+        for (const auto& [name, z] : start)
+            root->addChild(Node::create(), z, name);
+    std::vector<std::pair<Node*, int>> batch;
+    for (const auto& [name, z] : moves) {
+        inTurn->getChildByName(name)->setLocalZOrder(z);
+        batch.emplace_back(atOnce->getChildByName(name), z);
+    }
+    atOnce->reorderChildren(batch);
+    const auto order = [](const Node* root) {
+        std::vector<std::pair<std::string, int>> names;
+        for (const Node* child : root->getChildren())
+            names.emplace_back(child->getName(), child->getLocalZOrder());
+        return names;
+    };
+    EXPECT_EQ(order(atOnce), order(inTurn));
+    EXPECT_EQ(order(atOnce),
+              (std::vector<std::pair<std::string, int>>{{"a", 0}, {"c", 1}, {"d", 1}, {"b", 1}, {"e", 3}}));
+}
+
 TEST_F(NodeTest, TransformsPlaceAnchorScaleRotationAndMirror)
 {
     auto* parent = Node::create();
