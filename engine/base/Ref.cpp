@@ -2,23 +2,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 
-#include <cassert>
-
 namespace eng {
 
 Ref::~Ref() = default;
-
-void Ref::retain()
-{
-    assert(referenceCount_ > 0 && "retain of an object that is already deleted");
-    ++referenceCount_;
-}
-
-void Ref::release()
-{
-    assert(referenceCount_ > 0 && "release of an object that is already deleted");
-    if (--referenceCount_ == 0) delete this;
-}
 
 Ref* Ref::autorelease()
 {

@@ -3,6 +3,7 @@
 // A new Ref starts with one reference owned by whoever called `new`; `autorelease`
 // hands that reference to the frame's pool, which drops it when the frame ends.
 
+#include <cassert>
 #include <cstdint>
 
 namespace eng {
@@ -13,9 +14,18 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: the action manager and the draw walk retain thousands of objects a frame.
+    void retain()
+    {
+        assert(referenceCount_ > 0 && "retain of an object that is already deleted");
+        ++referenceCount_;
+    }
     // Drops one reference; the object deletes itself when none is left.
-    void release();
+    void release()
+    {
+        assert(referenceCount_ > 0 && "release of an object that is already deleted");
+        if (--referenceCount_ == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool; returns this.
     Ref* autorelease();
 

@@ -48,7 +48,8 @@ public:
     }
 
 private:
-    static constexpr size_t kWords = 64;
+    // 8 KB a refill: a busy frame draws a few hundred words.
+    static constexpr size_t kWords = 1024;
 
     void refill()
     {
