@@ -5,7 +5,7 @@ Everything is copied as it is, except two things that make most of the download:
 - the font keeps only the characters the game can show: every character of the data
   tables, the settings and the game's own source texts, plus ASCII, kana and the
   usual Japanese punctuation (Debian's fonttools);
-- the music is encoded again at a bitrate for the web (lame, from the native
+- the music is encoded again in mono at a bitrate for the web (lame, from the native
   build's rendered WAVE files where they are, else from the MP3 files).
 
 A file is made again only when what it is made from is newer.
@@ -25,11 +25,12 @@ from fontTools import subset
 
 FONT = Path("fonts/FGRetroGothic.ttf")
 MUSIC = Path("Sounds/bgm")
-# Variable bitrate around 100 kbit/s: the loops stay clean on a laptop's speakers at
-# about half the size of the native build's.
-MUSIC_LAME_OPTIONS = ["-V", "7", "-q", "2"]
+# Mono at a variable bitrate around 60 kbit/s: the tracks are mixed for a phone's
+# single speaker anyway, and the loops stay clean on a laptop's at about 55 % of the
+# stereo encoding's size (9.1 → 5.2 MB for the 19 tracks).
+MUSIC_LAME_OPTIONS = ["-m", "m", "-V", "7", "-q", "2"]
 # Where the game's own texts live (string literals shown to the player).
-SOURCE_FOLDERS = ["app", "state", "main", "field", "battle", "story", "menus", "services", "host", "engine"]
+SOURCE_FOLDERS = ["app", "state", "main", "field", "battle", "story", "menus", "widgets", "services", "host", "engine"]
 SOURCE_SUFFIXES = {".cpp", ".h"}
 # Ranges kept whole whatever the texts use today: ASCII, Japanese punctuation,
 # hiragana, katakana, full-width and half-width forms.
@@ -82,6 +83,10 @@ def subset_font(source: Path, target: Path, characters: str) -> None:
 
 def encode_music(resources: Path, sound_work: Path, out: Path) -> None:
     (out / MUSIC).mkdir(parents=True, exist_ok=True)
+    # Other encoder options make every track again.
+    stamp = out.parent / (out.name + ".music-options")
+    options = " ".join(MUSIC_LAME_OPTIONS)
+    again = not stamp.exists() or stamp.read_text(encoding="utf-8") != options
     for mp3 in sorted((resources / MUSIC).glob("*.mp3")):
         target = out / MUSIC / mp3.name
         wave = sound_work / "bgm" / (mp3.stem + ".wav") if sound_work else None
@@ -89,9 +94,10 @@ def encode_music(resources: Path, sound_work: Path, out: Path) -> None:
             source, inputs = wave, [str(wave)]
         else:
             source, inputs = mp3, ["--mp3input", str(mp3)]
-        if not is_newer(source, target) and not is_newer(mp3, target):
+        if not again and not is_newer(source, target) and not is_newer(mp3, target):
             continue
         subprocess.run(["lame", "--quiet", "--noreplaygain", *MUSIC_LAME_OPTIONS, *inputs, str(target)], check=True)
+    stamp.write_text(options, encoding="utf-8")
 
 
 def remove_stale(resources: Path, out: Path) -> None:
