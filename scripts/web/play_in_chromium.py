@@ -4,6 +4,10 @@
 Serves the build folder on 127.0.0.1 with Python's http.server, drives Debian's
 chromium through chromium-driver and Debian's Selenium (python3-selenium), and
 reads the game through the page's own `peace_dump` (the headless driver's dump).
+Besides the play it checks what makes the page one people keep: the loading bar
+moves, the manifest and the service worker are there, persistent storage was asked
+for, the sound stops while the page is hidden and after 終了, and with the server
+stopped a second visit still loads from the cache.
 
     play_in_chromium.py BUILD_WEB_DIR
 """
@@ -36,7 +40,13 @@ TALK_WINDOW = (320, 339)
 OPENING_SEEN = "FAS4665P_0"
 BIRTHDAY = "IAPOWI01"
 FRAME_SECONDS = 10
-DOWNLOAD_LIMIT_MB = 30
+# What the first visit downloads, compressed: the target, and the most this build may
+# reach before the test fails (it stood at 16.5 MB with the music in mono).
+DOWNLOAD_TARGET_MB = 8
+DOWNLOAD_LIMIT_MB = 18
+# What the quit question's 終了 and the exit advertisement's close are named.
+QUIT_BUTTON = "quit_question_quit"
+EXIT_AD_CLOSE = "house_ad_close"
 
 
 class Failure(Exception):
@@ -157,6 +167,77 @@ class Page:
             };""", name)
 
 
+def check_loading_and_install(page: Page):
+    progress = page.browser.execute_script("return window.peacePage.progress;")
+    if len(set(progress)) < 2 or progress[-1] != 100:
+        raise Failure(f"the loading bar did not move to its end: {progress[:12]}")
+    manifest = page.browser.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json()).then(done, () => done(null));""")
+    if not manifest or manifest.get("display") != "standalone" or len(manifest.get("icons", [])) < 3:
+        raise Failure(f"no usable web app manifest: {manifest}")
+    page.wait_for("the service worker to take the page",
+                  lambda: page.browser.execute_script("return !!navigator.serviceWorker.controller;"), 30)
+    page.wait_for("persistent storage to be asked for",
+                  lambda: page.browser.execute_script("return window.peacePage.persisted !== null;"), 10)
+    print("test-web: the loading bar moved to its end, the manifest and the service worker are there, "
+          f"persistent storage was asked for (granted: "
+          f"{page.browser.execute_script('return window.peacePage.persisted;')})")
+
+
+def audio_state(page: Page):
+    return page.browser.execute_script("return window.peacePage.audioState();")
+
+
+SET_VISIBILITY = """
+    const hidden = arguments[0];
+    Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));"""
+
+
+def check_hidden_page_is_silent(page: Page):
+    """The page's visibility is what a switched tab or a locked phone changes; headless
+    Chromium shows every tab, so the test tells the page it is hidden as a browser does."""
+    page.tap(SPLASH)  # a tap wakes the sound up, as a player's first does
+    page.wait_for("the sound to start", lambda: audio_state(page) == "running", 10)
+    page.browser.execute_script(SET_VISIBILITY, True)
+    page.wait_for("the sound to stop while hidden", lambda: audio_state(page) == "suspended", 10)
+    page.browser.execute_script(SET_VISIBILITY, False)
+    page.wait_for("the sound to come back", lambda: audio_state(page) == "running", 10)
+    print("test-web: a hidden page's sound is suspended, and it runs again when the page shows")
+
+
+def check_quit_is_silent(page: Page):
+    page.browser.execute_script("document.getElementById('canvas').focus();")
+    page.browser.switch_to.active_element.send_keys("\ue00c")  # Escape: the back key
+    page.wait_for("the quit question", lambda: find_named((page.dump() or {}).get("notice"), QUIT_BUTTON), 10)
+    time.sleep(0.6)  # the window grows to its size
+    x, y, w, h = find_named(page.dump().get("notice"), QUIT_BUTTON)["rect"]
+    page.tap((x + w / 2, y + h / 2))
+    close = page.wait_for("the exit advertisement", lambda: find_named((page.dump() or {}).get("overlay"),
+                                                                        EXIT_AD_CLOSE), 15)
+    x, y, w, h = close["rect"]
+    page.tap((x + w / 2, y + h / 2))
+    page.wait_for("the page to say the game has ended", lambda: page.browser.execute_script(
+        "return !document.getElementById('ended').hidden;"), 15)
+    page.wait_for("the sound to stop after 終了", lambda: audio_state(page) in ("suspended", "closed"), 10)
+    page.shot("ended.png")
+    print("test-web: after 終了 the sound stopped and the page offers つづける")
+
+
+def find_named(node, name):
+    if not node:
+        return None
+    if node.get("name") == name and node.get("shown", True):
+        return node
+    for child in node.get("children", []):
+        found = find_named(child, name)
+        if found:
+            return found
+    return None
+
+
 def play_opening(page: Page):
     page.tap(SPLASH)
     page.wait_for_scene("OpeningScene")
@@ -196,6 +277,7 @@ def run(folder: Path) -> int:
     shots.mkdir(exist_ok=True)
     server = serve(folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/peace.html"
+    served = True
     with tempfile.TemporaryDirectory(prefix="peace-chromium-") as profile:
         browser = open_browser(profile)
         try:
@@ -204,6 +286,7 @@ def run(folder: Path) -> int:
             page.wait_for_scene("TopScene", 60)
             time.sleep(1.5)
             page.shot("splash.png")
+            check_loading_and_install(page)
             play_opening(page)
             time.sleep(1)
             page.shot("main.png")
@@ -236,16 +319,33 @@ def run(folder: Path) -> int:
             page.wait_for_scene("MainGameScene", 15)
             time.sleep(1)
             page.shot("main-640x960.png")
+
+            browser.get(url)
+            page.wait_for_scene("TopScene", 60)
+            check_hidden_page_is_silent(page)
+            page.wait_for_scene("MainGameScene", 15)
+            check_quit_is_silent(page)
+
+            # A second visit with no network: the service worker's cache serves it all.
+            server.shutdown()
+            server.server_close()
+            served = False
+            browser.get(url)
+            page.wait_for_scene("TopScene", 60)
+            page.shot("offline.png")
+            print("test-web: with the server stopped the page loaded from its cache and the game started")
         finally:
             browser.quit()
-            server.shutdown()
+            if served:
+                server.shutdown()
     raw, packed = download_size(folder)
     print(f"bench: web_frame_main_screen {frames['frame_median_ms']:.3f} ms (target <= 16.7)")
     print(f"  (over {FRAME_SECONDS} s: {frames['frames']} frames, mean {frames['frame_mean_ms']:.3f} ms, "
           f"95th percentile {frames['frame_p95_ms']:.3f} ms; the game's update and scene walk alone "
           f"{frames['game_median_ms']:.3f} ms, 95th percentile {frames['game_p95_ms']:.3f} ms)")
-    print(f"bench: web_download_size {packed:.1f} MB (target <= {DOWNLOAD_LIMIT_MB})")
-    print(f"  ({raw:.1f} MB before compression; the page, its script, the wasm and the data, gzip -6)")
+    print(f"bench: web_download_size {packed:.1f} MB (target <= {DOWNLOAD_TARGET_MB})")
+    print(f"  ({raw:.1f} MB before compression; the first visit downloads everything: the page, its script, "
+          f"the wasm and the data, gzip -6; this test fails above {DOWNLOAD_LIMIT_MB} MB)")
     if packed > DOWNLOAD_LIMIT_MB:
         raise Failure(f"the page's download is {packed:.1f} MB, more than {DOWNLOAD_LIMIT_MB} MB")
     print("test-web: passed")
