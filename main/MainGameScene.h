@@ -38,6 +38,8 @@ public:
     static constexpr long long kFrameGapMs = 5000;
     static constexpr float kSaveInterval = 10.f;
     static constexpr int kMotivationMax = 499;
+    // The rising "+3%" at a tap on the princess stands over the field and the HUD.
+    static constexpr int kTapMarkZ = 5;
 
     // A new scene holding one main game layer.
     static eng::Scene* createScene();

@@ -8,17 +8,40 @@
 #include "state/ResourcesManager.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
+#include "widgets/NumberSprite.h"
 
-void MainGameScene::onPrincessTapped(eng::EventCustom* /*event*/)
+namespace {
+
+// Where the finger touched the princess; the middle of the field when not told.
+eng::Vec2 tapPoint(const eng::EventPayload& payload)
+{
+    if (payload.getKind() != eng::EventPayload::Kind::MAP) return GameManager::centerArea();
+    const eng::ValueMap& values = payload.getValueMap();
+    const auto x = values.find(events::kKeyPosX);
+    const auto y = values.find(events::kKeyPosY);
+    if (x == values.end() || y == values.end()) return GameManager::centerArea();
+    return {x->second.asFloat(), y->second.asFloat()};
+}
+
+} // namespace
+
+void MainGameScene::onPrincessTapped(eng::EventCustom* event)
 {
     auto& rm = *ResourcesManager::getInstance();
     const int vitality = rm.getVitalityGauge();
     if (vitality <= 0) return;
     rm.setVitalityGauge(vitality - 1);
     GameBroadcasts::updateVitalityGauge(vitality - 1, rm.getVitalityGaugeMax());
-    const int motivation = GameManager::maxCheck(rm.getMotivationUp() + rm.getMotivationGauge(), kMotivationMax);
+    const int before = rm.getMotivationGauge();
+    const int motivation = GameManager::maxCheck(rm.getMotivationUp() + before, kMotivationMax);
     rm.setMotivationGauge(motivation);
     GameBroadcasts::updateMotivationGauge(motivation);
+    // The gauge shows a hundred points a step: each point the tap added is a percent of it.
+    if (motivation > before) {
+        const eng::Vec2 at = tapPoint(event->getPayload());
+        if (NumberSprite* mark = NumberSprite::createRising(at, "+" + std::to_string(motivation - before) + "%"))
+            addChild(mark, kTapMarkZ);
+    }
     // Both periods start again at the tap.
     const long long now = GameManager::getTime();
     rm.setMotivationTime(now);

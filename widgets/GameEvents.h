@@ -57,8 +57,9 @@ inline constexpr const char* kCloseAll = "CLOSE16A6A"; // none: every open popup
 inline constexpr const char* kTutorialLevelFiveDone = "W57W8S16AA";
 
 // ---- The field and the characters ----
-inline constexpr const char* kPrincessTapped = "SFIFSD56F1"; // none
-inline constexpr const char* kRareCaught = "E69863RAE5";     // int: rare number
+// map "POSX", "POSY" (design points): where the finger touched the princess.
+inline constexpr const char* kPrincessTapped = "SFIFSD56F1";
+inline constexpr const char* kRareCaught = "E69863RAE5"; // int: rare number
 // Per area, with the suffix "_NN" (events::areaEventName):
 inline constexpr const char* kBombLanded = "WSMO58ER7K"; // map "POSX", "POSY", "POSZ" (ints): where
 inline constexpr const char* kItemRare = "KEYUSER31";    // int: a rare number summoned by item 3

@@ -111,7 +111,9 @@ bool MainCharaSprite::onTouchBegan(eng::Touch* touch)
     res->sendGatEvent(kGatPrincessTapped);
     cheer();
     SoundManager::getInstance()->playSE("se_game_yell.mp3");
-    getEventDispatcher()->dispatchCustomEvent(kCheerEvent);
+    const eng::Vec2 at = touch->getLocation();
+    getEventDispatcher()->dispatchCustomEvent(
+        kCheerEvent, eng::ValueMap{{events::kKeyPosX, eng::Value(at.x)}, {events::kKeyPosY, eng::Value(at.y)}});
     return true;
 }
 

@@ -34,6 +34,20 @@ NumberSprite* NumberSprite::create(const eng::Vec2& position, double value)
     return create_func<NumberSprite>::create(position, value);
 }
 
+NumberSprite* NumberSprite::createRising(const eng::Vec2& position, const std::string& text)
+{
+    return create_func<NumberSprite>::create(position, text);
+}
+
+bool NumberSprite::init(const eng::Vec2& position, const std::string& text)
+{
+    if (!addLabel(position, text, kGainRed)) return false;
+    // Over the princess's picture a white edge keeps the mark readable.
+    label_->enableOutline(eng::Color4B(255, 255, 255, 255), 3);
+    rise();
+    return true;
+}
+
 bool NumberSprite::init(const eng::Vec2& position, long long value, int negative)
 {
     const std::string text = (negative != 0 ? "-" : "+") + formatNumber(static_cast<double>(value), NumberStyle::Short);

@@ -21,10 +21,13 @@ public:
     static NumberSprite* create(const eng::Vec2& position, long long value);
     // A fraction such as "0.50" in the text brown; one hop in place.
     static NumberSprite* create(const eng::Vec2& position, double value);
+    // `text` (a mark such as "+3%") in the gain red, rising as a gained number does.
+    static NumberSprite* createRising(const eng::Vec2& position, const std::string& text);
 
     bool init(const eng::Vec2& position, long long value, int negative);
     bool init(const eng::Vec2& position, long long value);
     bool init(const eng::Vec2& position, double value);
+    bool init(const eng::Vec2& position, const std::string& text);
 
     [[nodiscard]] eng::Label* getLabel() const { return label_; }
 

@@ -2,6 +2,7 @@
 #include "engine/scene/Label.h"
 #include "main/StatusLayer.h"
 #include "widgets/GameEvents.h"
+#include "widgets/NumberSprite.h"
 
 namespace {
 
@@ -173,6 +174,31 @@ TEST_F(StatusCalculationTest, TappingThePrincessSpendsVitalityForMotivation)
     EXPECT_EQ(rm->getVitalityTime(), clock->nowMs());
     EXPECT_EQ(rm->getMotivationTime(), clock->nowMs());
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 2/5");
+}
+
+TEST_F(StatusCalculationTest, ATapThatRaisesMotivationShowsItsRiseWhereTheFingerWas)
+{
+    const auto marks = [this] {
+        std::vector<NumberSprite*> found;
+        for (eng::Node* child : scene->getChildren())
+            if (auto* mark = dynamic_cast<NumberSprite*>(child)) found.push_back(mark);
+        return found;
+    };
+    const eng::ValueMap at{{events::kKeyPosX, eng::Value(300.f)}, {events::kKeyPosY, eng::Value(400.f)}};
+    rm->setMotivationGauge(10);
+    broadcast(events::kPrincessTapped, at);
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0]->getLabel()->getString(), "+20%") << "the table's twenty points, a percent each";
+    EXPECT_EQ(marks()[0]->getLabel()->getPosition(), eng::Vec2(300, 400));
+
+    rm->setMotivationGauge(498);
+    broadcast(events::kPrincessTapped, at);
+    EXPECT_EQ(marks().back()->getLabel()->getString(), "+1%") << "only what fits under the top";
+    const size_t before = marks().size();
+    broadcast(events::kPrincessTapped, at);
+    EXPECT_EQ(marks().size(), before) << "a full gauge rises no more";
+    frames(120);
+    EXPECT_TRUE(marks().empty()) << "the marks leave by themselves";
 }
 
 TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
