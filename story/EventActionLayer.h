@@ -157,6 +157,8 @@ private:
     eng::ui::Button* backButton_ = nullptr; // retained while it can call the layer
     // The analytics event of a final-battle wait: 95 for the first try, 97 for the second.
     int endingAnalytics_ = 0;
+    // Borrowed: the listeners belong to this layer and go with it; a step that is
+    // over stops hearing its events early through these.
     eng::EventListenerCustom* listenerA_ = nullptr;
     eng::EventListenerCustom* listenerB_ = nullptr;
     eng::EventListenerCustom* closeListener_ = nullptr;

@@ -51,5 +51,6 @@ protected:
 
 private:
     ModalLayer* cover_ = nullptr;
+    // Borrowed: the listener belongs to this popup; kept to stop hearing early.
     eng::EventListenerCustom* closeAllListener_ = nullptr;
 };
