@@ -36,10 +36,8 @@ EventActionLayer::~EventActionLayer()
     if (backButton_) {
         // A disabled button calls nobody: the window may outlive this layer.
         backButton_->setEnabled(false);
-        backButton_->release();
     }
     if (sheetLoaded_) TextureManager::getInstance()->removeTexture(kSheet);
-    if (action_) action_->release();
 }
 
 // The table is searched in this order and names must match whole, so a command
@@ -83,9 +81,7 @@ const std::vector<EventActionLayer::CommandEntry>& EventActionLayer::commandTabl
 void EventActionLayer::startAction(EventAction* action)
 {
     if (action) {
-        action->retain();
-        if (action_) action_->release();
-        action_ = action;
+        action_ = eng::Retained<EventAction>(action);
         parameter_ = action->getParameter();
     }
     const std::vector<std::string> pieces = GameManager::split(parameter_, ',');

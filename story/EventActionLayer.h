@@ -16,6 +16,7 @@
 // and which of these steps pass at once because their goal is already met:
 // story/TalkResume.h.
 
+#include "engine/base/Retained.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -151,10 +152,12 @@ private:
     std::string command_;
     std::string target_;
     std::string parameter_;
-    EventAction* action_ = nullptr; // retained
+    eng::Retained<EventAction> action_;
     bool sheetLoaded_ = false;
     eng::Sprite* finger_ = nullptr;
-    eng::ui::Button* backButton_ = nullptr; // retained while it can call the layer
+    // The button lives in the window, which may outlive this layer: held to disable
+    // it when the layer goes, so it never calls a layer that has gone.
+    eng::Retained<eng::ui::Button> backButton_;
     // The analytics event of a final-battle wait: 95 for the first try, 97 for the second.
     int endingAnalytics_ = 0;
     // Borrowed: the listeners belong to this layer and go with it; a step that is

@@ -121,13 +121,11 @@ void EventActionLayer::backToGameButton()
         return;
     }
     talk->setTouchEnable(false);
-    backButton_ = addWindowButton(*talk, "ゲームにもどる", [this] { backToGame(); });
+    backButton_ = eng::Retained<eng::ui::Button>(addWindowButton(*talk, "ゲームにもどる", [this] { backToGame(); }));
     if (!backButton_) {
         endActionRemove();
         return;
     }
-    // The button lives in the window; it must not call a layer that has gone.
-    backButton_->retain();
 }
 
 void EventActionLayer::backToGame()

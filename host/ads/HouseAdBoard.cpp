@@ -102,11 +102,9 @@ void HouseAdBoard::redraw()
     // With no scene there is no game to draw over (the start, the program's end);
     // the next change draws everything.
     if (!director->getRunningScene()) return;
-    if (!layer_ || director->getOverlay() != layer_) {
-        if (layer_) layer_->release();
-        layer_ = HouseAdLayer::create();
-        layer_->retain();
-        director->setOverlay(layer_);
+    if (!layer_ || director->getOverlay() != layer_.get()) {
+        layer_ = eng::Retained<HouseAdLayer>(HouseAdLayer::create());
+        director->setOverlay(layer_.get());
     }
     layer_->setVisible(isDrawn());
     layer_->show(*this);
@@ -125,8 +123,8 @@ void HouseAdBoard::reset()
     onClose_ = nullptr;
     waiting_.clear();
     if (layer_) {
-        if (eng::Director::getInstance()->getOverlay() == layer_) eng::Director::getInstance()->setOverlay(nullptr);
-        layer_->release();
-        layer_ = nullptr;
+        if (eng::Director::getInstance()->getOverlay() == layer_.get())
+            eng::Director::getInstance()->setOverlay(nullptr);
+        layer_.reset();
     }
 }

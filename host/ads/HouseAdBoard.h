@@ -11,6 +11,7 @@
 // Positions are design points (origin bottom-left), taken when a placement is made.
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
 #include "host/ads/AdRecord.h"
 
 #include <deque>
@@ -78,5 +79,5 @@ private:
     std::deque<std::pair<FullScreen, std::function<void()>>> waiting_;
     AdRecord record_;
     // Retained while it is the director's overlay.
-    HouseAdLayer* layer_ = nullptr;
+    eng::Retained<HouseAdLayer> layer_;
 };
