@@ -8,8 +8,10 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "field/GuardSprite.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/Progress.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -78,6 +80,21 @@ bool StatusLayer::init()
     events::listen(this, events::kPeaceRate, &StatusLayer::onPeaceRate);
     events::listen(this, events::kFortGauge, &StatusLayer::onFort);
     addCustomListener(events::kGuardChanged, [this](eng::EventCustom*) { updateGuard(); });
+
+    const Progress::Changes& changes = progress().changes();
+    modelChanges_.push_back(changes.peace.connect([this](double peace) {
+        peace_ = std::min(peace, kPeaceCap);
+        updatePeace();
+    }));
+    modelChanges_.push_back(changes.vitality.connect([this](int vitality) {
+        vitalityMax_ = gameData().getVitalityGaugeMax();
+        vitality_ = std::min(vitality, vitalityMax_);
+        updateVitalityGauge();
+    }));
+    modelChanges_.push_back(changes.motivation.connect([this](int motivation) {
+        motivation_ = motivation;
+        updateMotivationGauge();
+    }));
 
     updateMotivationGauge();
     updateVitalityGauge();

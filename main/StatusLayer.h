@@ -7,6 +7,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
+#include "state/ModelSignal.h"
 
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ private:
     eng::Label* fortLabel_ = nullptr;
     eng::Node* guard_ = nullptr;
     eng::Node* mainChara_ = nullptr;
+
+    // Peace, vitality and motivation as the model tells them, so a spend shows at once.
+    std::vector<ModelConnection> modelChanges_;
 
     // Last value heard and last value drawn, per display.
     int motivation_ = 0;

@@ -11,6 +11,7 @@
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/Progress.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -40,7 +41,12 @@ bool MenuAreaLayer::init()
     if (!initShutter("header_area.png", ResourcesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
         return false;
     showHeldPeace();
-    scheduleUpdate();
+    // A row follows the peace (what is missing) and its level as they change.
+    const auto refresh = [this] {
+        if (!GameManager::isUserEvent()) refreshRows();
+    };
+    modelChanges_.push_back(progress().changes().peace.connect([refresh](double) { refresh(); }));
+    modelChanges_.push_back(progress().changes().level.connect([refresh](AreaNumber, int) { refresh(); }));
     return true;
 }
 
@@ -141,12 +147,6 @@ void MenuAreaLayer::onRowButton(int area)
     SoundManager::getInstance()->playOpen();
     rm->sendGatEvent((area - 1) * 3 + kGatRowButtonBase);
     if (MenuPopupLvUpLayer* popup = MenuPopupLvUpLayer::create(area)) addChild(popup);
-}
-
-void MenuAreaLayer::update(float /*dt*/)
-{
-    if (GameManager::isUserEvent()) return;
-    refreshRows();
 }
 
 void MenuAreaLayer::refreshRows()

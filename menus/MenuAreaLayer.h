@@ -8,6 +8,7 @@
 // (the replayed tutorial levels it up for free).
 
 #include "menus/MenuShutterLayer.h"
+#include "state/ModelSignal.h"
 
 #include <array>
 #include <string>
@@ -26,8 +27,6 @@ public:
 
     static MenuAreaLayer* create();
     bool init() override;
-
-    void update(float dt) override;
 
     // Whether the area is cleared or is the one being played.
     static bool isAreaOpen(int area);
@@ -51,4 +50,5 @@ private:
     std::array<bool, kAreaCount> affordable_{};
     std::array<int, kAreaCount> shownLevel_{};
     double shownPeace_ = -1.0;
+    std::vector<ModelConnection> modelChanges_;
 };

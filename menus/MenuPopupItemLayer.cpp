@@ -11,6 +11,8 @@
 #include "menus/RareCall.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 #include "state/ResourcesManager.h"
 #include "widgets/AreaEventName.h"
 #include "widgets/Broadcast.h"
@@ -40,7 +42,9 @@ bool MenuPopupItemLayer::init(ItemKind item)
     item_ = item;
     addPanel();
     closeOnCloseAll([this] { close(); });
-    scheduleUpdate();
+    modelChanges_.push_back(progress().changes().peace.connect([this](double) { showExchangeState(); }));
+    modelChanges_.push_back(inventory().changed().connect([this](ItemKind) { showExchangeState(); }));
+    showExchangeState();
     return true;
 }
 
@@ -168,7 +172,7 @@ bool MenuPopupItemLayer::isItem1Price() const
            rm.getItemUse(ItemKind::Guard) <= kMaxCharges - 1;
 }
 
-void MenuPopupItemLayer::update(float /*dt*/)
+void MenuPopupItemLayer::showExchangeState()
 {
     if (!exchange_ || exchangeLocked_) return;
     const bool affordable = isItem1Price();
@@ -290,6 +294,6 @@ void MenuPopupItemLayer::close()
 {
     if (closing_) return;
     closing_ = true;
-    unscheduleUpdate();
+    modelChanges_.clear();
     menu::fadeOutAndRemove(*this);
 }

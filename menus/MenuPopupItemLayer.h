@@ -7,6 +7,7 @@
 // in a MenuPopupItemUseLayer beside this popup. Closes on "CLOSE16A6A".
 
 #include "state/GameNumbers.h"
+#include "state/ModelSignal.h"
 #include "widgets/PopupFrame.h"
 
 namespace eng {
@@ -33,7 +34,8 @@ public:
 
     // The next guard charge is affordable and fewer than 10 are held.
     [[nodiscard]] bool isItem1Price() const;
-    void update(float dt) override;
+    // The exchange button follows the peace and the guard's charges.
+    void showExchangeState();
     // Fades out in 0.1 s and goes; later calls do nothing.
     void close();
 
@@ -63,6 +65,7 @@ private:
     // The tutorial's exchange happens once; the frame check leaves the button off.
     bool exchangeLocked_ = false;
     bool closing_ = false;
+    std::vector<ModelConnection> modelChanges_;
     eng::ui::Button* exchange_ = nullptr;
     eng::ui::Button* use_ = nullptr;
     eng::Label* charges_ = nullptr;

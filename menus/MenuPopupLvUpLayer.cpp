@@ -12,6 +12,7 @@
 #include "state/GameManager.h"
 #include "state/LevelUp.h"
 #include "state/NumberFormat.h"
+#include "state/Progress.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -58,7 +59,8 @@ bool MenuPopupLvUpLayer::init(int area)
     addButtons();
 
     closeOnCloseAll([this] { close(); });
-    scheduleUpdate();
+    modelChanges_.push_back(progress().changes().peace.connect([this](double) { updateButton(true); }));
+    modelChanges_.push_back(progress().changes().level.connect([this](AreaNumber, int) { updateButton(true); }));
     menu::growIn(*window_);
     return true;
 }
@@ -130,8 +132,6 @@ void MenuPopupLvUpLayer::addButtons()
     closeButton->addClickEventListener([this](eng::Ref*) { onClose(); });
 }
 
-void MenuPopupLvUpLayer::update(float /*dt*/) { updateButton(true); }
-
 void MenuPopupLvUpLayer::updateDisp()
 {
     auto* rm = ResourcesManager::getInstance();
@@ -177,7 +177,7 @@ void MenuPopupLvUpLayer::updateButton(bool track)
     const bool can =
         rm->getPeaceCount() >= rm->getAreaLevelUpCountNextLv(area_) && rm->getAreaLevel(area_) != kMaxLevel;
     if (track && can == buttonState_) return;
-    if (track) buttonState_ = can;
+    buttonState_ = can;
     levelUp_->setEnabled(can);
     levelUp_->setBright(can);
 }
@@ -220,7 +220,7 @@ void MenuPopupLvUpLayer::close()
 {
     if (closing_) return;
     closing_ = true;
-    unscheduleUpdate();
+    modelChanges_.clear();
     runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
 }
 

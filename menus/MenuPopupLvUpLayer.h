@@ -7,6 +7,7 @@
 // state it was created with.
 
 #include "state/LevelUp.h"
+#include "state/ModelSignal.h"
 #include "widgets/PopupFrame.h"
 
 namespace eng {
@@ -36,8 +37,6 @@ public:
     bool init(int area);
     ~MenuPopupLvUpLayer() override;
 
-    void update(float dt) override;
-
     // Rewrites the level, incidence, rate and price.
     void updateDisp();
     // Enables the level-up button while a level can be bought; with `track` only
@@ -66,6 +65,7 @@ private:
     int area_ = 1;
     bool buttonState_ = false;
     bool closing_ = false;
+    std::vector<ModelConnection> modelChanges_;
     eng::Node* window_ = nullptr;
     eng::ui::Button* levelUp_ = nullptr;
 };

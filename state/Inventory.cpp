@@ -24,6 +24,7 @@ void Inventory::setItemCount(ItemKind item, int count)
 {
     store().saveInt(keys().itemCount(toStored(item)), count);
     store().save();
+    changed_.emit(item);
 }
 
 int Inventory::getItemUse(ItemKind item) const
@@ -37,6 +38,7 @@ void Inventory::setItemUse(ItemKind item, int value)
 {
     store().saveInt(keys().itemUse(toStored(item)), value);
     store().save();
+    changed_.emit(item);
 }
 
 std::string Inventory::getItemCountStr(ItemKind item) const

@@ -4,6 +4,7 @@
 // the price of the next guard charge. The setters save the store at once.
 
 #include "state/GameNumbers.h"
+#include "state/ModelSignal.h"
 
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     // Price in peace of the next guard charge (item 1; the arguments are unused).
     [[nodiscard]] double getItemPrice(ItemKind item, int unused) const;
 
+    // Told when the count or the effect counter of an item was written.
+    [[nodiscard]] const ModelSignal<ItemKind>& changed() const { return changed_; }
+
     // One-time gifts of a talk script; `key` is the whole key ("S669q96P_" + script).
     [[nodiscard]] bool isEventItem(const std::string& key) const;
     void onEventItem(const std::string& key);
@@ -40,6 +44,7 @@ private:
 
     const Progress& progress_;
     const GameData& data_;
+    ModelSignal<ItemKind> changed_;
 };
 
 // The items of this run.

@@ -47,14 +47,22 @@ void Progress::setNowPage(int page) { store().saveInt(kNowPage, page); }
 // ---- Gauges and time bases ----
 
 int Progress::getMotivationGauge() const { return inRange(store().loadInt(kMotivationGauge), 0, kMaxMotivation); }
-void Progress::setMotivationGauge(int value) { store().saveInt(kMotivationGauge, value); }
+void Progress::setMotivationGauge(int value)
+{
+    store().saveInt(kMotivationGauge, value);
+    changes_.motivation.emit(getMotivationGauge());
+}
 
 int Progress::getVitalityGauge() const
 {
     return inRange(store().loadInt(kVitalityGauge), 0, std::max(data_.getVitalityGaugeMax(), 0));
 }
 
-void Progress::setVitalityGauge(int value) { store().saveInt(kVitalityGauge, value); }
+void Progress::setVitalityGauge(int value)
+{
+    store().saveInt(kVitalityGauge, value);
+    changes_.vitality.emit(getVitalityGauge());
+}
 long long Progress::getVitalityTime() const { return timeInRange(store().loadLongLong(kVitalityTime)); }
 void Progress::setVitalityTime(long long ms) { store().saveLongLong(kVitalityTime, ms); }
 long long Progress::getMotivationTime() const { return timeInRange(store().loadLongLong(kMotivationTime)); }
@@ -65,7 +73,12 @@ void Progress::setPeaceTime(long long ms) { store().saveLongLong(kPeaceTime, ms)
 // ---- Peace ----
 
 double Progress::getPeaceCount() const { return inRange(store().loadDouble(kPeaceCount), 0.0, kPeaceCap); }
-void Progress::setPeaceCount(double count) { store().saveDouble(kPeaceCount, inRange(count, 0.0, kPeaceCap)); }
+void Progress::setPeaceCount(double count)
+{
+    const double peace = inRange(count, 0.0, kPeaceCap);
+    store().saveDouble(kPeaceCount, peace);
+    changes_.peace.emit(peace);
+}
 // Never below the peace held: a save written before every gain was counted reads
 // as at least what it holds.
 double Progress::getPeaceTotal() const
@@ -76,7 +89,9 @@ double Progress::getPeaceTotal() const
 void Progress::addPeaceTotal(double amount)
 {
     const double sum = inRange(store().loadDouble(kPeaceTotal), 0.0, kPeaceCap) + amount;
-    store().saveDouble(kPeaceTotal, sum >= kPeaceCap ? kPeaceCap : inRange(sum, 0.0, kPeaceCap));
+    const double total = sum >= kPeaceCap ? kPeaceCap : inRange(sum, 0.0, kPeaceCap);
+    store().saveDouble(kPeaceTotal, total);
+    changes_.peaceTotal.emit(total);
 }
 
 // ---- Areas ----
@@ -85,7 +100,11 @@ int Progress::getAreaLevel(AreaNumber area) const
 {
     return inRange(store().loadInt(keys().areaLevel(area)), 1, kMaxLevel);
 }
-void Progress::setAreaLevel(AreaNumber area, int level) { store().saveInt(keys().areaLevel(area), level); }
+void Progress::setAreaLevel(AreaNumber area, int level)
+{
+    store().saveInt(keys().areaLevel(area), level);
+    changes_.level.emit(area, getAreaLevel(area));
+}
 bool Progress::isAreaClear(AreaNumber area) const { return store().loadBool(keys().areaClear(area)); }
 void Progress::setAreaClearFlag(AreaNumber area, bool on) { store().saveBool(keys().areaClear(area), on); }
 bool Progress::getAreaEventFlag(AreaNumber area) const { return store().loadBool(keys().areaEventFlag(area)); }

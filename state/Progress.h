@@ -7,6 +7,7 @@
 
 #include "state/GameMode.h"
 #include "state/GameNumbers.h"
+#include "state/ModelSignal.h"
 
 #include <string>
 
@@ -46,6 +47,16 @@ public:
     enum eGameFlag : int { eGameFlagOff = 0, eGameFlagOn = 1 };
 
     static constexpr double kPeaceCap = 999999999999999.0;
+
+    // What the setters tell, with the value as it now reads.
+    struct Changes {
+        ModelSignal<double> peace;
+        ModelSignal<double> peaceTotal;
+        ModelSignal<int> motivation;
+        ModelSignal<int> vitality;
+        ModelSignal<AreaNumber, int> level; // the area and its new level
+    };
+    [[nodiscard]] const Changes& changes() const { return changes_; }
 
     // ---- The current area, mode, flags and mask ----
     [[nodiscard]] AreaNumber getNowAreaNumber() const;
@@ -122,6 +133,7 @@ private:
     [[nodiscard]] static StorageManager& store();
 
     const GameData& data_;
+    Changes changes_;
 };
 
 // The progress of this run.

@@ -4,7 +4,7 @@
 #include "engine/scene/Label.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -37,14 +37,13 @@ bool HeldPeaceStrip::init(const std::string& caption, float size, const eng::Col
     count_->setName("held_peace");
     addChild(caption_);
     addChild(count_);
-    update(0.f);
-    scheduleUpdate();
+    show(progress().getPeaceCount());
+    peaceChanged_ = progress().changes().peace.connect([this](double peace) { show(peace); });
     return true;
 }
 
-void HeldPeaceStrip::update(float /*dt*/)
+void HeldPeaceStrip::show(double peace)
 {
-    const double peace = ResourcesManager::getInstance()->getPeaceCount();
     if (peace == shownPeace_) return;
     shownPeace_ = peace;
     // The whole count: the strip stands where the HUD's count is hidden.

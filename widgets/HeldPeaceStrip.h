@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "state/ModelSignal.h"
 
 #include <string>
 
@@ -19,14 +20,14 @@ public:
     static HeldPeaceStrip* create(const std::string& caption, float size, const eng::Color3B& color);
     bool init(const std::string& caption, float size, const eng::Color3B& color);
 
-    void update(float dt) override;
-
     [[nodiscard]] eng::Label* getCountLabel() const { return count_; }
 
 private:
+    void show(double peace);
     void layOut();
 
     eng::Label* caption_ = nullptr;
     eng::Label* count_ = nullptr;
     double shownPeace_ = -1.0;
+    ModelConnection peaceChanged_;
 };

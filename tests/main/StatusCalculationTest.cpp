@@ -100,12 +100,14 @@ TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
         long long elapsedMs;
         int expected;
         long long baseBehindMs; // how far the new base lies behind now
+        const char* hud;
     };
+    // The refill broadcasts the raw sum; the HUD draws it at the maximum.
     const Case cases[] = {
-        {2, 150000, 4, 30000}, // two periods of 60 s, 30 s toward the next
-        {5, 150000, 5, 30000}, // full: the base still moves by whole periods
-        {4, 600000, 5, 0},     // ten points due, the gauge stops at its maximum
-        {1, 60000, 1, 60000},  // exactly one period is not yet more than one
+        {2, 150000, 4, 30000, "T:txt_vitality 4/5"}, // two periods of 60 s, 30 s toward the next
+        {5, 150000, 5, 30000, "T:txt_vitality 5/5"}, // full: the base still moves by whole periods
+        {4, 600000, 5, 0, "T:txt_vitality 5/5"},     // ten points due, the gauge stops at its maximum
+        {1, 60000, 1, 60000, "T:txt_vitality 1/5"},  // exactly one period is not yet more than one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vitality);
@@ -114,9 +116,8 @@ TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
         scene->calcStatus();
         EXPECT_EQ(rm->getVitalityGauge(), c.expected);
         EXPECT_EQ(clock->nowMs() - rm->getVitalityTime(), c.baseBehindMs);
+        EXPECT_EQ(status->getVitalityLabel()->getString(), c.hud);
     }
-    // The refill broadcasts the raw sum; the HUD draws it at the maximum.
-    EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 5/5");
 }
 
 TEST_F(StatusCalculationTest, MotivationDecaysAtTheRateOfItsBandAndStopsAtZero)

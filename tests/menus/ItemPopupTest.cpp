@@ -61,7 +61,7 @@ protected:
 
 // ---- Item 1 ---------------------------------------------------------------------
 
-TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
+TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffAtOnce)
 {
     rm->setItemUse(ItemKind::Guard, 9);
     rm->setPeaceCount(5000.0);
@@ -79,12 +79,12 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffOnTheNextFrame)
     EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0); // the price of the tenth charge
     EXPECT_EQ(host->events, std::vector<int>{262});
     EXPECT_EQ(effectNames(), std::vector<std::string>{"se_btn_open.mp3"});
-    EXPECT_TRUE(exchange->isEnabled()) << "free play leaves the check to the next frame";
+    EXPECT_FALSE(exchange->isEnabled()) << "the spend shows in the same frame";
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kChargesTag), "10回分");
     EXPECT_EQ(labelText(popup, MenuPopupItemLayer::kPriceTag), "T:txt_pop_item_peace_count1,100");
     EXPECT_EQ(exchange->getTitleText(), "T:txt_pop_item_purchase\n1,100ピース") << "the next charge's price";
 
-    // A second tap before the button turns off buys no eleventh charge.
+    // A second tap buys no eleventh charge.
     events->dispatchTouch(eng::TouchPhase::Began, 1, at);
     events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
     EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
