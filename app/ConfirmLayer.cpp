@@ -50,7 +50,7 @@ bool ConfirmLayer::init(const std::string& question, const std::string& action, 
         window->addChild(button);
         return button;
     };
-    addAnswer(action, kYesButtonName, -kAnswerOffsetX, true);
+    menu::makeQuiet(*addAnswer(action, kYesButtonName, -kAnswerOffsetX, true));
     eng::ui::Button* back = addAnswer("もどる", kBackButtonName, kAnswerOffsetX, false);
     back->setClosesOnBack(true);
     back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});

@@ -40,9 +40,9 @@ bool QuitQuestionLayer::init(std::function<void()> onQuit)
     const eng::Size size = window->getContentSize();
     menu::addLabel(*window, kQuestionText, kQuestionSize, menu::kBrown,
                    {size.width / 2.f, size.height / 2.f + kQuestionOffsetY}, menu::Align::CENTER);
-    addAnswer(*window, kQuitTitle, kQuitButtonName, -kAnswerOffsetX)->addClickEventListener([this](eng::Ref*) {
-        answerQuit();
-    });
+    eng::ui::Button* quit = addAnswer(*window, kQuitTitle, kQuitButtonName, -kAnswerOffsetX);
+    quit->addClickEventListener([this](eng::Ref*) { answerQuit(); });
+    menu::makeQuiet(*quit);
     eng::ui::Button* back = addAnswer(*window, kBackTitle, kBackButtonName, kAnswerOffsetX);
     // Enter and Space go back to play: no key ends the game by mistake.
     back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});

@@ -33,6 +33,12 @@ void fitWidth(eng::Label* label, float maxWidth)
     if (width > maxWidth && width > 0.f) label->setScale(maxWidth / width);
 }
 
+void makeQuiet(eng::ui::Button& button)
+{
+    button.setCascadeColorEnabled(true);
+    button.setColor({150, 150, 150});
+}
+
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed, const std::string& disabled)
 {
     auto* button = eng::ui::Button::create(normal, pressed, disabled, eng::ui::TextureResType::PLIST);

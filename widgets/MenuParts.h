@@ -39,6 +39,9 @@ void fitWidth(eng::Label* label, float maxWidth);
 eng::ui::Button* sheetButton(const std::string& normal, const std::string& pressed = "",
                              const std::string& disabled = "");
 // Adds a title in the game font to `button`.
+// Washes a button grey: the answer that ends or replaces something is the quiet one,
+// so the way back stands out.
+void makeQuiet(eng::ui::Button& button);
 void setButtonTitle(eng::ui::Button& button, const std::string& title, float size,
                     const eng::Color3B& color = eng::Color3B::WHITE);
 
