@@ -24,6 +24,8 @@ constexpr float kPictureWidth = 600.f;
 constexpr float kPictureHeight = 315.f;
 // The character stands in the left part of each picture.
 const eng::Rect kCharacterCrop(50.f, 30.f, 230.f, 230.f);
+// The half of each picture the character stands in.
+const eng::Rect kCharacterSide(0.f, 0.f, kPictureWidth / 2, kPictureHeight);
 
 const eng::Color4B kCream(255, 248, 230, 255);
 const eng::Color4B kFrame(240, 150, 80, 255);
@@ -234,7 +236,7 @@ void HouseAdLayer::addFullScreen(const std::string& ad, const std::string& netwo
     const float top = firstY + kPictureHeight * cardScale / 2 + 6.f;
     const float left = visible.width / 2 - kPictureWidth * cardScale / 2 - 6.f;
     const float right = visible.width - left;
-    const std::string heading = wallMenu ? "おすすめアプリ" : "なかまを 24人 あつめよう！";
+    const std::string heading = wallMenu ? "広告 ・ おすすめアプリ" : "広告 ・ おすすめのゲーム";
     if (eng::Label* title = text(heading, 30.f, kWhite)) {
         title->setAnchorPoint({0.5f, 0.f});
         title->setPosition(visible.width / 2, top + 40.f);
@@ -254,10 +256,21 @@ void HouseAdLayer::addCard(eng::Node* parent, const std::string& name, eng::Vec2
     const float width = kPictureWidth * scale;
     const float height = kPictureHeight * scale;
     parent->addChild(box(kWhite, width + 12.f, height + 12.f, centre - eng::Vec2(width / 2 + 6.f, height / 2 + 6.f)));
-    if (eng::Sprite* art = eng::Sprite::create(name)) {
+    // Only the character of the sharing picture: its other half says what a player
+    // caught, which an ad must never seem to give. The ad's own words stand there.
+    if (eng::Sprite* art = eng::Sprite::create(name, kCharacterSide)) {
         art->setScale(scale);
-        art->setPosition(centre);
+        art->setPosition(centre - eng::Vec2(width / 4, 0.f));
         parent->addChild(art);
+    }
+    const eng::Vec2 words = centre + eng::Vec2(width / 4, 0.f);
+    if (eng::Label* title = text("こびとの国の\nものがたり", 30.f * scale, kBrown)) {
+        title->setPosition(words + eng::Vec2(0.f, 30.f * scale));
+        parent->addChild(title);
+    }
+    if (eng::Label* line = text("peace", 24.f * scale, kBrown)) {
+        line->setPosition(words - eng::Vec2(0.f, 50.f * scale));
+        parent->addChild(line);
     }
 }
 
