@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "menus/MenuPopupRareLayer.h"
 #include "services/SoundManager.h"
+#include "state/GameManager.h"
 #include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -23,6 +24,34 @@ constexpr float kTitleSize = 28.f;
 constexpr float kBookmarkWidth = 48.f;
 constexpr float kSideGap = 20.f;
 constexpr float kLeftRareRightEdge = 180.f; // from the right side of the screen
+
+// A story's title on its button: the episode above its name, where it has both.
+std::string buttonTitle(const std::string& title)
+{
+    std::string shown = title;
+    if (const size_t space = shown.find(' '); space != std::string::npos) shown[space] = '\n';
+    return shown;
+}
+
+// Room for a title beside the bookmark drawn at the button's left end.
+float titleRoom(const eng::Size& button) { return button.width - kBookmarkWidth - 16.f; }
+
+// One letter size for every title on the shelf: the one at which the longest fits.
+float titleScale(float room)
+{
+    auto* rm = ResourcesManager::getInstance();
+    std::vector<std::string> titles{rm->getTextMenuStoryTutorialButton(), rm->getTextMenuStoryRareAllButton()};
+    for (int story = 0; story < MenuStoryLayer::kRowCount; ++story)
+        titles.push_back(rm->getStoryName(story));
+    float scale = 1.f;
+    for (const std::string& title : titles) {
+        eng::Label* label = eng::Label::createWithTTF(GameManager::getFontConfig(kTitleSize), buttonTitle(title),
+                                                      eng::TextHAlignment::CENTER);
+        const float width = label ? label->getContentSize().width : 0.f;
+        if (width > room) scale = std::min(scale, room / width);
+    }
+    return scale;
+}
 
 } // namespace
 
@@ -95,12 +124,13 @@ eng::ui::Button* MenuStoryLayer::addReplayButton(eng::Node& cell, const std::str
     button->setSwallowTouches(false);
     button->setAnchorPoint(anchor);
     button->setPosition(x, 0);
-    menu::setButtonTitle(*button, title, kTitleSize, menu::kBrown);
+    menu::setButtonTitle(*button, buttonTitle(title), kTitleSize, menu::kBrown);
     // The title sits right of the bookmark drawn at the button's left end.
     if (eng::Label* label = button->getTitleLabel()) {
         const eng::Size size = button->getContentSize();
         label->setPosition((size.width + kBookmarkWidth) / 2, label->getPositionY());
-        menu::fitWidth(label, size.width - kBookmarkWidth - 16.f);
+        if (titleScale_ <= 0.f) titleScale_ = titleScale(titleRoom(size));
+        label->setScale(titleScale_);
     }
     cell.addChild(button, 0, tag);
     return button;

@@ -43,4 +43,7 @@ public:
 private:
     eng::ui::Button* addReplayButton(eng::Node& cell, const std::string& title, eng::Vec2 anchor, float x, int tag);
     void addRareButton(eng::Node& cell, int rare, float rightX, int tag);
+    // Every title is drawn at one size, the one at which the longest fits (0: not
+    // yet measured).
+    float titleScale_ = 0.f;
 };
