@@ -36,15 +36,16 @@ struct CardText {
     eng::Vec2 offset; // from the card's centre
     menu::Align align;
     bool light;
-    bool hiddenUntilCaught; // "????" for a character never caught
+    bool hiddenUntilCaught; // "？？？？" for a character never caught
 };
 
-// Name, rarity, reward and catches, then the three profile headings and bodies.
+// Name, rarity, reward and catches (each value under its heading, all starting at
+// one line), then the three profile headings and bodies.
 constexpr CardText kTexts[MenuPopupRareLayer::kTextCount] = {
     {{-250, 400}, menu::Align::LEFT, true, true},    {{-250, 300}, menu::Align::LEFT, false, false},
-    {{0, 260}, menu::Align::RIGHT, false, true},     {{-250, 220}, menu::Align::LEFT, false, false},
-    {{0, 180}, menu::Align::RIGHT, false, true},     {{-250, 140}, menu::Align::LEFT, false, false},
-    {{0, 100}, menu::Align::RIGHT, false, false},    {{-250, 30}, menu::Align::LEFT, true, true},
+    {{-210, 260}, menu::Align::LEFT, false, true},   {{-250, 220}, menu::Align::LEFT, false, false},
+    {{-210, 180}, menu::Align::LEFT, false, true},   {{-250, 140}, menu::Align::LEFT, false, false},
+    {{-210, 100}, menu::Align::LEFT, false, false},  {{-250, 30}, menu::Align::LEFT, true, true},
     {{-250, -30}, menu::Align::LEFT, false, false},  {{-250, -100}, menu::Align::LEFT, true, true},
     {{-250, -160}, menu::Align::LEFT, false, false}, {{-250, -230}, menu::Align::LEFT, true, true},
     {{-250, -290}, menu::Align::LEFT, false, false},

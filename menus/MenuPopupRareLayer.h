@@ -1,7 +1,7 @@
 #pragma once
 // The profile card of one rare character: its name, rarity, the peace a catch
 // brings, how often it was caught and the three profile texts that catches unlock,
-// beside its animated picture. A character never caught shows "????" over a
+// beside its animated picture. A character never caught shows "？？？？" over a
 // moving dark silhouette.
 
 #include "widgets/PopupFrame.h"
@@ -20,7 +20,7 @@ public:
     static constexpr int kPictureTag = 2100;
     static constexpr int kSilhouetteTag = 2101;
     static constexpr int kCloseButtonTag = 2102;
-    static constexpr const char* kUnknown = "????";
+    static constexpr const char* kUnknown = "？？？？";
 
     static MenuPopupRareLayer* create(int rare);
     bool init(int rare);

@@ -74,7 +74,7 @@ void RareProgress::setMessRareNumber(int rare) { store().saveInt(kMessRareNumber
 
 std::string RareProgress::profileHeading(int rare, const char* open, const char* heading) const
 {
-    if (getRareFind(rare) < data_.rareCatchesToOpen(rare, open)) return "????";
+    if (getRareFind(rare) < data_.rareCatchesToOpen(rare, open)) return "？？？？";
     return data_.rareText(rare, heading);
 }
 

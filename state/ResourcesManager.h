@@ -223,7 +223,7 @@ public:
     [[nodiscard]] int getRareMessageOpen1(int rare) const;
     [[nodiscard]] int getRareMessageOpen2(int rare) const;
     [[nodiscard]] int getRareMessageOpen3(int rare) const;
-    // Profile headings and bodies; locked ones read "????" and "<catches needed><text>".
+    // Profile headings and bodies; locked ones read "？？？？" and "<catches needed><text>".
     // Spelled getRareNessage11 … getRareNessage32 before.
     [[nodiscard]] std::string getRareMessage11(int rare) const;
     [[nodiscard]] std::string getRareMessage12(int rare) const;

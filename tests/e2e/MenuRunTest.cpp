@@ -296,7 +296,7 @@ TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
     const Json* card = findClass(uncaught["scene"], "MenuPopupRareLayer");
     const std::vector<std::string> hidden = textsUnder(card);
     ASSERT_FALSE(hidden.empty());
-    EXPECT_EQ(hidden[0], "????");
+    EXPECT_EQ(hidden[0], "？？？？");
     ASSERT_NE(findClass(*card, "ClippingNode"), nullptr) << "a dark silhouette";
     EXPECT_EQ(game->finish(), 0);
 }

@@ -138,10 +138,10 @@ TEST_F(StoryMenuTest, AnUncaughtCardHidesWhoItIsBehindADarkSilhouette)
     EXPECT_EQ(host->events.back(), 228);
     auto text = [&](int row) { return textOf(card->getCard(), MenuPopupRareLayer::kFirstTextTag + row); };
     for (int row : {0, 2, 4})
-        EXPECT_EQ(text(row), "????") << row;
+        EXPECT_EQ(text(row), "？？？？") << row;
     EXPECT_EQ(text(1), "T:txt_rp_rare");
     EXPECT_EQ(text(6), rm->getRareFindStr(4)) << "the catch count still shows";
-    EXPECT_EQ(text(7), "????") << "a locked heading";
+    EXPECT_EQ(text(7), "？？？？") << "a locked heading";
     EXPECT_EQ(text(8), rm->getRareMessage12(4)) << "and how many catches open its body";
     EXPECT_NE(card->getCard()->getChildByTag(MenuPopupRareLayer::kSilhouetteTag), nullptr);
     EXPECT_EQ(card->getCard()->getChildByTag(MenuPopupRareLayer::kPictureTag), nullptr);
@@ -161,7 +161,7 @@ TEST_F(StoryMenuTest, ACaughtCardShowsItsProfileAndItsCloseButtonQueuesAnInterst
     EXPECT_EQ(text(4), rm->getRareAddStr(3));
     EXPECT_EQ(text(7), "見出し1-3") << "three catches open the first profile";
     EXPECT_EQ(text(9), "見出し2-3");
-    EXPECT_EQ(text(11), "????") << "ten are needed for the third";
+    EXPECT_EQ(text(11), "？？？？") << "ten are needed for the third";
     EXPECT_NE(card->getCard()->getChildByTag(MenuPopupRareLayer::kPictureTag), nullptr);
 
     tap(buttonOf(card->getCard(), MenuPopupRareLayer::kCloseButtonTag));

@@ -83,12 +83,12 @@ TEST_F(GameDataTest, RareRecordsAndStars)
 TEST_F(GameDataTest, RareProfilesUnlockWithCatches)
 {
     rm->setRareFind(2, 2);
-    EXPECT_EQ(rm->getRareMessage11(2), "????");
+    EXPECT_EQ(rm->getRareMessage11(2), "？？？？");
     EXPECT_EQ(rm->getRareMessage12(2), "3回で解放");
     rm->setRareFind(2, 3);
     EXPECT_EQ(rm->getRareMessage11(2), "見出し1-2");
     EXPECT_EQ(rm->getRareMessage12(2), "本文1-2");
-    EXPECT_EQ(rm->getRareMessage21(2), "????");
+    EXPECT_EQ(rm->getRareMessage21(2), "？？？？");
     EXPECT_EQ(rm->getRareMessage22(2), "5回で解放");
     rm->setRareFind(2, 10);
     EXPECT_EQ(rm->getRareMessage31(2), "見出し3-2");
