@@ -18,6 +18,9 @@
 
 namespace {
 
+// Space between the field's frame and its text, each side, in the frame's points.
+constexpr float kFieldPadding = 56.f;
+
 constexpr int kGatRewardGiven = 285;
 constexpr eng::Color3B kErrorRed{255, 0, 0};
 
@@ -74,8 +77,9 @@ void MenuPopupReservationLayer::addInputPanel()
     }
     menu::addLabel(*panel, rm->getTextMenuReservationInfo(), 24, menu::kBrown, {size.width / 2.f, middle + 110.f},
                    menu::Align::CENTER);
+    // Centred under the centred prompt and field.
     if (eng::Label* error = menu::addLabel(*panel, rm->getTextMenuReservationResultError(), 24, kErrorRed,
-                                           {56.f, middle - 30.f}, menu::Align::LEFT)) {
+                                           {size.width / 2.f, middle - 30.f}, menu::Align::CENTER)) {
         error->setTag(kErrorTag);
         error->setName("reservation_error");
         error->setVisible(false);
@@ -97,7 +101,8 @@ void MenuPopupReservationLayer::addInputPanel()
 void MenuPopupReservationLayer::addField(eng::Node& frame)
 {
     const eng::Size size = frame.getContentSize();
-    field_ = eng::ui::TextField::create({size.width - 32.f, size.height}, GameManager::fontName(), 30.f);
+    // The frame's round ends take the first letters' room: the text starts clear of them.
+    field_ = eng::ui::TextField::create({size.width - 2.f * kFieldPadding, size.height}, GameManager::fontName(), 30.f);
     if (!field_) return;
     field_->setPosition(size.width / 2.f, size.height / 2.f);
     field_->setFontColor(menu::kCream);
