@@ -1,5 +1,6 @@
 #include "engine/audio/SdlAudioEngine.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -19,29 +20,34 @@ constexpr int INITIAL_MIX_CHANNELS = 16;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Set by the first device opened; every engine that exists has one.
+const MixerLibrary* mix = nullptr;
+
 std::string resolve(const std::string& path) { return FileUtils::getInstance().fullPathForFilename(path); }
 
 } // namespace
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open()
 {
+    mix = mixerLibrary();
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(std::string("audio: no audio subsystem: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_BYTES) != 0) {
-        log(std::string("audio: no sound device: ") + Mix_GetError());
-        Mix_Quit();
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, CHUNK_BYTES) != 0) {
+        log(std::string("audio: no sound device: ") + SDL_GetError());
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudioEngine> engine(new SdlAudioEngine());
     engine->open_ = true;
-    const int channels = Mix_AllocateChannels(INITIAL_MIX_CHANNELS);
+    const int channels = mix->AllocateChannels(INITIAL_MIX_CHANNELS);
     engine->channelEffect_.assign(static_cast<size_t>(channels), INVALID_EFFECT);
     engine->channelGain_.assign(static_cast<size_t>(channels), 1.f);
-    Mix_VolumeMusic(mixerVolume(engine->heardMusic(engine->musicVolume_)));
+    mix->VolumeMusic(mixerVolume(engine->heardMusic(engine->musicVolume_)));
     return engine;
 }
 
@@ -50,8 +56,8 @@ SdlAudioEngine::~SdlAudioEngine() { end(); }
 void SdlAudioEngine::freeMusic()
 {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix->HaltMusic();
+    mix->FreeMusic(music_);
     music_ = nullptr;
 }
 
@@ -61,19 +67,19 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
     freeMusic();
     musicStarted_ = false;
     const std::string fullPath = resolve(path);
-    music_ = Mix_LoadMUS(fullPath.c_str());
+    music_ = mix->LoadMUS(fullPath.c_str());
     if (!music_) {
-        logOnce(fullPath, "audio: cannot load music " + fullPath + ": " + Mix_GetError());
+        logOnce(fullPath, "audio: cannot load music " + fullPath + ": " + SDL_GetError());
         return;
     }
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        log(std::string("audio: cannot play music: ") + Mix_GetError());
+    if (mix->PlayMusic(music_, loop ? -1 : 1) != 0) {
+        log(std::string("audio: cannot play music: ") + SDL_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
+    mix->VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
     musicStarted_ = true;
     // Started while the application is in the background: hold it until it returns.
-    if (allPaused_) Mix_PauseMusic();
+    if (allPaused_) mix->PauseMusic();
 }
 
 void SdlAudioEngine::stopBackgroundMusic()
@@ -85,24 +91,24 @@ void SdlAudioEngine::stopBackgroundMusic()
 
 void SdlAudioEngine::pauseBackgroundMusic()
 {
-    if (open_ && musicStarted_) Mix_PauseMusic();
+    if (open_ && musicStarted_) mix->PauseMusic();
 }
 
 void SdlAudioEngine::resumeBackgroundMusic()
 {
-    if (open_ && musicStarted_ && !allPaused_) Mix_ResumeMusic();
+    if (open_ && musicStarted_ && !allPaused_) mix->ResumeMusic();
 }
 
 bool SdlAudioEngine::isBackgroundMusicPlaying() const
 {
     // A track that was not looped ends by itself.
-    return open_ && musicStarted_ && (Mix_PlayingMusic() != 0);
+    return open_ && musicStarted_ && (mix->PlayingMusic() != 0);
 }
 
 void SdlAudioEngine::setBackgroundMusicVolume(float volume)
 {
     musicVolume_ = clampVolume(volume);
-    if (open_) Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
+    if (open_) mix->VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
 }
 
 Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
@@ -110,8 +116,8 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
     const auto cached = chunks_.find(path);
     if (cached != chunks_.end()) return cached->second;
     const std::string fullPath = resolve(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) logOnce(fullPath, "audio: cannot load effect " + fullPath + ": " + Mix_GetError());
+    Mix_Chunk* chunk = mix->LoadWAV(fullPath.c_str());
+    if (!chunk) logOnce(fullPath, "audio: cannot load effect " + fullPath + ": " + SDL_GetError());
     // A file that failed stays remembered as missing, so it is not read again.
     chunks_.emplace(path, chunk);
     return chunk;
@@ -119,13 +125,13 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
 
 int SdlAudioEngine::playOnFreeChannel(Mix_Chunk* chunk, bool loop)
 {
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel >= 0) return channel;
     // Every channel is busy: double them and try once more.
-    const int channels = Mix_AllocateChannels(static_cast<int>(channelEffect_.size()) * 2);
+    const int channels = mix->AllocateChannels(static_cast<int>(channelEffect_.size()) * 2);
     channelEffect_.resize(static_cast<size_t>(channels), INVALID_EFFECT);
     channelGain_.resize(static_cast<size_t>(channels), 1.f);
-    return Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    return mix->PlayChannel(-1, chunk, loop ? -1 : 0);
 }
 
 AudioEngine::EffectId SdlAudioEngine::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
@@ -139,12 +145,12 @@ AudioEngine::EffectId SdlAudioEngine::playEffect(const std::string& path, bool l
 
     const auto index = static_cast<size_t>(channel);
     channelGain_[index] = clampVolume(gain);
-    Mix_Volume(channel, mixerVolume(heardEffects(channelGain_[index] * effectsVolume_)));
+    mix->Volume(channel, mixerVolume(heardEffects(channelGain_[index] * effectsVolume_)));
     const float clampedPan = std::clamp(pan, -1.f, 1.f);
     const auto left = static_cast<Uint8>(std::lround(255.f * std::min(1.f, 1.f - clampedPan)));
     const auto right = static_cast<Uint8>(std::lround(255.f * std::min(1.f, 1.f + clampedPan)));
-    Mix_SetPanning(channel, left, right);
-    if (allPaused_) Mix_Pause(channel);
+    mix->SetPanning(channel, left, right);
+    if (allPaused_) mix->Pause(channel);
 
     const EffectId id = nextEffectId_++;
     if (nextEffectId_ == INVALID_EFFECT) nextEffectId_ = 1;
@@ -157,7 +163,7 @@ void SdlAudioEngine::stopEffect(EffectId id)
     if (!open_ || id == INVALID_EFFECT) return;
     for (size_t channel = 0; channel < channelEffect_.size(); ++channel) {
         if (channelEffect_[channel] != id) continue;
-        Mix_HaltChannel(static_cast<int>(channel));
+        mix->HaltChannel(static_cast<int>(channel));
         channelEffect_[channel] = INVALID_EFFECT;
     }
 }
@@ -165,7 +171,7 @@ void SdlAudioEngine::stopEffect(EffectId id)
 void SdlAudioEngine::stopAllEffects()
 {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     std::fill(channelEffect_.begin(), channelEffect_.end(), INVALID_EFFECT);
 }
 
@@ -179,13 +185,13 @@ void SdlAudioEngine::applyEffectVolumes()
 {
     if (!open_) return;
     for (size_t channel = 0; channel < channelGain_.size(); ++channel) {
-        Mix_Volume(static_cast<int>(channel), mixerVolume(heardEffects(channelGain_[channel] * effectsVolume_)));
+        mix->Volume(static_cast<int>(channel), mixerVolume(heardEffects(channelGain_[channel] * effectsVolume_)));
     }
 }
 
 void SdlAudioEngine::playerLevelsChanged()
 {
-    if (open_) Mix_VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
+    if (open_) mix->VolumeMusic(mixerVolume(heardMusic(musicVolume_)));
     applyEffectVolumes();
 }
 
@@ -193,9 +199,9 @@ void SdlAudioEngine::pauseAll()
 {
     if (!open_ || allPaused_) return;
     allPaused_ = true;
-    musicPausedBeforeAll_ = Mix_PausedMusic() != 0;
-    Mix_PauseMusic();
-    Mix_Pause(-1);
+    musicPausedBeforeAll_ = mix->PausedMusic() != 0;
+    mix->PauseMusic();
+    mix->Pause(-1);
 }
 
 void SdlAudioEngine::resumeAll()
@@ -203,21 +209,21 @@ void SdlAudioEngine::resumeAll()
     if (!open_ || !allPaused_) return;
     allPaused_ = false;
     // Music the game itself had paused stays paused.
-    if (!musicPausedBeforeAll_) Mix_ResumeMusic();
-    Mix_Resume(-1);
+    if (!musicPausedBeforeAll_) mix->ResumeMusic();
+    mix->Resume(-1);
 }
 
 void SdlAudioEngine::end()
 {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     freeMusic();
     for (auto& [path, chunk] : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix->FreeChunk(chunk);
     }
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
