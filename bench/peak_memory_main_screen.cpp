@@ -1,73 +1,69 @@
-// The most memory a headless run takes on the main screen at its busiest: twelve
-// areas open with their fields full, the common sheets and every other sheet
-// the main screen loads in memory and uploaded for a picture of the frame (as a
-// `shot` does), after a few seconds of play. Figure:
-//   peak_memory_main_screen   the process's peak resident size
+// The most memory the game takes on the main screen as a player reaches it at its
+// busiest: a save past the tutorials with all twelve areas open, the game program
+// started on it headless, a minute of play (people come in, raids and timers run),
+// a swipe back through the twelve fields and a picture of the frame (a `shot`), so the
+// sheets resident are the ones the screens drew. Figure:
+//   peak_memory_main_screen   the program's peak resident size (VmHWM)
 // with the resident size after each step printed beside it.
 
-#include "app/SceneFlow.h"
-#include "engine/render/OffscreenCanvas.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/TextureCache.h"
-#include "state/GameManager.h"
-#include "support/FullFieldScene.h"
+#include "state/SaveKeys.h"
+#include "state/StorageManager.h"
 #include "support/FullFields.h"
+#include "support/GameDataFiles.h"
+#include "support/PipedGame.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
-double residentMb()
+// A size of the program's status file (VmRSS, VmHWM) in MB.
+double statusMb(pid_t pid, const std::string& field)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
     return 0.0;
 }
 
-double peakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-void step(const char* what) { std::printf("  (%-44s %6.1f MB resident)\n", what, residentMb()); }
+void step(pid_t pid, const char* what) { std::printf("  (%-40s %6.1f MB resident)\n", what, statusMb(pid, "VmRSS")); }
 
 } // namespace
 
 int main()
 {
-    step("before the game");
     const auto game = bench::StartedGame::create(12);
-    step("data tables and save read");
-    SceneFlow::loadCommonSheets();
-    bench::loadFieldSheets();
     bench::openEveryArea();
-    const bench::FullFieldScene field(game);
-    for (int i = 0; i < 600; ++i)
-        field.frame(); // ten seconds: people wander, raids and timers run
-    step("main screen with twelve full fields");
+    // Started before: the title leads straight to the main scene.
+    StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
+    StorageManager::getInstance()->saveInt(savekeys::kNextScene, 1);
+    StorageManager::getInstance()->saveAndWait();
 
-    const eng::Size size = field.size();
-    auto canvas = eng::OffscreenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!canvas) return 1;
-    int sheets = 0;
-    eng::TextureCache::getInstance().forEachTexture([&](const eng::Texture& texture) {
-        canvas->rasterizer().textureFor(&texture);
-        ++sheets;
-    });
-    canvas->draw(field.list());
-    step("every picture decoded and uploaded, a frame drawn");
-    std::printf("  (%d pictures and sheets, %d people)\n", sheets, field.people());
+    double peak = 0.0;
+    {
+        bench::PipedGame program({"--save-dir", game.saveDir, "--resources", PEACE_BENCH_RESOURCES});
+        const std::string shot = bench::scratchDirectory("memory-shot") + "main.png";
+        if (!program.send("frames 1\n", "ok frames 1\n")) return 1;
+        step(program.pid(), "title screen");
+        // はじめる on the title screen, a minute of play, the welcome back's OK.
+        if (!program.send("wait 2\ntap 320 366\nwait 60\ntap 320 298\nwait 1\n", "ok wait 1\n")) return 1;
+        step(program.pid(), "a minute on the main screen");
+        std::string swipes;
+        for (int page = 0; page < 11; ++page)
+            swipes += "drag 80 600 560 600 0.3\nwait 1\n";
+        if (!program.send(swipes + "shot " + shot + "\n", "ok shot " + shot + "\n")) return 1;
+        step(program.pid(), "every field seen, a picture taken");
 
-    bench::report("peak_memory_main_screen", peakMb(), "MB", "<=", 100);
-    field.finish();
+        peak = statusMb(program.pid(), "VmHWM");
+        if (const char* keep = std::getenv("PEACE_BENCH_KEEP_SHOT"))
+            std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+    }
+    bench::report("peak_memory_main_screen", peak, "MB", "<=", 100);
     game.cleanUp();
     return 0;
 }
