@@ -2,7 +2,7 @@
 """A hostile probe of the save files through the real game, run by hand (not in CI).
 
     tools/probes/save_probe.py [--game build/peace] [--resources DIR] [--jobs 8]
-                               [--short] [damaged] [hostile]
+                               [--short] [damaged] [hostile] [kills]
 
 damaged: every form of damage on each of the four files (and on a file together
          with its previous generation); the game must reach the main scene of the
@@ -11,11 +11,14 @@ damaged: every form of damage on each of the four files (and on a file together
 hostile: a value of every awkward kind in every key of a started save; the game
          must start, reach the main scene, never replay the opening, end with
          status 0 and leave every stored number finite.
+kills:   the game killed (SIGKILL) at a random moment of play with autosaves
+         under way, after a save it acknowledged (`ok background`); the next
+         start must carry that save on, with no file set aside as damaged.
 
 Each run prints one line per kind: cases, passed, and the first failures. The
-kills during saves are probed by the store's own test (PEACE_SAVE_KILLS=N
-test_state --gtest_filter=KilledWhileSaving.*), the memory by
-bench_soak_memory_slope.
+store's own test kills a saving process at the level of the four-file journal
+(PEACE_SAVE_KILLS=N test_state --gtest_filter=KilledWhileSaving.*); the memory is
+measured by bench_soak_memory_slope.
 """
 
 import argparse
@@ -306,6 +309,63 @@ def probe_hostile(game, root, jobs, short):
         return list(pool.map(lambda case: hostile_case(game, template, root, *case), cases))
 
 
+# ---- kills ------------------------------------------------------------------------
+
+def kill_case(game, template, root, seed):
+    import random
+    import signal
+    import time
+    chance = random.Random(seed)
+    folder = tempfile.mkdtemp(dir=root)
+    shutil.rmtree(folder)
+    shutil.copytree(template, folder, symlinks=True)
+    save = os.path.join(folder, "save")
+    process = subprocess.Popen([game.game, "--headless", "--save-dir", save, "--resources", game.resources, "--seed",
+                                str(seed), "--start-time", str(START_MS + 60000)], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def send(command):
+        process.stdin.write(command + "\n")
+        process.stdin.flush()
+        return process.stdout.readline().strip()
+
+    for command in ("wait 1", "tap 320 368", f"wait {chance.randint(2, 40)}"):
+        send(command)
+    if send("background") != "ok background":
+        process.kill()
+        return f"kill {seed}", "the acknowledged save failed"
+    acknowledged = (read_plist(os.path.join(save, "dataDouble.db")) or {}).get("IAPOWI00", 0)
+    send("foreground")
+    # Autosaves every 10 s of game time while the kill may come.
+    process.stdin.write(f"wait {chance.randint(20, 120)}\n")
+    process.stdin.flush()
+    time.sleep(chance.uniform(0.0, 0.25))
+    process.send_signal(signal.SIGKILL)
+    process.wait()
+    cut = any(name == "save.journal" or ".next" in name for name in os.listdir(save))
+    status, lines, errors = game.run(folder)
+    why = check_played(folder, status, lines, errors, False)
+    if not why:
+        with open(os.path.join(folder, "after.json")) as dumped:
+            total = json.load(dumped)["store"]["double"].get("IAPOWI00", 0)
+        if total < acknowledged:
+            why = f"the lifetime peace {total} is below the acknowledged {acknowledged}"
+    if not why and any(".corrupt" in name for name in os.listdir(save)):
+        why = "a file was set aside as damaged after a kill"
+    shutil.rmtree(folder, ignore_errors=True)
+    return f"kill {seed}" + (" (inside a save)" if cut else ""), why
+
+
+def probe_kills(game, root, jobs, short):
+    template = game.prepared(root)
+    seeds = range(40 if short else 1000)
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        results = list(pool.map(lambda seed: kill_case(game, template, root, seed), seeds))
+    inside = sum(1 for case, _ in results if "inside" in case)
+    print(f"kills: {len(results)} of the game program, {inside} of them with a save cut off")
+    return results
+
+
 def report(kind, results):
     failed = [(case, why) for case, why in results if why]
     print(f"{kind}: {len(results)} cases, {len(results) - len(failed)} passed, {len(failed)} failed")
@@ -322,7 +382,7 @@ def main():
     parser.add_argument("--resources", default=os.path.join(root_dir, "build", "resources"))
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--short", action="store_true", help="a few cases of each kind")
-    parser.add_argument("kinds", nargs="*", default=["damaged", "hostile"])
+    parser.add_argument("kinds", nargs="*", default=["damaged", "hostile", "kills"])
     arguments = parser.parse_args()
     game = Game(os.path.abspath(arguments.game), os.path.abspath(arguments.resources))
     root = tempfile.mkdtemp(prefix="peace-save-probe-")
@@ -332,6 +392,8 @@ def main():
             ok &= report("damaged", probe_damaged(game, root, arguments.jobs, arguments.short))
         if "hostile" in arguments.kinds:
             ok &= report("hostile", probe_hostile(game, root, arguments.jobs, arguments.short))
+        if "kills" in arguments.kinds:
+            ok &= report("kills", probe_kills(game, root, arguments.jobs, arguments.short))
     finally:
         shutil.rmtree(root, ignore_errors=True)
     return 0 if ok else 1
