@@ -277,6 +277,16 @@ TEST_F(OptionsRun, StartingOverAsksTwiceKeepsTheGameAndPlaysTheOpening)
     EXPECT_TRUE(backedUp);
 }
 
+TEST_F(OptionsRun, ADamagedSettingsFileIsSetAsideWithANotice)
+{
+    writeLateSave(saveDir);
+    std::ofstream(saveDir / "preferences.plist") << "<?xml version=\"1.0\"?><plist><dict><key>muted";
+    InteractiveRun game(GAME, saveDir);
+    game.send("wait 1");
+    EXPECT_NE(textsUnder(dumpOf(game, "notice")["notice"]).find("設定のファイルが読めなかった"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(saveDir / "preferences.plist.corrupt"));
+}
+
 TEST_F(OptionsRun, SpaceTurnsATalksPage)
 {
     writeSaveBeforeStage2(saveDir, kStartMs);
