@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     MachineHost::install();
     AdStandIns::install();
     applyAdOptions(parsed.options);
+    parsed.options.run.folderInUseText = "peace はすでにこのフォルダで動いています。";
     AppDelegate appDelegate;
     return eng::platform::runHost(parsed.options.run, appDelegate);
 }

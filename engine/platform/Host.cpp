@@ -68,8 +68,8 @@ std::unique_ptr<FolderLock> holdWritableFolder(const RunOptions& options)
     if (lock->state() == FolderLock::State::Unavailable) log("cannot lock " + folder + " (" + lock->failure() + ")");
     if (lock->state() != FolderLock::State::HeldElsewhere) return lock;
     std::cerr << programName() << ": the game is already running in " << folder << "\n";
-    if (!options.headless)
-        tellProblem(programName(), programName() + " はすでにこのフォルダで動いています。\n" + folder);
+    if (!options.headless && !options.folderInUseText.empty())
+        tellProblem(programName(), options.folderInUseText + "\n" + folder);
     return nullptr;
 }
 

@@ -36,6 +36,9 @@ struct RunOptions {
     std::string exportPath;
     // Make the game in this file the save folder's before the game starts.
     std::string importPath;
+    // What the window's message box tells the player when another copy holds the
+    // save folder (the folder's path follows it); empty shows no box.
+    std::string folderInUseText;
 };
 
 } // namespace eng::platform
