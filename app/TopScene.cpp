@@ -22,14 +22,14 @@ namespace {
 
 constexpr float kStartFontSize = 50.f;
 constexpr int kStartOutline = 5;
-constexpr float kStartBelowCentre = 200.f;
+constexpr float kStartBelowCentre = 170.f;
 // The finger-sized touch area of the title-only start button (its plate in the splash
 // picture is 380 x 104).
 constexpr float kStartTouchWidth = 380.f;
 constexpr float kStartTouchHeight = 104.f;
 // The title at rest under the blinking one, so the button reads at its dimmest.
 constexpr eng::Color3B kRestingTitle{255, 248, 228};
-constexpr eng::Color4B kRestingOutline{87, 62, 28, 255};
+constexpr eng::Color4B kRestingOutline{0, 0, 0, 255};
 constexpr float kBlinkSeconds = 1.f;
 constexpr float kLeaveSeconds = 0.5f;
 

@@ -514,20 +514,21 @@ def splash(w, h):
     for x, y, s in ((60, h * 0.70, 1.3), (w - 60, h * 0.66, 1.2), (30, h * 0.95, 1.8), (w - 30, h * 0.97, 1.9)):
         parts.append(tree("round", x, y, s, "#5fae5a"))
     parts.append(_title(cx, h * 0.2))
-    # The plate of the start button, which the game writes 200 points below the
+    # The plate of the start button, which the game writes 170 points below the
     # middle and lets blink: the plate keeps it a button at its dimmest.
     # On the short screen the princess and the prince stand closer: the plate fits between their heads.
-    by, half = h / 2 + 200, (190 if h > 1000 else 134)
+    by, half = h / 2 + 170, (190 if h > 1000 else 134)
     parts.append(g(rect(cx - half, by - 52 + 6, 2 * half, 104, rx=52, fill="#000000", opacity=0.18),
                    rect(cx - half, by - 52, 2 * half, 104, rx=52, fill=OUTLINE, opacity=0.55),
                    rect(cx - half + 8, by - 44, 2 * half - 16, 88, rx=44, fill="none", stroke="#fff8ea",
                         stroke_width=3, opacity=0.8)))
-    # The start button is drawn by the game 200 points below the middle: the princess
-    # and the prince stand to its sides and the little people in front, under it.
+    # The start button is drawn by the game 170 points below the middle: the princess
+    # and the prince stand to its sides, their heads clear of its plate, and the
+    # little people in front, under it.
     parts.append(g(humans.snow("cheer", "up", 1, 0),
-                   transform=f"translate({140 - 150 * 0.78},{h - 420 * 0.78 - 60}) scale(0.78)"))
+                   transform=f"translate({100 - 150 * 0.78},{h - 420 * 0.78 - 20}) scale(0.78)"))
     parts.append(g(humans.prince("cheer", "wave"),
-                   transform=f"translate({500 + 150 * 0.78},{h - 420 * 0.78 - 60}) scale(-0.78,0.78)"))
+                   transform=f"translate({540 + 150 * 0.78},{h - 420 * 0.78 - 20}) scale(-0.78,0.78)"))
     kinds = [{"cap": c, "coat": k, "beard": b} for c, k, b in (("#e8604c", "#7aa7d8", "#ffffff"),
                                                                 ("#5b8fd6", "#f2c46a", "#a8744a"),
                                                                 ("#6fb45a", "#e98f6f", "#ffffff"),
