@@ -138,7 +138,7 @@ TEST_F(FirstStartRun, FromTheSplashThroughTheOpeningToTheFirstTutorial)
     const Talk later = talkIn(*typing2);
     ASSERT_TRUE(first.label && later.label);
     EXPECT_EQ(first.label->operator[]("text").text,
-              "森のおくの 花の上で、白雪姫は\nいまも しずかに ねむっていました。");
+              "りんごを 食べた 白雪姫は、森のおくで\nいまも しずかに ねむっていました。");
     const int typed = shownLetters(*later.label) - shownLetters(*first.label);
     EXPECT_GE(typed, 4) << "a letter every 0.1 s";
     EXPECT_LE(typed, 6);
