@@ -71,30 +71,26 @@ std::vector<Text> storyTexts()
     return out;
 }
 
-// The text as the reader sees it: attribute tags gone, substitutions standing as
-// one placeholder word.
-std::u32string readable(const std::string& text)
+// The text with its tags gone, each substitution replaced by `substitute(tag)`.
+std::u32string withoutTags(const std::string& text, const std::function<std::string(const content::Tag&)>& substitute)
 {
     std::string plain;
     size_t from = 0;
     for (const auto& tag : content::scanTags(text)) {
         const size_t at = text.find(tag.text, from);
         plain += text.substr(from, at - from);
-        if (tag.kind == content::Tag::Kind::SUBSTITUTION) plain += "名前";
+        if (tag.kind == content::Tag::Kind::SUBSTITUTION) plain += substitute(tag);
         from = at + tag.text.size();
     }
     plain += text.substr(std::min(from, text.size()));
-    std::u32string out;
-    for (size_t i = 0; i < plain.size();) {
-        const auto lead = static_cast<unsigned char>(plain[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int k = 1; k < length && i + k < plain.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(plain[i + k]) & 0x3F);
-        out.push_back(c);
-        i += length;
-    }
-    return out;
+    return eng::decodeUtf8(plain);
+}
+
+// The text as the reader sees it: attribute tags gone, substitutions standing as
+// one placeholder word.
+std::u32string readable(const std::string& text)
+{
+    return withoutTags(text, [](const content::Tag&) { return std::string("名前"); });
 }
 
 std::vector<std::u32string> linesOf(const std::u32string& text)
@@ -207,19 +203,7 @@ std::string longestSubstitution(const content::Tag& tag)
 
 // The text as a label shows it at its longest: tags gone, each substitution at its
 // longest value.
-std::u32string shownAtLongest(const std::string& text)
-{
-    std::string plain;
-    size_t from = 0;
-    for (const auto& tag : content::scanTags(text)) {
-        const size_t at = text.find(tag.text, from);
-        plain += text.substr(from, at - from);
-        if (tag.kind == content::Tag::Kind::SUBSTITUTION) plain += longestSubstitution(tag);
-        from = at + tag.text.size();
-    }
-    plain += text.substr(std::min(from, text.size()));
-    return eng::decodeUtf8(plain);
-}
+std::u32string shownAtLongest(const std::string& text) { return withoutTags(text, longestSubstitution); }
 
 // The width of each written line of `text` as the label draws it: "[SCA=x]" draws
 // the letters after it x times as wide and pushes the rest of the line along.
