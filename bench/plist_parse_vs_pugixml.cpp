@@ -144,7 +144,7 @@ int main()
         }
         std::printf("%s: %zu bytes, parse %.3f ms, pugixml load_buffer %.3f ms\n", benchCase.name,
                     benchCase.document.size(), timing.oursMs, timing.pugiMs);
-        bench::report(benchCase.name, timing.oursMs / timing.pugiMs, "x", "<=", 1.5);
+        bench::report(benchCase.name, timing.oursMs / timing.pugiMs, "x", "<=", 1.2);
     }
     return 0;
 }

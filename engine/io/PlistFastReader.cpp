@@ -5,8 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <iterator>
+#include <vector>
 
 namespace eng::plist::detail {
 
@@ -257,6 +257,23 @@ private:
         }
     }
 
+    // A number written plainly, its closing marker right after its digits (as every
+    // writer writes it), read where it stands: its digits are seen once, not first
+    // scanned for the element's end. Anything else is left where it was.
+    template <class Number, size_t N>
+    bool readInPlace(const char* (*readPrefix)(const char*, const char*, Number&), const char (&closing)[N], Value& out)
+    {
+        Number number{};
+        const char* digitsEnd = readPrefix(at_, end_, number);
+        constexpr size_t length = N - 1;
+        if (!digitsEnd || static_cast<size_t>(end_ - digitsEnd) < length ||
+            std::memcmp(digitsEnd, closing, length) != 0)
+            return false;
+        at_ = digitsEnd + length;
+        out = Value(number);
+        return true;
+    }
+
     // One value whose opening tag has been read.
     bool readValue(Tag tag, bool empty, Value& out, int depth)
     {
@@ -272,10 +289,12 @@ private:
             out = Value(std::string(text));
             return true;
         case Tag::Integer:
+            if (!empty && readInPlace(&readIntegerPrefix, "</integer>", out)) return true;
             if (!empty && !readText("</integer>", text)) return false;
             out = Value(readInteger(numberText(text)));
             return true;
         case Tag::Real:
+            if (!empty && readInPlace(&readRealPrefix, "</real>", out)) return true;
             if (!empty && !readText("</real>", text)) return false;
             out = Value(readReal(numberText(text)));
             return true;
@@ -307,18 +326,19 @@ private:
         }
     }
 
-    // The elements are gathered in a reused list of this nesting level first, so the
-    // array is allocated once at its final size instead of growing step by step.
+    // The array is reserved at the length of the last array read at its nesting
+    // level (tables repeat their shapes: a hundred levels, then a hundred more), so
+    // it is mostly allocated once and its elements are read in place.
     bool readArray(ValueVector& vector, int depth)
     {
-        while (arrayItems_.size() <= static_cast<size_t>(arrayLevel_))
-            arrayItems_.emplace_back();
-        ValueVector& items = arrayItems_[static_cast<size_t>(arrayLevel_)];
+        if (lengthHints_.size() <= static_cast<size_t>(arrayLevel_)) lengthHints_.resize(arrayLevel_ + 1, 0);
+        vector.reserve(lengthHints_[static_cast<size_t>(arrayLevel_)]);
         ++arrayLevel_;
-        const bool complete = readArrayItems(items, depth);
+        const bool complete = readArrayItems(vector, depth);
         --arrayLevel_;
-        if (complete) vector.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-        items.clear();
+        lengthHints_[static_cast<size_t>(arrayLevel_)] = vector.size();
+        // A short array after a long one gives back what it does not use.
+        if (vector.capacity() > 2 * vector.size() + 8) vector.shrink_to_fit();
         return complete;
     }
 
@@ -337,9 +357,8 @@ private:
     const char* at_;
     const char* end_;
     std::string scratch_;
-    // One list per nesting level of arrays; a deque keeps the outer ones in place
-    // while inner ones are added.
-    std::deque<ValueVector> arrayItems_;
+    // The length of the last array read at each nesting level of arrays.
+    std::vector<size_t> lengthHints_;
     int arrayLevel_ = 0;
 };
 } // namespace

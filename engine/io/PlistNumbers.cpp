@@ -32,6 +32,18 @@ double readReal(std::string_view digits)
     return value;
 }
 
+const char* readRealPrefix(const char* begin, const char* end, double& value)
+{
+    const auto result = fast_float::from_chars(begin, end, value);
+    return result.ec == std::errc() && result.ptr != begin ? result.ptr : nullptr;
+}
+
+const char* readIntegerPrefix(const char* begin, const char* end, int64_t& value)
+{
+    const auto result = std::from_chars(begin, end, value);
+    return result.ec == std::errc() && result.ptr != begin ? result.ptr : nullptr;
+}
+
 int64_t readInteger(std::string_view digits)
 {
     int64_t value = 0;

@@ -52,6 +52,14 @@ TEST(PlistFastReader, ReadsPlainListsLikeTheFullParser)
         document("<dict><key>grid</key><array><array><integer>1</integer><array><dict><key>k</key><array>"
                  "<real>0.5</real><array/></array></dict></array><integer>2</integer></array><array/>"
                  "<array><string>z</string></array></array><key>after</key><array><true/></array></dict>"),
+        // Numbers read where they stand and those that are not plain digits, side by side.
+        document("<dict><key>a</key><array><real>1.5abc</real><real> 2</real><real>+3</real><real>-0.25</real>"
+                 "<real>inf</real><real>1e400</real><real>x</real><integer>99999999999999999999</integer>"
+                 "<integer>-7</integer><integer>12.5</integer><integer>3 </integer></array></dict>"),
+        // Arrays of one depth, long then short then long, as the lengths carried over see them.
+        document("<dict><key>a</key><array><array><integer>1</integer><integer>2</integer><integer>3</integer>"
+                 "</array><array/><array><integer>4</integer></array><array><integer>5</integer><integer>6"
+                 "</integer></array></array></dict>"),
     };
     for (const std::string& text : cases) {
         const auto quick = detail::readPlainForm(text);
