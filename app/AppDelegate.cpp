@@ -15,7 +15,9 @@
 #include "services/AdManager.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
-#include "state/ResourcesManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 #include "widgets/GameEvents.h"
 
@@ -32,10 +34,9 @@ constexpr int kAdKindLaunch = 1;
 // A run that ended in the background (or this one coming back) is reported once.
 void reportReturnFromBackground()
 {
-    auto* res = ResourcesManager::getInstance();
-    if (!res->isWillEnterBackground()) return;
-    res->sendGatEvent(kGatBackFromBackground);
-    res->offWillEnterBackground();
+    if (!progress().isWillEnterBackground()) return;
+    gameData().sendGatEvent(kGatBackFromBackground);
+    progress().offWillEnterBackground();
 }
 
 } // namespace
@@ -66,10 +67,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     SoundManager::getInstance()->preload();
 
     reportReturnFromBackground();
-    auto* res = ResourcesManager::getInstance();
     // The main scene credits the time away on its first frame.
-    res->onWillEnterForeground();
-    res->reqAdInter(kAdKindLaunch);
+    progress().onWillEnterForeground();
+    adCounters().reqAdInter(kAdKindLaunch);
     return true;
 }
 
@@ -77,7 +77,7 @@ void AppDelegate::applicationDidEnterBackground()
 {
     eng::Director::getInstance()->pause();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
-    ResourcesManager::getInstance()->onWillEnterBackground();
+    progress().onWillEnterBackground();
     // A program in the background may be stopped without another word.
     StorageManager::getInstance()->saveAndWait();
 }
@@ -86,11 +86,10 @@ void AppDelegate::applicationWillEnterForeground()
 {
     eng::Director::getInstance()->resume();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
-    auto* res = ResourcesManager::getInstance();
-    res->reqAdInter(kAdKindLaunch);
+    adCounters().reqAdInter(kAdKindLaunch);
     reportReturnFromBackground();
-    res->onWillEnterForeground();
-    res->sendGatEvent(kGatForeground);
+    progress().onWillEnterForeground();
+    gameData().sendGatEvent(kGatForeground);
     SoundManager::getInstance()->preload();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 namespace gamerestart {
 
@@ -22,7 +22,7 @@ void restartAfter(std::function<void()> change)
     between->scheduleOnce(
         [change = std::move(change)](float) {
             if (change) change();
-            ResourcesManager::getInstance()->onWillEnterForeground();
+            progress().onWillEnterForeground();
             SceneFlow::nextScene(SceneFlow::kTransitionNone);
         },
         kAfterTheOldSceneSeconds, "restart");

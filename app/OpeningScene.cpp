@@ -5,8 +5,9 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "state/TalkCheckpoint.h"
 #include "story/CutinLayer.h"
 #include "story/OpeningLayer.h"
@@ -24,7 +25,7 @@ constexpr const char* kOpeningTalk = "txt_opening";
 
 } // namespace
 
-bool OpeningScene::wasSeen() { return ResourcesManager::getInstance()->getGameFlag(kOpeningSeenFlag) != 0; }
+bool OpeningScene::wasSeen() { return progress().getGameFlag(kOpeningSeenFlag) != 0; }
 
 eng::Scene* OpeningScene::createScene()
 {
@@ -45,7 +46,7 @@ bool OpeningScene::init()
         startTalk(talkresume::rowToResume(kOpeningTalk, saved->row));
     else if (auto* book = OpeningLayer::create())
         addChild(book);
-    ResourcesManager::getInstance()->sendGatScnen(kOpeningScreen);
+    gameData().sendGatScnen(kOpeningScreen);
     addCustomListener(story::kTalkFinished, [this](eng::EventCustom* event) { onStageFinished(event); });
     AdManager::getInstance()->setKeyReleased(this);
     return true;
@@ -54,7 +55,7 @@ bool OpeningScene::init()
 void OpeningScene::startTalk(int row)
 {
     // A talk read to its end before the close shows its last page again.
-    const int lastRow = std::max(ResourcesManager::getInstance()->getMessageCount(kOpeningTalk) - 1, 0);
+    const int lastRow = std::max(gameData().getMessageCount(kOpeningTalk) - 1, 0);
     if (auto* talk = create_func<TalkLayer>::create(std::string(kOpeningTalk), 0, std::min(row, lastRow))) {
         addChild(talk);
         talk->startEvent(true);
@@ -72,7 +73,7 @@ void OpeningScene::onStageFinished(eng::EventCustom* event)
         AdManager::getInstance()->removeKeyReleased();
         // Only a game that has not begun yet starts from the opening's figures.
         if (!wasSeen()) SceneFlow::resetGame();
-        ResourcesManager::getInstance()->setGameFlag(kOpeningSeenFlag, 1);
+        progress().setGameFlag(kOpeningSeenFlag, 1);
         SceneFlow::setNextScene(SceneFlow::kSceneMainGame);
         SceneFlow::nextScene(SceneFlow::kTransitionNone);
     }

@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 namespace saveactions {
 
@@ -77,7 +77,7 @@ void exportToUserFolder()
 
 std::string importRefusedNow()
 {
-    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay)
+    if (progress().getGameMode() != GameMode::FreePlay)
         return "お話やチュートリアル、戦いのあいだは読みこめません。終わってからもう一度どうぞ。";
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "app/SceneFlow.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 

@@ -5,8 +5,17 @@
 
 #include "app/SceneFlow.h"
 #include "services/AdManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameMode.h"
+#include "state/GameNumbers.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RaidState.h"
+#include "state/RareProgress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "widgets/TextureManager.h"
@@ -33,81 +42,80 @@ constexpr int kRareCount = 24;
 constexpr int kGameFlagCount = 16;
 constexpr int kSeededHistoryEntries = 6;
 
-void writeProgressCounters(ResourcesManager& res, long long now)
+void writeProgressCounters(long long now)
 {
-    res.setVitalityTime(now);
-    res.setVitalityGauge(res.getVitalityGaugeMax());
-    res.setMotivationTime(now);
-    res.setMotivationGauge(0);
-    res.setPeaceTime(now);
-    res.setPeaceCount(res.getInitPeaceCount());
-    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, res.getInitPeaceCount());
+    progress().setVitalityTime(now);
+    progress().setVitalityGauge(gameData().getVitalityGaugeMax());
+    progress().setMotivationTime(now);
+    progress().setMotivationGauge(0);
+    progress().setPeaceTime(now);
+    progress().setPeaceCount(gameData().getInitPeaceCount());
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, gameData().getInitPeaceCount());
 }
 
-void writeCollectionAndAreas(ResourcesManager& res)
+void writeCollectionAndAreas()
 {
-    res.initSaveRare();
-    res.initTwitterTime();
+    rareProgress().initSaveRare();
+    postingTimers().initTwitterTime();
     for (int rare = 1; rare <= kRareCount; ++rare)
-        res.setRareFind(rare, 0);
+        rareProgress().setRareFind(rare, 0);
     for (int area = 0; area <= kLastArea; ++area) {
-        res.setAreaLevel(area, 1);
-        res.setAreaClearFlag(area, false);
-        res.setAreaEventFlag(area, false);
+        progress().setAreaLevel(area, 1);
+        progress().setAreaClearFlag(area, false);
+        progress().setAreaEventFlag(area, false);
     }
     for (ItemKind item : kItemKinds)
-        res.setItemCount(item, 0);
+        inventory().setItemCount(item, 0);
     for (ItemKind item : kItemKinds)
-        res.setItemUse(item, 0);
+        inventory().setItemUse(item, 0);
 }
 
-void writeEnemyAndStatistics(ResourcesManager& res, long long now)
+void writeEnemyAndStatistics(long long now)
 {
-    res.setEnemyTime(now);
-    res.setEnemyStatus(0);
-    res.setEnemyAttackCount(0.0);
-    res.setEnemyAttackCountTotal(0.0);
-    res.setAreaFortHp(res.getAreaFortHpMax(1));
+    raidState().setEnemyTime(now);
+    raidState().setEnemyStatus(0);
+    raidState().setEnemyAttackCount(0.0);
+    raidState().setEnemyAttackCountTotal(0.0);
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(1));
     for (int flag = 0; flag < kGameFlagCount; ++flag)
-        res.setGameFlag(flag, 0);
-    res.setGameMode(GameMode::NewGame);
+        progress().setGameFlag(flag, 0);
+    progress().setGameMode(GameMode::NewGame);
     StorageManager::getInstance()->saveInt(savekeys::kBirthday, GameManager::nowTimeSec());
-    res.setEnemyIn(0);
-    res.setEnemyAttack(0);
-    res.setEnemyDown(0);
-    res.setEnemyProtect(0);
-    res.setAttackCount(0);
-    res.setSnsCount(0);
+    playStatistics().setEnemyIn(0);
+    playStatistics().setEnemyAttack(0);
+    playStatistics().setEnemyDown(0);
+    playStatistics().setEnemyProtect(0);
+    playStatistics().setAttackCount(0);
+    playStatistics().setSnsCount(0);
     // The history shows its five newest rows; the last seed marks "no raid yet".
     for (int i = 0; i < kSeededHistoryEntries; ++i)
-        res.addEnemyHistory(0, 0, 0.0);
-    res.addEnemyHistory(0, -1, 0.0);
+        raidHistory().addEnemyHistory(0, 0, 0.0);
+    raidHistory().addEnemyHistory(0, -1, 0.0);
 }
 
 // The very first start, written in a fixed order (one time base for everything).
 void writeNewGameValues()
 {
-    auto& res = *ResourcesManager::getInstance();
     auto* store = StorageManager::getInstance();
     const long long now = GameManager::getTime();
 
     store->saveBool(savekeys::kSaveInitialised, true);
-    res.setNowAreaNumber(0);
+    progress().setNowAreaNumber(0);
     SceneFlow::setNextScene(SceneFlow::kSceneOpening);
-    res.setGameMode(GameMode::FreePlay);
-    res.clearButtonMask();
-    writeProgressCounters(res, now);
-    writeCollectionAndAreas(res);
-    writeEnemyAndStatistics(res, now);
-    res.setMagnification(1.0);
-    res.offWillEnterForeground();
-    res.offWillEnterBackground();
+    progress().setGameMode(GameMode::FreePlay);
+    progress().clearButtonMask();
+    writeProgressCounters(now);
+    writeCollectionAndAreas();
+    writeEnemyAndStatistics(now);
+    progress().setMagnification(1.0);
+    progress().offWillEnterForeground();
+    progress().offWillEnterBackground();
 }
 
 void writeNewGame()
 {
     writeNewGameValues();
-    ResourcesManager::getInstance()->sendGatEvent(kGatNewSave);
+    gameData().sendGatEvent(kGatNewSave);
 }
 
 // Maps of a started save that could not be read get their new-game values; the
@@ -119,7 +127,7 @@ void rebuildLostMaps(StorageManager& store, unsigned lost)
         writeNewGameValues();
         if (!(lost & StorageManager::kIntMap)) return;
         SceneFlow::setNextScene(SceneFlow::kSceneMainGame);
-        ResourcesManager::getInstance()->setGameFlag(0, 1);
+        progress().setGameFlag(0, 1);
     });
 }
 
@@ -147,24 +155,23 @@ void SceneFlow::initGame()
         if (found.heldSave) store->noteStartedOver();
     } else {
         if (found.lost) rebuildLostMaps(*store, found.lost);
-        ResourcesManager::getInstance()->sendGatEvent(kGatSaveFound);
+        gameData().sendGatEvent(kGatSaveFound);
     }
     AdManager::getInstance()->initAd();
 }
 
 void SceneFlow::resetGame()
 {
-    auto& res = *ResourcesManager::getInstance();
     const long long now = GameManager::getTime();
-    res.setVitalityTime(now);
-    res.setVitalityGauge(res.getVitalityGaugeMax());
-    res.setMotivationTime(now);
-    res.setMotivationGauge(0);
-    res.setPeaceTime(now);
-    res.setEnemyTime(now);
-    res.setEnemyStatus(0);
-    res.setEnemyAttackCount(0.0);
-    res.setEnemyAttackCountTotal(0.0);
-    res.setPeaceCount(res.getInitPeaceCount());
-    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, res.getInitPeaceCount());
+    progress().setVitalityTime(now);
+    progress().setVitalityGauge(gameData().getVitalityGaugeMax());
+    progress().setMotivationTime(now);
+    progress().setMotivationGauge(0);
+    progress().setPeaceTime(now);
+    raidState().setEnemyTime(now);
+    raidState().setEnemyStatus(0);
+    raidState().setEnemyAttackCount(0.0);
+    raidState().setEnemyAttackCountTotal(0.0);
+    progress().setPeaceCount(gameData().getInitPeaceCount());
+    StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, gameData().getInitPeaceCount());
 }

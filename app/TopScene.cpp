@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <cmath>
@@ -77,7 +77,7 @@ void TopScene::addStartButton()
     startButton_->setTitleFontName(GameManager::fontName());
     startButton_->setTitleFontSize(kStartFontSize);
     startButton_->setTitleColor(eng::Color3B::WHITE);
-    startButton_->setTitleText(ResourcesManager::getInstance()->getTextStartButton());
+    startButton_->setTitleText(gameTexts().get(TextKey::StartButton));
     if (auto* title = startButton_->getTitleLabel()) title->enableOutline(eng::Color4B(0, 0, 0, 255), kStartOutline);
     startButton_->setMinimumSize({kStartTouchWidth, kStartTouchHeight});
     startButton_->setSwallowTouches(true);
@@ -97,9 +97,8 @@ void TopScene::addStartButton()
 
 void TopScene::addRestingTitle(const eng::Vec2& position)
 {
-    eng::Label* title =
-        eng::Label::createWithTTF(GameManager::getFontConfig(kStartFontSize),
-                                  ResourcesManager::getInstance()->getTextStartButton(), eng::TextHAlignment::CENTER);
+    eng::Label* title = eng::Label::createWithTTF(GameManager::getFontConfig(kStartFontSize),
+                                                  gameTexts().get(TextKey::StartButton), eng::TextHAlignment::CENTER);
     if (!title) return;
     title->setTextColor(eng::Color4B(kRestingTitle, 255));
     title->enableOutline(kRestingOutline, kStartOutline);

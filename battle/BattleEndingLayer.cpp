@@ -9,8 +9,10 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/PopupFrame.h"
@@ -96,7 +98,7 @@ void BattleEndingLayer::startTapping()
     runAction(eng::FadeIn::create(0.3f));
     timeLeft_ = kTappingSeconds;
     taps_ = 0;
-    ResourcesManager::getInstance()->setAttackTapCount(0);
+    raidState().setAttackTapCount(0);
     schedule(&BattleEndingLayer::timeAction, kStep);
     tapping_ = true;
 }
@@ -115,10 +117,9 @@ void BattleEndingLayer::tapAction(const eng::Vec2& point)
     ++taps_;
     TapEffects::strike(*effects_, *effects_, point);
     // The last fort breaks at the first blow; the peace count is not touched.
-    auto* rm = ResourcesManager::getInstance();
-    rm->setAreaFortHp(0.0);
+    progress().setAreaFortHp(0.0);
     GameBroadcasts::updateFortBg();
-    GameBroadcasts::updateEnemyGauge(0.0, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameBroadcasts::updateEnemyGauge(0.0, gameData().getAreaFortHpMax(progress().getNowAreaNumber()));
 }
 
 void BattleEndingLayer::timeAction(float dt)

@@ -13,9 +13,13 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
 #include "state/BattleRules.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -76,15 +80,14 @@ bool BattleLayer::init()
     if (!initFrame({.offset = {0.f, -kFieldTopMargin}})) return false;
     AdManager::getInstance()->bannerAdHidden(true);
     AdManager::getInstance()->wallAdHidden(true);
-    fortHp_ = fortHpShown_ = ResourcesManager::getInstance()->getAreaFortHp();
+    fortHp_ = fortHpShown_ = progress().getAreaFortHp();
 
     popupLayer_ = eng::Layer::create();
     popupLayer_->setCascadeOpacityEnabled(true);
     addChild(popupLayer_);
 
-    auto* rm = ResourcesManager::getInstance();
     addPopup(
-        rm->getTextPopBattleStart(), rm->getTextPopBattleStartButton(),
+        gameTexts().get(TextKey::PopBattleStart), gameTexts().get(TextKey::PopBattleStartButton),
         [this](eng::Sprite* popup, eng::ui::Button*) { onStartPressed(popup); }, true);
 
     closeOnCloseAll([this] {
@@ -134,7 +137,7 @@ void BattleLayer::onClosePressed()
     AdManager::getInstance()->bannerAdHidden(false);
     AdManager::getInstance()->wallAdHidden(false);
     close();
-    ResourcesManager::getInstance()->reqAdInter(kAdBattleDeclined);
+    adCounters().reqAdInter(kAdBattleDeclined);
 }
 
 void BattleLayer::close()
@@ -150,9 +153,8 @@ void BattleLayer::onStartPressed(eng::Sprite* popup)
     if (auto* button = popup->getChildByName<eng::ui::Button*>("button")) button->setEnabled(false);
     if (auto* closeButton = popup->getChildByName<eng::ui::Button*>("close")) closeButton->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == GameMode::FreePlay) rm->setGameMode(GameMode::Battle);
-    rm->incAttackCount();
+    if (progress().getGameMode() == GameMode::FreePlay) progress().setGameMode(GameMode::Battle);
+    playStatistics().incAttackCount();
     popup->runAction(eng::FadeOut::create(0.1f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, popup] {
                                         popup->removeFromParent();
@@ -184,9 +186,8 @@ void BattleLayer::cutinAction()
 void BattleLayer::prepareCountdown()
 {
     addOverlay();
-    auto* rm = ResourcesManager::getInstance();
     addPopup(
-        rm->getTextPopBattleBefor(), rm->getTextPopBattleBeforButton(),
+        gameTexts().get(TextKey::PopBattleBefor), gameTexts().get(TextKey::PopBattleBeforButton),
         [this](eng::Sprite* popup, eng::ui::Button* button) {
             button->setEnabled(false);
             startCountdown(popup);
@@ -238,12 +239,11 @@ void BattleLayer::startCountdown(eng::Sprite* popup)
     SoundManager::getInstance()->playOpen();
     popup->setOpacity(0);
     popup->removeFromParent();
-    auto* rm = ResourcesManager::getInstance();
     timeLeft_ = kCountdownSeconds;
     taps_ = 0;
-    peaceInBattle_ = rm->getPeaceCount();
-    rm->setAttackInPeace(peaceInBattle_);
-    rm->setAttackTapCount(0);
+    peaceInBattle_ = progress().getPeaceCount();
+    raidState().setAttackInPeace(peaceInBattle_);
+    raidState().setAttackTapCount(0);
     schedule(&BattleLayer::timeAction, kCountdownStep);
     tapping_ = true;
     battleContainer_ = getParent() ? getParent()->getChildByTag(kBattleContainerTag) : nullptr;
@@ -277,13 +277,12 @@ void BattleLayer::tapAction(const eng::Vec2& point)
     eng::Node& effects = battleContainer_ ? *battleContainer_ : static_cast<eng::Node&>(*popupLayer_);
     const eng::Vec2 centre = TapEffects::strike(*popupLayer_, effects, point);
 
-    auto* rm = ResourcesManager::getInstance();
     const double damage = battle::tapDamage(peaceInBattle_);
     fortHpShown_ -= damage;
     fortHp_ = battle::struck(fortHp_, peaceInBattle_);
-    rm->setAreaFortHp(fortHp_);
+    progress().setAreaFortHp(fortHp_);
     GameBroadcasts::updateFortBg();
-    GameBroadcasts::updateEnemyGauge(fortHp_, rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    GameBroadcasts::updateEnemyGauge(fortHp_, gameData().getAreaFortHpMax(progress().getNowAreaNumber()));
     showDamage(centre, damage);
 }
 
@@ -313,15 +312,14 @@ void BattleLayer::timeUp()
 {
     unschedule(&BattleLayer::timeAction);
     tapping_ = false;
-    auto* rm = ResourcesManager::getInstance();
-    const bool cleared = rm->getGameFlag(kEndingSeenFlag) == 1 && !GameManager::isUserEvent();
-    SoundManager::getInstance()->changeBGM(rm->getAreaBgm(cleared ? 0 : rm->getNowAreaNumber()), 0.5f);
+    const bool cleared = progress().getGameFlag(kEndingSeenFlag) == 1 && !GameManager::isUserEvent();
+    SoundManager::getInstance()->changeBGM(gameData().getAreaBgm(cleared ? 0 : progress().getNowAreaNumber()), 0.5f);
     popupLayer_->runAction(eng::FadeOut::create(0.2f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([this] {
-                                        auto* res = ResourcesManager::getInstance();
                                         if (!GameManager::isUserEvent())
-                                            res->setPeaceCount(std::max(0.0, res->getPeaceCount() - peaceInBattle_));
-                                        res->setAttackTapCount(taps_);
+                                            progress().setPeaceCount(
+                                                std::max(0.0, progress().getPeaceCount() - peaceInBattle_));
+                                        raidState().setAttackTapCount(taps_);
                                         if (eng::Node* parent = getParent()) {
                                             if (ResultLayer* result = ResultLayer::create()) parent->addChild(result);
                                         }

@@ -5,7 +5,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "services/SoundManager.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/AreaEventName.h"
 #include "widgets/DepthActions.h"
 #include "widgets/GameEvents.h"
@@ -33,7 +33,7 @@ void BombSprite::runBomb(const eng::Vec3& start)
                                         SoundManager::getInstance()->playSE("se_enemy_hit.mp3");
                                         // The bomb lands on the page the player is looking at, whatever the current
                                         // area.
-                                        const int page = ResourcesManager::getInstance()->getNowPage() + 1;
+                                        const int page = progress().getNowPage() + 1;
                                         getEventDispatcher()->dispatchCustomEvent(
                                             events::areaEventName(events::kBombLanded, page),
                                             eng::ValueMap{{events::kKeyPosX, eng::Value(static_cast<int>(target.x))},

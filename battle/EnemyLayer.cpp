@@ -6,8 +6,12 @@
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RaidState.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 
@@ -33,11 +37,7 @@ constexpr const char* kBattleMusic = "bgm_attack.mp3";
 
 void changeMusic(const std::string& track) { SoundManager::getInstance()->changeBGM(track, 0.5f); }
 
-std::string areaMusic()
-{
-    auto* rm = ResourcesManager::getInstance();
-    return rm->getAreaBgm(rm->getNowAreaNumber());
-}
+std::string areaMusic() { return gameData().getAreaBgm(progress().getNowAreaNumber()); }
 
 } // namespace
 
@@ -62,16 +62,15 @@ void EnemyLayer::showEnemy(bool shown)
 
 void EnemyLayer::update(float /*dt*/)
 {
-    auto& rm = *ResourcesManager::getInstance();
     // The time away is settled first (the main scene's next status calculation).
-    if (rm.isWillEnterForeground() || !getEnemy()) return;
+    if (progress().isWillEnterForeground() || !getEnemy()) return;
     const long long now = GameManager::getTime();
     bringBackFutureDueTimes(now);
-    const int status = rm.getEnemyStatus();
-    const GameMode mode = rm.getGameMode();
-    const int area = rm.getNowAreaNumber();
+    const int status = raidState().getEnemyStatus();
+    const GameMode mode = progress().getGameMode();
+    const int area = progress().getNowAreaNumber();
 
-    if (rm.getGameFlag(kRaidTutorialDoneFlag) == 0) {
+    if (progress().getGameFlag(kRaidTutorialDoneFlag) == 0) {
         showEnemy(mode == GameMode::TutorialRaid || mode == GameMode::Tutorial4);
         return;
     }
@@ -79,7 +78,7 @@ void EnemyLayer::update(float /*dt*/)
         showEnemy(true);
         return;
     }
-    if (rm.getGameFlag(kEndingSeenFlag) == 1 || area == 0 || area == kLastArea) {
+    if (progress().getGameFlag(kEndingSeenFlag) == 1 || area == 0 || area == kLastArea) {
         showEnemy(false);
         return;
     }
@@ -96,128 +95,123 @@ void EnemyLayer::update(float /*dt*/)
         return;
     }
     if (status == eLeaving) {
-        if (now > rm.getEnemyTime()) resetEnemy();
+        if (now > raidState().getEnemyTime()) resetEnemy();
     } else if (status == eAbsent) {
-        if (now > rm.getEnemyTime()) comeIn(now);
+        if (now > raidState().getEnemyTime()) comeIn(now);
     } else if (status == ePresent) {
-        if (now > rm.getEnemyTime()) {
+        if (now > raidState().getEnemyTime()) {
             leave(now, true);
-        } else if (now > rm.getEnemyTime2()) {
+        } else if (now > raidState().getEnemyTime2()) {
             calcDamage();
             if (EnemySprite* enemy = getEnemy()) enemy->throwAction();
-            rm.setEnemyTime2(now + rm.getEnemyAttackTime(0));
+            raidState().setEnemyTime2(now + gameData().getEnemyAttackTime(0));
         }
     }
 }
 
 void EnemyLayer::bringBackFutureDueTimes(long long now)
 {
-    auto& rm = *ResourcesManager::getInstance();
     // The raid never waits longer than its longest delay, stay or exit; a due time a
     // day beyond that was written with the clock set ahead and would hold the raid
     // off until the clock caught up. (Within the day, a save may hold a raid off on
     // purpose, as tests do.)
-    if (rm.getEnemyTime() <= now + kDueTimeSlackMs && rm.getEnemyTime2() <= now + kDueTimeSlackMs) return;
-    const long long longestWait =
-        kDueTimeSlackMs + std::max({rm.getEnemyUpperTime(kLongest), rm.getEnemyDisappearTime(kLongest), kLeavingMs});
-    const long long longestThrow = kDueTimeSlackMs + rm.getEnemyAttackTime(kLongest) + kFirstThrowExtraMs;
-    if (rm.getEnemyTime() > now + longestWait) {
-        eng::log("the raid's due time " + std::to_string(rm.getEnemyTime()) +
+    if (raidState().getEnemyTime() <= now + kDueTimeSlackMs && raidState().getEnemyTime2() <= now + kDueTimeSlackMs)
+        return;
+    const long long longestWait = kDueTimeSlackMs + std::max({gameData().getEnemyUpperTime(kLongest),
+                                                              gameData().getEnemyDisappearTime(kLongest), kLeavingMs});
+    const long long longestThrow = kDueTimeSlackMs + gameData().getEnemyAttackTime(kLongest) + kFirstThrowExtraMs;
+    if (raidState().getEnemyTime() > now + longestWait) {
+        eng::log("the raid's due time " + std::to_string(raidState().getEnemyTime()) +
                  " lies a day after its longest wait from now (" + std::to_string(now) + "): brought back to now");
-        rm.setEnemyTime(now);
+        raidState().setEnemyTime(now);
     }
-    if (rm.getEnemyTime2() > now + longestThrow) rm.setEnemyTime2(now);
+    if (raidState().getEnemyTime2() > now + longestThrow) raidState().setEnemyTime2(now);
 }
 
 void EnemyLayer::comeIn(long long now)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    rm.incEnemyIn();
+    playStatistics().incEnemyIn();
     changeMusic(kRaidMusic);
     if (EnemySprite* enemy = getEnemy()) enemy->appearanceAction();
-    rm.setEnemyStatus(ePresent);
-    rm.setEnemyTime(now + rm.getEnemyDisappearTime(0));
-    rm.setEnemyTime2(now + rm.getEnemyAttackTime(0) + kFirstThrowExtraMs);
+    raidState().setEnemyStatus(ePresent);
+    raidState().setEnemyTime(now + gameData().getEnemyDisappearTime(0));
+    raidState().setEnemyTime2(now + gameData().getEnemyAttackTime(0) + kFirstThrowExtraMs);
 }
 
 void EnemyLayer::leave(long long now, bool changeMusicBack)
 {
-    auto& rm = *ResourcesManager::getInstance();
     if (changeMusicBack) changeMusic(areaMusic());
     if (EnemySprite* enemy = getEnemy()) enemy->runawayAction();
-    rm.setEnemyTime(now + kLeavingMs);
-    rm.setEnemyStatus(eLeaving);
+    raidState().setEnemyTime(now + kLeavingMs);
+    raidState().setEnemyStatus(eLeaving);
     endAttack(false);
 }
 
 void EnemyLayer::resetEnemy()
 {
-    auto& rm = *ResourcesManager::getInstance();
     stopAllActions();
-    rm.setEnemyTime(GameManager::getTime() + rm.getEnemyUpperTime(0));
-    rm.setEnemyStatus(eAbsent);
+    raidState().setEnemyTime(GameManager::getTime() + gameData().getEnemyUpperTime(0));
+    raidState().setEnemyStatus(eAbsent);
 }
 
 void EnemyLayer::endAttack(bool chasedOff) { endAttack(chasedOff, GameManager::nowTimeSec()); }
 
 void EnemyLayer::endAttack(bool chasedOff, int timeSec)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    rm.addEnemyHistory(timeSec, chasedOff ? kHistoryChasedOff : kHistoryOnItsOwn, rm.getEnemyAttackCountTotal());
-    rm.setEnemyAttackCountTotal(0.0);
-    rm.incEnemyAttack();
+    raidHistory().addEnemyHistory(timeSec, chasedOff ? kHistoryChasedOff : kHistoryOnItsOwn,
+                                  raidState().getEnemyAttackCountTotal());
+    raidState().setEnemyAttackCountTotal(0.0);
+    playStatistics().incEnemyAttack();
     getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, kHistoryRow);
 }
 
 void EnemyLayer::calcDamage()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    const double rate = rm.getEnemyDamageRate();
+    const double rate = gameData().getEnemyDamageRate();
     // The data gives a positive divisor; without one a bomb takes nothing.
-    const double share = rate > 0.0 ? rm.getPeaceCount() / rate : 0.0;
-    rm.setEnemyAttackCount(rm.getEnemyAttackCount() + share);
-    if (!GameManager::isUserEvent()) rm.setEnemyAttackCountTotal(rm.getEnemyAttackCountTotal() + share);
+    const double share = rate > 0.0 ? progress().getPeaceCount() / rate : 0.0;
+    raidState().setEnemyAttackCount(raidState().getEnemyAttackCount() + share);
+    if (!GameManager::isUserEvent())
+        raidState().setEnemyAttackCountTotal(raidState().getEnemyAttackCountTotal() + share);
 }
 
 void EnemyLayer::onChasedOff()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    if (rm.getNowAreaNumber() == 0) return;
-    changeMusic(rm.getGameMode() == GameMode::Battle ? kBattleMusic : areaMusic());
+    if (progress().getNowAreaNumber() == 0) return;
+    changeMusic(progress().getGameMode() == GameMode::Battle ? kBattleMusic : areaMusic());
     EnemySprite* enemy = getEnemy();
     if (!enemy) return;
     enemy->runawayAction();
-    rm.setEnemyTime(GameManager::getTime() + kLeavingMs);
-    rm.setEnemyStatus(eLeaving);
+    raidState().setEnemyTime(GameManager::getTime() + kLeavingMs);
+    raidState().setEnemyStatus(eLeaving);
     endAttack(true);
 }
 
 void EnemyLayer::updateEnemy()
 {
-    if (EnemySprite* enemy = getEnemy())
-        enemy->updateEnemy(ResourcesManager::getInstance()->getNowAreaNumber() == kEnemyAreaOfType1 ? 1 : 0);
+    if (EnemySprite* enemy = getEnemy()) enemy->updateEnemy(progress().getNowAreaNumber() == kEnemyAreaOfType1 ? 1 : 0);
 }
 
 void EnemyLayer::eventStart()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    rm.setGameMode(rm.getGameMode() == GameMode::Replay ? GameMode::ReplayedRaid : GameMode::TutorialRaid);
+    progress().setGameMode(progress().getGameMode() == GameMode::Replay ? GameMode::ReplayedRaid
+                                                                        : GameMode::TutorialRaid);
     changeMusic(kRaidMusic);
     EnemySprite* enemy = getEnemy();
     if (enemy) enemy->setVisible(true);
-    rm.onButtonMask(ResourcesManager::eMaskAll);
+    progress().onButtonMask(Progress::eMaskAll);
     if (enemy) enemy->appearanceAction();
-    rm.setEnemyStatus(ePresent);
-    rm.incEnemyIn();
+    raidState().setEnemyStatus(ePresent);
+    playStatistics().incEnemyIn();
 
     auto throwOnce = [this] {
-        auto& res = *ResourcesManager::getInstance();
         calcDamage();
         if (EnemySprite* thrower = getEnemy()) thrower->throwAction();
         if (GameManager::isUserEvent()) return;
-        res.addEnemyHistory(GameManager::nowTimeSec(), kHistoryChasedOff, res.getEnemyAttackCountTotal());
-        res.setEnemyAttackCountTotal(0.0);
-        res.incEnemyAttack();
+        raidHistory().addEnemyHistory(GameManager::nowTimeSec(), kHistoryChasedOff,
+                                      raidState().getEnemyAttackCountTotal());
+        raidState().setEnemyAttackCountTotal(0.0);
+        playStatistics().incEnemyAttack();
     };
     runAction(eng::Sequence::create(eng::DelayTime::create(3.f), eng::CallFunc::create(throwOnce),
                                     eng::DelayTime::create(5.f),
@@ -235,12 +229,11 @@ void EnemyLayer::placeForTalk(bool onField)
     changeMusic(kRaidMusic);
     enemy->setVisible(true);
     enemy->appearanceAction();
-    ResourcesManager::getInstance()->setEnemyStatus(ePresent);
+    raidState().setEnemyStatus(ePresent);
 }
 
 void EnemyLayer::startTutorialTalk()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    rm.setGameMode(GameManager::isUserEvent() ? GameMode::ReplayedRaid : GameMode::Tutorial4);
+    progress().setGameMode(GameManager::isUserEvent() ? GameMode::ReplayedRaid : GameMode::Tutorial4);
     getEventDispatcher()->dispatchCustomEvent(story::kTalkRequest, std::string("txt_tutorial_04"));
 }

@@ -4,8 +4,12 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/DepthActions.h"
 #include "widgets/GameEvents.h"
 #include "widgets/SpriteHit.h"
@@ -135,9 +139,8 @@ void EnemySprite::runawayAction()
         JumpByDepth::create(2.f, {getDirection() * -1000.f, 0.f, 0.f}, 50.f, 3), eng::CallFunc::create([this] {
             status_ = eHidden;
             setVisible(false);
-            auto* rm = ResourcesManager::getInstance();
-            rm->setEnemyTime(GameManager::getTime() + rm->getEnemyUpperTime(0));
-            rm->setEnemyStatus(0);
+            raidState().setEnemyTime(GameManager::getTime() + gameData().getEnemyUpperTime(0));
+            raidState().setEnemyStatus(0);
         })));
 }
 
@@ -147,7 +150,7 @@ void EnemySprite::update(float dt)
         setVisible(false);
         return;
     }
-    if (status_ == eStand && ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) stroll(dt);
+    if (status_ == eStand && progress().getGameMode() == GameMode::FreePlay) stroll(dt);
 }
 
 void EnemySprite::stroll(float dt)
@@ -165,18 +168,17 @@ void EnemySprite::stroll(float dt)
 
 bool EnemySprite::onTouchBegan(eng::Touch* touch)
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->isButtonMask(ResourcesManager::eMaskEnemy) || !touchHitsNode(*this, *touch)) return false;
+    if (progress().isButtonMask(Progress::eMaskEnemy) || !touchHitsNode(*this, *touch)) return false;
     if (status_ != eStand && status_ != eWalk && status_ != eThrow) return false;
-    rm->sendGatEvent(kGatEnemyTapped + type_);
-    if (raidModes(rm->getGameMode())) {
+    gameData().sendGatEvent(kGatEnemyTapped + type_);
+    if (raidModes(progress().getGameMode())) {
         getEventDispatcher()->dispatchCustomEvent(events::kChaseEnemy);
-        rm->reqAdInter(kAdEnemyTapped);
+        adCounters().reqAdInter(kAdEnemyTapped);
     } else {
         getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed, events::kKeyTutorialEnemy);
-        SoundManager::getInstance()->changeBGM(rm->getAreaBgm(1), 0.5f);
+        SoundManager::getInstance()->changeBGM(gameData().getAreaBgm(1), 0.5f);
         runawayAction();
     }
-    if (!GameManager::isUserEvent()) rm->incEnemyDown();
+    if (!GameManager::isUserEvent()) playStatistics().incEnemyDown();
     return true;
 }

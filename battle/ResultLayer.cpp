@@ -9,9 +9,12 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "state/StorageManager.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
@@ -53,7 +56,7 @@ eng::Label* addText(eng::Node& parent, const std::string& text, int size, const 
 
 std::string shortCount(double value) { return formatNumber(value, NumberStyle::Short); }
 
-bool fortFallen() { return ResourcesManager::getInstance()->getAreaFortHp() <= 0.0; }
+bool fortFallen() { return progress().getAreaFortHp() <= 0.0; }
 
 } // namespace
 
@@ -62,19 +65,18 @@ ResultLayer* ResultLayer::create() { return create_func<ResultLayer>::create(); 
 bool ResultLayer::init()
 {
     if (!initFrame({.offset = {0.f, -420.f}, .fadeInSeconds = 0.f})) return false;
-    auto* rm = ResourcesManager::getInstance();
     const bool fallen = fortFallen();
-    const int area = rm->getNowAreaNumber();
-    const GameMode mode = rm->getGameMode();
+    const int area = progress().getNowAreaNumber();
+    const GameMode mode = progress().getGameMode();
 
     // The button's title is decided before a fallen fort moves the mode on.
     addPopup(fallen && (mode == GameMode::FreePlay || mode == GameMode::Battle));
     if (fallen && area != 0) {
-        if (mode == GameMode::Battle) rm->setGameMode(GameMode::BattleResult);
+        if (mode == GameMode::Battle) progress().setGameMode(GameMode::BattleResult);
         SoundManager::getInstance()->playSE("se_win.mp3");
         celebrate(area);
     } else if (mode == GameMode::Battle) {
-        rm->setGameMode(GameMode::FreePlay);
+        progress().setGameMode(GameMode::FreePlay);
     }
 
     closeOnCloseAll([this] {
@@ -88,7 +90,7 @@ bool ResultLayer::init()
 
 ResultLayer::~ResultLayer()
 {
-    if (ResourcesManager::getInstance()->getGameMode() == GameMode::FreePlay) {
+    if (progress().getGameMode() == GameMode::FreePlay) {
         AdManager::getInstance()->bannerAdHidden(false);
         AdManager::getInstance()->wallAdHidden(false);
     }
@@ -103,12 +105,12 @@ void ResultLayer::addPopup(bool leadsOn)
         addWindow("Images/other/popup_result.png", kPopupTag, layer, GameManager::centerArea() + eng::Vec2(0.f, -50.f));
     const eng::Size size = popup_->getContentSize();
 
-    auto* rm = ResourcesManager::getInstance();
     auto* button = eng::ui::Button::create("btn_m_on.png", "btn_m_off.png", "", eng::ui::TextureResType::PLIST);
     button->setCascadeOpacityEnabled(true);
     button->setTitleFontName(GameManager::fontName());
     button->setTitleFontSize(32.f);
-    button->setTitleText(leadsOn ? rm->getTextPopBattleResultButton2() : rm->getTextPopBattleResultButton());
+    button->setTitleText(leadsOn ? gameTexts().get(TextKey::PopBattleResultButton2)
+                                 : gameTexts().get(TextKey::PopBattleResultButton));
     // もどる closes the result; 次のエリアへ leads on and is no answer to the back key.
     button->setClosesOnBack(!leadsOn);
     button->setPosition(size.width / 2.f, size.height / 2.f - 220.f);
@@ -123,18 +125,19 @@ void ResultLayer::addPopup(bool leadsOn)
 
 void ResultLayer::addTexts(eng::Sprite& popup)
 {
-    auto* rm = ResourcesManager::getInstance();
-    const double peace = rm->getAttackInPeace();
-    const int taps = rm->getAttackTapCount();
+    const double peace = raidState().getAttackInPeace();
+    const int taps = raidState().getAttackTapCount();
     const eng::Size size = popup.getContentSize();
     const float left = size.width / 2.f - 240.f;
     const float right = size.width / 2.f + 240.f;
     const eng::Vec2 topLeft(0.f, 1.f);
     const eng::Vec2 topRight(1.f, 1.f);
-    const std::string captions[] = {rm->getTextPopBattleResultCount(), rm->getTextPopBattleResultTap(),
-                                    rm->getTextPopBattleResultDamage()};
+    const std::string captions[] = {gameTexts().get(TextKey::PopBattleResultCount),
+                                    gameTexts().get(TextKey::PopBattleResultTap),
+                                    gameTexts().get(TextKey::PopBattleResultDamage)};
     const std::string values[] = {shortCount(peace),
-                                  GameManager::insComma(static_cast<long long>(taps)) + rm->getTextNumberOfTimeUnit(),
+                                  GameManager::insComma(static_cast<long long>(taps)) +
+                                      gameTexts().get(TextKey::NumberOfTimeUnit),
                                   shortCount(peace * 0.1 * taps)};
     static constexpr const char* kValueNames[] = {"result_peace", "result_taps", "result_damage"};
     for (int row = 0; row < 3; ++row) {
@@ -144,7 +147,7 @@ void ResultLayer::addTexts(eng::Sprite& popup)
                                         eng::TextHAlignment::RIGHT))
             value->setName(kValueNames[row]);
     }
-    if (eng::Label* fort = addText(popup, rm->getTextPopBattleResultFort(), 56, kRed, {0.5f, 1.f},
+    if (eng::Label* fort = addText(popup, progress().getTextPopBattleResultFort(), 56, kRed, {0.5f, 1.f},
                                    {size.width / 2.f, size.height - 380.f}, eng::TextHAlignment::CENTER))
         fort->setName("result_fort");
 }
@@ -163,8 +166,7 @@ void ResultLayer::celebrate(int area)
         addChild(person);
     }
     if (area == kAreaWithoutPrincess) return;
-    auto* rm = ResourcesManager::getInstance();
-    if (MainCharaSprite* princess = MainCharaSprite::create(rm->getAreaCostume(area), true)) {
+    if (MainCharaSprite* princess = MainCharaSprite::create(gameData().getAreaCostume(area), true)) {
         princess->setPosition(origin + eng::Vec2(0.f, 30.f));
         princess->setDefaultPatt(3);
         princess->stop();
@@ -179,19 +181,18 @@ void ResultLayer::onConfirmed(eng::ui::Button* button)
     SoundManager::getInstance()->playOpen();
     ignoreCloseAll();
 
-    auto* rm = ResourcesManager::getInstance();
-    const double fortHp = rm->getAreaFortHp();
-    const int area = rm->getNowAreaNumber();
-    const int outcome = rm->getAttackTapCount() == 0 ? 2 : (fortHp > 0.0 ? 1 : 0);
-    if (area != 0) rm->sendGatEvent((area - 1) * 5 + kGatResultBase + outcome);
-    if (fortHp > 0.0) rm->reqAdInter(kAdResultClosed);
-    const GameMode mode = rm->getGameMode();
+    const double fortHp = progress().getAreaFortHp();
+    const int area = progress().getNowAreaNumber();
+    const int outcome = raidState().getAttackTapCount() == 0 ? 2 : (fortHp > 0.0 ? 1 : 0);
+    if (area != 0) gameData().sendGatEvent((area - 1) * 5 + kGatResultBase + outcome);
+    if (fortHp > 0.0) adCounters().reqAdInter(kAdResultClosed);
+    const GameMode mode = progress().getGameMode();
     if (fortHp <= 0.0 && (mode == GameMode::FreePlay || mode == GameMode::BattleResult)) {
-        rm->setGameMode(GameMode::FreePlay);
-        rm->setAreaClearFlag(area, true);
+        progress().setGameMode(GameMode::FreePlay);
+        progress().setAreaClearFlag(area, true);
         if (area < kLastArea) {
-            rm->setNowAreaNumber(area + 1);
-            rm->setAreaFortHp(rm->getAreaFortHpMax(area + 1));
+            progress().setNowAreaNumber(area + 1);
+            progress().setAreaFortHp(gameData().getAreaFortHpMax(area + 1));
             GameBroadcasts::finishArea();
         }
     } else if (fortHp <= 0.0) {

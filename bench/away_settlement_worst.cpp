@@ -5,8 +5,9 @@
 // measured too. Figures:
 //   away_settlement_worst_absence   the slowest of the medians, with each one listed
 #include "engine/io/Clock.h"
+#include "state/GameData.h"
 #include "state/OfflineProgress.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
@@ -19,10 +20,9 @@
 int main()
 {
     const auto game = bench::StartedGame::create(5);
-    auto* rm = ResourcesManager::getInstance();
     const long long start = game.clock->nowMs();
-    const int lower = rm->getEnemyBackGroundTime(2);
-    const int upper = rm->getEnemyBackGroundTime(3);
+    const int lower = gameData().getEnemyBackGroundTime(2);
+    const int upper = gameData().getEnemyBackGroundTime(3);
     constexpr long long kDayMs = 24LL * 3600 * 1000;
     constexpr long long kYearMs = 365 * kDayMs;
     // The longest absence that is still walked raid by raid from its start.
@@ -40,8 +40,8 @@ int main()
     double worst = 0.0;
     for (const auto& [label, awayMs] : absences) {
         const auto settle = [&, awayMs = awayMs] {
-            rm->setPeaceTime(start);
-            rm->setPeaceCount(1000.0);
+            progress().setPeaceTime(start);
+            progress().setPeaceCount(1000.0);
             OfflineProgress::settleWithRaids(start + awayMs, lower, upper);
         };
         const double ms = bench::medianMs(settle, 7, 1);

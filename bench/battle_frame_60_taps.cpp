@@ -18,8 +18,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameScene.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "support/FullFields.h"
 #include "support/RawSdlBatches.h"
 #include "support/Report.h"
@@ -80,18 +82,16 @@ void tapPopupButton(BattleLayer& battle)
 // An enemy in the field that throws whenever its throw time has passed.
 void raidUnderWay()
 {
-    auto* rm = ResourcesManager::getInstance();
-    rm->setEnemyStatus(1);
-    rm->setEnemyTime(GameManager::getTime() + 3600000);
+    raidState().setEnemyStatus(1);
+    raidState().setEnemyTime(GameManager::getTime() + 3600000);
 }
 
 // A fresh battle through both popups and the cut-in, or null.
 BattleLayer* openCountdown(const Game& game)
 {
-    auto* rm = ResourcesManager::getInstance();
-    rm->setGameMode(GameMode::FreePlay);
-    rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
-    rm->setPeaceCount(123456789.0);
+    progress().setGameMode(GameMode::FreePlay);
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(progress().getNowAreaNumber()));
+    progress().setPeaceCount(123456789.0);
     raidUnderWay();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("WSFSD5KKAA");
     BattleLayer* battle = game.find<BattleLayer>();
@@ -143,7 +143,7 @@ int main()
         if (!battle) return 1;
         for (int frame = 0; frame <= kLastMeasured && battle->isTapping(); ++frame) {
             // A throw a second; a tap a frame anywhere on the dark field.
-            if (frame % 60 == 0) ResourcesManager::getInstance()->setEnemyTime2(GameManager::getTime() - 1);
+            if (frame % 60 == 0) raidState().setEnemyTime2(GameManager::getTime() - 1);
             const eng::Vec2 at(static_cast<float>(random.range(20, 620)), static_cast<float>(random.range(20, 700)));
             const auto begin = std::chrono::steady_clock::now();
             tap(at);

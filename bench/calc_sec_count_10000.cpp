@@ -4,7 +4,8 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "state/ResourcesManager.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
 #include "support/Report.h"
@@ -22,18 +23,17 @@ int main()
     eng::Clock::install(clock);
     bench::writeMidGameSave(saves);
 
-    auto* rm = ResourcesManager::getInstance();
     double sink = 0.0;
     const auto frames = [&](bool changeLevels) {
         for (int call = 0; call < 10000; ++call) {
             clock->advance(1.0 / 60);
             if (call % 8 == 0) {
-                rm->setPeaceCount(rm->getPeaceCount() + 1.0);
-                rm->setPeaceTime(clock->nowMs());
+                progress().setPeaceCount(progress().getPeaceCount() + 1.0);
+                progress().setPeaceTime(clock->nowMs());
             }
             // The gauges move now and then; the worst case moves one every frame.
-            if (changeLevels) rm->setMotivationGauge(call % 500);
-            sink += rm->getCalcSecCount();
+            if (changeLevels) progress().setMotivationGauge(call % 500);
+            sink += productionRules().getCalcSecCount();
         }
     };
     const double ms = bench::medianMs([&] { frames(false); }, 21);

@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
 #include "menus/MenuStatusLayer.h"
-#include "state/ResourcesManager.h"
+#include "state/PostingTimers.h"
 #include "support/FullFieldScene.h"
 #include "support/FullFields.h"
 #include "support/Report.h"
@@ -24,9 +24,8 @@ int main()
     const auto game = bench::StartedGame::create(6);
     bench::loadFieldSheets();
     bench::openEveryArea();
-    auto* rm = ResourcesManager::getInstance();
     // The countdown of the posting bonus runs, so cell 0 is rebuilt every second.
-    rm->resetTwitterBonnus();
+    postingTimers().resetTwitterBonus();
 
     auto* director = eng::Director::getInstance();
     const bench::FullFieldScene field(game);

@@ -5,8 +5,9 @@
 //   offline_10000_years       median of one settlement of ten thousand years, whose
 //                             early raids are settled in closed form
 #include "engine/io/Clock.h"
+#include "state/GameData.h"
 #include "state/OfflineProgress.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "support/Report.h"
 #include "support/StartedGame.h"
 
@@ -15,14 +16,13 @@
 int main()
 {
     const auto game = bench::StartedGame::create(5);
-    auto* rm = ResourcesManager::getInstance();
     const long long start = game.clock->nowMs();
     const long long yearLater = start + 365LL * 24 * 3600 * 1000;
-    const int shortest = rm->getEnemyBackGroundTime(2);
+    const int shortest = gameData().getEnemyBackGroundTime(2);
 
     const auto settle = [&] {
-        rm->setPeaceTime(start);
-        rm->setPeaceCount(1000.0);
+        progress().setPeaceTime(start);
+        progress().setPeaceCount(1000.0);
         OfflineProgress::settleWithRaids(yearLater, shortest, shortest);
     };
     const double ms = bench::medianMs(settle, 30, 2);
@@ -31,9 +31,9 @@ int main()
 
     const long long agesLater = start + 10000LL * 365 * 24 * 3600 * 1000;
     const auto settleAges = [&] {
-        rm->setPeaceTime(start);
-        rm->setPeaceCount(1000.0);
-        OfflineProgress::settleWithRaids(agesLater, shortest, rm->getEnemyBackGroundTime(3));
+        progress().setPeaceTime(start);
+        progress().setPeaceCount(1000.0);
+        OfflineProgress::settleWithRaids(agesLater, shortest, gameData().getEnemyBackGroundTime(3));
     };
     bench::report("offline_10000_years", bench::medianMs(settleAges, 10, 1), "ms", "<=", 50.0);
     game.cleanUp();

@@ -4,7 +4,6 @@
 // on disk is printed beside the figure.
 
 #include "engine/io/FileUtils.h"
-#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
 #include "support/Report.h"

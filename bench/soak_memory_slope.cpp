@@ -9,7 +9,7 @@
 //   soak_memory_slope   KB per game minute
 
 #include "engine/io/FileUtils.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     const std::string saves = bench::scratchDirectory("soak-save");
     eng::FileUtils::getInstance().setResourceRoot(PEACE_BENCH_RESOURCES);
-    ResourcesManager::getInstance()->loadData();
+    reloadGameData();
     bench::writeMidGameSave(saves);
     // Started before: the splash leads straight to the main scene.
     StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);

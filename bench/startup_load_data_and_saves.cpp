@@ -2,7 +2,7 @@
 // show; together they should take at most 30 ms.
 
 #include "engine/io/FileUtils.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFiles.h"
 #include "support/Report.h"
@@ -15,11 +15,10 @@ int main()
     eng::FileUtils::getInstance().setWritablePath(saves);
     bench::writeMidGameSave(saves);
 
-    auto* resources = ResourcesManager::getInstance();
     auto* store = StorageManager::getInstance();
     const double ms = bench::medianMs(
         [&] {
-            resources->loadData();
+            reloadGameData();
             store->load();
         },
         30);

@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "main/MainGameScene.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "support/FullFieldScene.h"
@@ -33,9 +33,8 @@ int main()
     const auto game = bench::StartedGame::create(1);
     bench::loadFieldSheets();
     bench::openEveryArea();
-    auto* rm = ResourcesManager::getInstance();
-    rm->setGameFlag(2, 0);
-    rm->setGameMode(GameMode::Tutorial2); // the second tutorial was running: the scene starts it again
+    progress().setGameFlag(2, 0);
+    progress().setGameMode(GameMode::Tutorial2); // the second tutorial was running: the scene starts it again
 
     const bench::FullFieldScene field(game);
     MainGameScene* mainLayer = field.mainLayer();

@@ -18,7 +18,6 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
 #include "engine/platform/PlayerSettings.h"
-#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/Report.h"
@@ -178,7 +177,7 @@ int main(int argc, char** argv)
 
     // A game past its tutorials, saved as of now, so the splash leads to the main screen.
     const auto game = bench::StartedGame::create(3);
-    fixture::writeStartedGame(*ResourcesManager::getInstance(), 3, eng::RealClock().nowMs());
+    fixture::writeStartedGame(3, eng::RealClock().nowMs());
     StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
     StorageManager::getInstance()->saveInt(savekeys::kNextScene, 1);
     StorageManager::getInstance()->save();

@@ -3,7 +3,7 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/SpriteHit.h"
 #include "widgets/TextureManager.h"
 #include "widgets/TwoFrameAnimation.h"
@@ -54,6 +54,5 @@ void GuardSprite::update(float /*dt*/) {}
 bool GuardSprite::onTouchBegan(eng::Touch* touch)
 {
     // Claimed so that nothing below the prince reacts; the tap does nothing else.
-    return !ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskPrince) &&
-           touchHitsNode(*this, *touch);
+    return !progress().isButtonMask(Progress::eMaskPrince) && touchHitsNode(*this, *touch);
 }

@@ -11,8 +11,9 @@
 #include "engine/ui/WidgetTouch.h"
 #include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/CustomPageView.h"
 #include "widgets/GameBroadcasts.h"
 
@@ -31,7 +32,7 @@ constexpr int kZEventArea = 1;
 constexpr int kZArrows = 2;
 constexpr int kZSwipe = 3;
 
-bool endingSeen() { return ResourcesManager::getInstance()->getGameFlag(kEndingSeenFlag) == 1; }
+bool endingSeen() { return progress().getGameFlag(kEndingSeenFlag) == 1; }
 
 // The forest of the first tutorial and the witch's castle have no page of their
 // own: whatever page shows, their fort is the one ahead, so their battles (the
@@ -53,7 +54,7 @@ bool PeoplePageLayer::init(int area)
     pageView_->changeToPage(area - 1);
     listenForSwipes();
     addCustomListener(kGoHomeEvent, [this](eng::EventCustom* event) {
-        const std::ptrdiff_t page = ResourcesManager::getInstance()->getNowAreaNumber() - 1;
+        const std::ptrdiff_t page = progress().getNowAreaNumber() - 1;
         if (event->getPayload().getBool()) {
             pageView_->changeToPage(page);
         } else {
@@ -65,7 +66,6 @@ bool PeoplePageLayer::init(int area)
 
 void PeoplePageLayer::addPages(int area)
 {
-    auto* res = ResourcesManager::getInstance();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     pageView_ = CustomPageView::create();
     pageView_->setContentSize({visible.width, visible.height - 320.f});
@@ -79,7 +79,7 @@ void PeoplePageLayer::addPages(int area)
         auto* clip = eng::ClippingRectangleNode::create(eng::Rect(0.f, 0.f, visible.width, visible.height));
         clip->setCascadeOpacityEnabled(true);
         page->addChild(clip, 0, tag);
-        PeoplesLayer* field = PeoplesLayer::create(n, res->isAreaClear(n) || n == area);
+        PeoplesLayer* field = PeoplesLayer::create(n, progress().isAreaClear(n) || n == area);
         if (field) {
             field->setCascadeOpacityEnabled(true);
             clip->addChild(field, 0, tag);
@@ -128,7 +128,7 @@ eng::ui::Button* PeoplePageLayer::makeArrow(const char* frame, bool shown, int s
 
 void PeoplePageLayer::turnPage(int step)
 {
-    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
+    if (progress().getGameMode() != GameMode::FreePlay) return;
     SoundManager::getInstance()->playOpen();
     const std::ptrdiff_t current = pageView_->getCurrentPageIndex();
     if (step < 0 && current > 0) pageView_->scrollToPage(current - 1);
@@ -151,20 +151,19 @@ void PeoplePageLayer::listenForSwipes()
 
 void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
 {
-    auto* res = ResourcesManager::getInstance();
-    if (res->isButtonMask(ResourcesManager::eMaskAttack)) return;
+    if (progress().isButtonMask(Progress::eMaskAttack)) return;
     const eng::Vec2 end = touch->getLocationInView();
     const float rise = touchStart_.y - end.y; // view y grows downwards
     if (static_cast<int>(std::fabs(rise)) <= static_cast<int>(kSwipeDistance) || rise <= 0.f) return;
-    const int area = res->getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     if (!shownAreaIsAhead(static_cast<std::ptrdiff_t>(pageView_->getCurrentPageIndex()), area)) return;
     if (endingSeen()) return;
 
-    const GameMode mode = res->getGameMode();
+    const GameMode mode = progress().getGameMode();
     if (mode == GameMode::Tutorial1) {
-        res->sendGatEvent(kGatSwipeTutorial);
+        gameData().sendGatEvent(kGatSwipeTutorial);
     } else if (area == 1) {
-        res->sendGatEvent(kGatSwipeArea1);
+        gameData().sendGatEvent(kGatSwipeArea1);
     }
     if (mode == GameMode::FreePlay) {
         getEventDispatcher()->dispatchCustomEvent(kBattleEvent);
@@ -175,13 +174,12 @@ void PeoplePageLayer::onSwipeEnded(eng::Touch* touch)
 
 void PeoplePageLayer::onPageTurned()
 {
-    auto* res = ResourcesManager::getInstance();
     const auto page = static_cast<int>(pageView_->getCurrentPageIndex());
-    res->setNowPage(page);
+    progress().setNowPage(page);
     GameBroadcasts::resetButton();
     showArrow(leftArrow_, page == 0);
     showArrow(rightArrow_, page == kPageCount - 1);
-    const bool onCurrentArea = shownAreaIsAhead(page, res->getNowAreaNumber()) && !endingSeen();
+    const bool onCurrentArea = shownAreaIsAhead(page, progress().getNowAreaNumber()) && !endingSeen();
     GameBroadcasts::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
 }
 

@@ -8,8 +8,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "field/RareSprite.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
+#include "state/RareProgress.h"
 #include "widgets/AreaEventName.h"
 #include "widgets/NumberSprite.h"
 #include "widgets/PeopleSprite.h"
@@ -76,8 +80,7 @@ bool PeoplesLayer::init(int area, bool active)
 void PeoplesLayer::addBackdrop()
 {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::Sprite* backdrop =
-        eng::Sprite::create("Images/background/" + ResourcesManager::getInstance()->getAreaBg(area_));
+    eng::Sprite* backdrop = eng::Sprite::create("Images/background/" + gameData().getAreaBg(area_));
     if (!backdrop) return;
     backdrop->setAnchorPoint({0.5f, 1.f});
     backdrop->setPosition(visible.width / 2.f, visible.height - 320.f);
@@ -97,7 +100,7 @@ void PeoplesLayer::addBackdrop()
 std::string PeoplesLayer::lockedLandFile() const
 {
     // The backdrop's own name with "_locked" before its extension.
-    std::string name = ResourcesManager::getInstance()->getAreaBg(area_);
+    std::string name = gameData().getAreaBg(area_);
     const auto dot = name.rfind('.');
     name.insert(dot == std::string::npos ? name.size() : dot, "_locked");
     if (dot == std::string::npos) name += ".png";
@@ -122,7 +125,7 @@ void PeoplesLayer::addNoticeView(eng::Sprite& notice)
         view->setOpacity(230);
         notice.addChild(view);
     }
-    const std::string name = ResourcesManager::getInstance()->getAreaName(area_);
+    const std::string name = gameData().getAreaName(area_);
     if (name.empty()) return;
     if (eng::Label* title =
             eng::Label::createWithTTF(GameManager::getFontConfig(30), name, eng::TextHAlignment::CENTER)) {
@@ -147,9 +150,9 @@ void PeoplesLayer::addNotice()
     addNoticeView(*notice);
 
     const eng::Size size = notice->getContentSize();
-    eng::Label* text = eng::Label::createWithTTF(GameManager::getFontConfig(32),
-                                                 ResourcesManager::getInstance()->getTextAreaNotActive(),
-                                                 eng::TextHAlignment::CENTER, static_cast<int>(size.width) - 80);
+    eng::Label* text =
+        eng::Label::createWithTTF(GameManager::getFontConfig(32), gameTexts().get(TextKey::AreaNotActive),
+                                  eng::TextHAlignment::CENTER, static_cast<int>(size.width) - 80);
     if (!text) return;
     text->setTextColor(kTextBrown);
     text->enableOutline(eng::Color4B(255, 250, 238, 255), 4);
@@ -176,8 +179,7 @@ void PeoplesLayer::listen()
 
 void PeoplesLayer::updateArea()
 {
-    auto* res = ResourcesManager::getInstance();
-    if (area_ != res->getNowAreaNumber() && !res->isAreaClear(area_)) return;
+    if (area_ != progress().getNowAreaNumber() && !progress().isAreaClear(area_)) return;
     if (eng::Node* notice = getChildByTag(kTagNotice)) notice->setVisible(false);
     if (eng::Node* backdrop = getChildByTag(kTagBackground)) backdrop->setVisible(true);
     if (eng::Node* land = getChildByTag(kTagLockedLand)) land->setVisible(false);
@@ -188,7 +190,7 @@ void PeoplesLayer::decPeopleCount() { peopleCount_ = std::max(peopleCount_ - 1, 
 
 void PeoplesLayer::checkPeople(float /*dt*/)
 {
-    if (active_ && peopleCount_ < ResourcesManager::getInstance()->getAreaActivePeaceMax(area_)) entryRequest_ = true;
+    if (active_ && peopleCount_ < productionRules().getAreaActivePeaceMax(area_)) entryRequest_ = true;
 }
 
 void PeoplesLayer::update(float /*dt*/)
@@ -223,7 +225,7 @@ void PeoplesLayer::walkPeople()
         }
     }
     container_->reorderChildren(depthChanges_);
-    if (leaver && ResourcesManager::getInstance()->getAreaActivePeaceMax(area_) < peopleCount_) {
+    if (leaver && productionRules().getAreaActivePeaceMax(area_) < peopleCount_) {
         leaver->frameOut();
         decPeopleCount();
     }
@@ -253,13 +255,12 @@ void PeoplesLayer::onBombImpact(const eng::ValueMap& where)
         decPeopleCount();
     }
 
-    auto* res = ResourcesManager::getInstance();
-    const double damage = res->getEnemyAttackCount();
-    const double peace = res->getPeaceCount();
+    const double damage = raidState().getEnemyAttackCount();
+    const double peace = progress().getPeaceCount();
     showDamage(damage);
     // A replayed story shows the raid but costs nothing.
-    if (!GameManager::isUserEvent()) res->setPeaceCount(std::max(peace - damage, 0.0));
-    res->setEnemyAttackCount(0);
+    if (!GameManager::isUserEvent()) progress().setPeaceCount(std::max(peace - damage, 0.0));
+    raidState().setEnemyAttackCount(0);
 }
 
 void PeoplesLayer::showDamage(double damage)
@@ -282,23 +283,21 @@ void PeoplesLayer::showDamage(double damage)
 
 void PeoplesLayer::findRareSlots()
 {
-    auto* res = ResourcesManager::getInstance();
     rareSlots_ = {0, 0};
     std::size_t filled = 0;
     for (int rare = 1; rare <= kRareCount && filled < rareSlots_.size(); ++rare)
-        if (res->getRareStage(rare) == area_) rareSlots_[filled++] = rare;
+        if (gameData().getRareStage(rare) == area_) rareSlots_[filled++] = rare;
 }
 
 void PeoplesLayer::restoreRares()
 {
-    auto* res = ResourcesManager::getInstance();
     for (int rare : rareSlots_)
         if (rare != 0)
-            for (int i = res->getSaveRare(rare); i > 0; --i)
+            for (int i = rareProgress().getSaveRare(rare); i > 0; --i)
                 itemRarePop(rare);
     for (int rare : rareSlots_)
         if (rare != 0)
-            for (int i = res->getSaveNormalRare(rare); i > 0; --i)
+            for (int i = rareProgress().getSaveNormalRare(rare); i > 0; --i)
                 normalRarePop(rare);
 }
 
@@ -339,13 +338,12 @@ void PeoplesLayer::deleteRare(int rare)
 void PeoplesLayer::checkRarePeople(float /*dt*/)
 {
     if (!active_ || rareShown_[0] || rareShown_[1]) return;
-    auto* res = ResourcesManager::getInstance();
-    const int level = res->getAreaLevel(area_);
+    const int level = progress().getAreaLevel(area_);
     for (int rare : rareSlots_) {
-        if (rare == 0 || level < res->getRareStageLv(rare)) continue;
+        if (rare == 0 || level < gameData().getRareStageLv(rare)) continue;
         const int draw = GameManager::getRand(0, 100);
-        if (draw > res->getRareStagePercent(rare) * (level * 0.1)) continue;
-        res->incSaveNormalRare(rare);
+        if (draw > gameData().getRareStagePercent(rare) * (level * 0.1)) continue;
+        rareProgress().incSaveNormalRare(rare);
         normalRarePop(rare);
         return;
     }

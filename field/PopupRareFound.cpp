@@ -8,8 +8,8 @@
 #include "services/AdManager.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "widgets/PopupFrame.h"
 #include "widgets/TwoFrameAnimation.h"
 
@@ -92,13 +92,13 @@ void PopupRareFound::addFilledWindow()
 
 void PopupRareFound::addTexts(eng::Node& window)
 {
-    auto* res = ResourcesManager::getInstance();
     const eng::Size size = window.getContentSize();
     const float cx = size.width / 2.f;
     const float cy = size.height / 2.f;
-    addLabel(window, res->getRareyName(rare_), 30, kCream, {cx - 250.f, cy + 280.f}, {0.f, 0.5f});
-    addLabel(window, res->getTextPopRareFound(), 36, kBrown, {cx, cy - 100.f});
-    const std::string hint = res->getRareItemNumber(rare_) == 2 ? res->getTextPopRareTw() : res->getTextPopRareTw2();
+    addLabel(window, gameData().getRareName(rare_), 30, kCream, {cx - 250.f, cy + 280.f}, {0.f, 0.5f});
+    addLabel(window, gameTexts().get(TextKey::PopRareFound), 36, kBrown, {cx, cy - 100.f});
+    const std::string hint = gameData().getRareItemNumber(rare_) == 2 ? gameTexts().get(TextKey::PopRareTw)
+                                                                      : gameTexts().get(TextKey::PopRareTw2);
     addLabel(window, hint, 24, kRed, {cx, cy - 300.f});
 }
 
@@ -155,6 +155,6 @@ void PopupRareFound::close()
 {
     if (closing_) return;
     closing_ = true;
-    if (rare_ == 1) ResourcesManager::getInstance()->sendGatEvent(kGatFirstRareClosed);
+    if (rare_ == 1) gameData().sendGatEvent(kGatFirstRareClosed);
     runAction(eng::Sequence::create(eng::FadeOut::create(0.3f), eng::RemoveSelf::create()));
 }

@@ -6,8 +6,10 @@
 #include "engine/scene/Director.h"
 #include "field/PeoplesLayer.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "widgets/DepthActions.h"
 #include "widgets/FieldWalk.h"
 #include "widgets/SpriteHit.h"
@@ -96,7 +98,7 @@ void RareSprite::update(float /*dt*/)
 
 bool RareSprite::onTouchBegan(eng::Touch* touch)
 {
-    if (caught_ || ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskRare)) return false;
+    if (caught_ || progress().isButtonMask(Progress::eMaskRare)) return false;
     if (!touchHitsNode(*this, *touch)) return false;
     if (status_ != eStand && status_ != eWalk) return false;
     catchIt();
@@ -105,16 +107,15 @@ bool RareSprite::onTouchBegan(eng::Touch* touch)
 
 void RareSprite::catchIt()
 {
-    auto* res = ResourcesManager::getInstance();
-    SoundManager::getInstance()->playSE(res->getRareFind(rare_) == 0 ? "se_rare_get.mp3" : "se_rare_tap.mp3");
+    SoundManager::getInstance()->playSE(rareProgress().getRareFind(rare_) == 0 ? "se_rare_get.mp3" : "se_rare_tap.mp3");
     caught_ = true;
-    res->sendGatEvent(rare_ + kGatRareCaughtBase);
+    gameData().sendGatEvent(rare_ + kGatRareCaughtBase);
 
     if (getName() == kName) {
         if (auto* field = PeoplesLayer::fieldOf(this)) field->deleteRare(rare_);
-        res->decSaveNormalRare(rare_);
+        rareProgress().decSaveNormalRare(rare_);
     } else {
-        res->decSaveRare(rare_);
+        rareProgress().decSaveRare(rare_);
     }
     // Kept until the end of the frame: the listener that called us still runs.
     retain();

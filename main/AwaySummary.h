@@ -7,8 +7,6 @@
 
 #include "state/Progress.h"
 
-class ResourcesManager;
-
 struct AwaySummary {
     // Absences shorter than this are not worth a popup.
     static constexpr long long kWorthTellingMs = 10 * 60 * 1000;
@@ -34,8 +32,8 @@ struct AwaySummary {
         int guarded = 0;
         int guardCharges = 0;
     };
-    static Snapshot take(const ResourcesManager& rm);
+    static Snapshot take();
     // The summary of a settlement up to `nowMs` that turned `before` into the present
     // store, with production at `awayRate` peace a second.
-    static AwaySummary between(const Snapshot& before, const ResourcesManager& rm, long long nowMs, double awayRate);
+    static AwaySummary between(const Snapshot& before, long long nowMs, double awayRate);
 };

@@ -3,7 +3,8 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
 
 FortLayer* FortLayer::create(int area) { return create_func<FortLayer>::create(area); }
 
@@ -22,7 +23,7 @@ bool FortLayer::init(int area)
     balcony_ = eng::Sprite::create();
     balcony_->setAnchorPoint({0.5f, 0.f});
     balcony_->setPosition(visible.width / 2, 0.f);
-    balcony_->setTexture(imagePath(ResourcesManager::getInstance()->getAreaBalcony(area)));
+    balcony_->setTexture(imagePath(gameData().getAreaBalcony(area)));
     addChild(balcony_, 0, kBalconyTag);
     return true;
 }
@@ -31,17 +32,15 @@ std::string FortLayer::imagePath(const std::string& name) { return "Images/backg
 
 void FortLayer::updateImage()
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int area = rm->getNowAreaNumber();
-    const double hpMax = rm->getAreaFortHpMax(area);
+    const int area = progress().getNowAreaNumber();
+    const double hpMax = gameData().getAreaFortHpMax(area);
     // Truncated toward zero, so 0.4 % left already shows the fallen fort.
-    const double percent = hpMax != 0.0 ? static_cast<long long>(100.0 / hpMax * rm->getAreaFortHp()) : 0.0;
-    const std::string name = rm->getAreaFortBg(area, static_cast<float>(percent));
+    const double percent = hpMax != 0.0 ? static_cast<long long>(100.0 / hpMax * progress().getAreaFortHp()) : 0.0;
+    const std::string name = gameData().getAreaFortBg(area, static_cast<float>(percent));
     if (!name.empty()) fort_->setTexture(imagePath(name));
 }
 
 void FortLayer::updateBalcony()
 {
-    auto* rm = ResourcesManager::getInstance();
-    balcony_->setTexture(imagePath(rm->getAreaBalcony(rm->getNowAreaNumber())));
+    balcony_->setTexture(imagePath(gameData().getAreaBalcony(progress().getNowAreaNumber())));
 }

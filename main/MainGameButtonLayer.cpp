@@ -7,7 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
 #include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
@@ -24,12 +25,11 @@ struct MenuButtonInfo {
 };
 
 constexpr MenuButtonInfo kMenuButtons[MainGameButtonLayer::kMenuButtonCount] = {
-    {"home", "menu_home.png", ResourcesManager::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
-    {"area_menu", "menu_area.png", ResourcesManager::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
-    {"story_menu", "menu_story.png", ResourcesManager::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
-    {"status_menu", "menu_menu.png", ResourcesManager::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus,
-     169},
-    {"wall", "menu_wall.png", ResourcesManager::eMaskFifth, events::kOpenWall, "", 0},
+    {"home", "menu_home.png", Progress::eMaskHome, events::kGoHomeArea, events::kKeyTutorialHome, 167},
+    {"area_menu", "menu_area.png", Progress::eMaskArea, events::kOpenAreaMenu, events::kKeyTutorialArea, 168},
+    {"story_menu", "menu_story.png", Progress::eMaskBook, events::kOpenStoryMenu, events::kKeyTutorialStory, 0},
+    {"status_menu", "menu_menu.png", Progress::eMaskMenu, events::kOpenStatusMenu, events::kKeyTutorialStatus, 169},
+    {"wall", "menu_wall.png", Progress::eMaskFifth, events::kOpenWall, "", 0},
 };
 
 constexpr eng::Color4B kAttackCaptionEdge{96, 28, 20, 255};
@@ -89,8 +89,8 @@ void MainGameButtonLayer::buildAttackButton(const eng::Size& visible)
     attack_->setPosition(visible.width / 2, visible.height - 320 - 100 - 30);
     attack_->setName("attack");
     const eng::Size size = attack_->getContentSize();
-    if (eng::Label* title = hud::makeLabel(ResourcesManager::getInstance()->getTextAttackButton(), 32,
-                                           eng::Color3B::WHITE, eng::TextHAlignment::CENTER)) {
+    if (eng::Label* title = hud::makeLabel(gameTexts().get(TextKey::AttackButton), 32, eng::Color3B::WHITE,
+                                           eng::TextHAlignment::CENTER)) {
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(size.width / 2, size.height / 2 - 8);
         // The button spends most of its time at half size, where the caption reads
@@ -119,8 +119,7 @@ void MainGameButtonLayer::buildOptionsButton(const eng::Size& visible)
 void MainGameButtonLayer::onOptionsButton()
 {
     // Not while a story, a tutorial or a battle holds the controls.
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() != GameMode::FreePlay || rm->isButtonMask(ResourcesManager::eMaskHome)) return;
+    if (progress().getGameMode() != GameMode::FreePlay || progress().isButtonMask(Progress::eMaskHome)) return;
     broadcast(events::kOpenOptions);
 }
 
@@ -128,27 +127,26 @@ void MainGameButtonLayer::onMenuButton(int index)
 {
     if (index < 0 || index >= kMenuButtonCount) return;
     const MenuButtonInfo& info = kMenuButtons[index];
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->isButtonMask(info.maskBit)) return;
+    if (progress().isButtonMask(info.maskBit)) return;
     SoundManager::getInstance()->playOpen();
-    if (info.analyticsEvent != 0) rm->sendGatEvent(info.analyticsEvent);
-    if (rm->getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
+    if (info.analyticsEvent != 0) gameData().sendGatEvent(info.analyticsEvent);
+    if (progress().getGameMode() != GameMode::FreePlay)
+        broadcast(events::kTutorialControlUsed, std::string(info.tutorialKey));
     broadcast(info.event);
 }
 
 void MainGameButtonLayer::onAttackButton()
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() == GameMode::FreePlay) {
-        if (rm->getGameFlag(5) == 1) return;
+    if (progress().getGameMode() == GameMode::FreePlay) {
+        if (progress().getGameFlag(5) == 1) return;
         broadcast(events::kStartBattle);
-        if (rm->getNowAreaNumber() == 1) rm->sendGatEvent(33);
+        if (progress().getNowAreaNumber() == 1) gameData().sendGatEvent(33);
         SoundManager::getInstance()->playOpen();
         return;
     }
-    if (rm->isButtonMask(ResourcesManager::eMaskAttack)) return;
+    if (progress().isButtonMask(Progress::eMaskAttack)) return;
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialAttack));
-    if (rm->getGameMode() == GameMode::Tutorial1) rm->sendGatEvent(10);
+    if (progress().getGameMode() == GameMode::Tutorial1) gameData().sendGatEvent(10);
     SoundManager::getInstance()->playOpen();
 }
 

@@ -11,8 +11,11 @@
 #include "menus/HttpConnectCheck.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
@@ -39,17 +42,16 @@ bool MainGameScene::init()
     if (!Layer::init()) return false;
     AdManager::getInstance()->fieldAdsHidden(true);
     setCascadeOpacityEnabled(true);
-    auto* rm = ResourcesManager::getInstance();
 
-    addChildren(rm->getNowAreaNumber());
+    addChildren(progress().getNowAreaNumber());
     registerListeners();
 
     calcStatus();
-    GameBroadcasts::updateVitalityGauge(rm->getVitalityGauge(), rm->getVitalityGaugeMax());
-    GameBroadcasts::updateMotivationGauge(rm->getMotivationGauge());
+    GameBroadcasts::updateVitalityGauge(progress().getVitalityGauge(), gameData().getVitalityGaugeMax());
+    GameBroadcasts::updateMotivationGauge(progress().getMotivationGauge());
     // Peace is broadcast only once a tick has passed; show the stored count at once.
-    GameBroadcasts::updatePeaceGauge(rm->getPeaceCount());
-    GameBroadcasts::updatePeaceGaugeSec(rm->getCalcSecCount(), rm->getCalcSecCount2());
+    GameBroadcasts::updatePeaceGauge(progress().getPeaceCount());
+    GameBroadcasts::updatePeaceGaugeSec(productionRules().getCalcSecCount(), productionRules().getCalcSecCount2());
 
     startAreaEvent(true);
 
@@ -58,7 +60,7 @@ bool MainGameScene::init()
     runAction(eng::FadeIn::create(0.3f));
     schedule(&MainGameScene::saveData, kSaveInterval);
 
-    if (rm->getGameMode() == GameMode::FreePlay) AdManager::getInstance()->fieldAdsHidden(false);
+    if (progress().getGameMode() == GameMode::FreePlay) AdManager::getInstance()->fieldAdsHidden(false);
     AdManager::getInstance()->setKeyReleased(this);
     return true;
 }
@@ -105,7 +107,7 @@ void MainGameScene::registerListeners()
 void MainGameScene::onEnter()
 {
     Layer::onEnter();
-    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(1);
+    if (!GameManager::isEvent()) gameData().sendGatScnen(1);
 }
 
 void MainGameScene::onExit()
@@ -119,9 +121,9 @@ void MainGameScene::update(float /*dt*/)
     calcStatus();
     checkTutorial();
     // Interstitials wait for free play, one request a frame.
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameMode() != GameMode::FreePlay) return;
-    if (const int request = rm->getReqAdInter(); request != 0) AdManager::getInstance()->interCheckOpen(request);
+    if (progress().getGameMode() != GameMode::FreePlay) return;
+    if (const int request = adCounters().getReqAdInter(); request != 0)
+        AdManager::getInstance()->interCheckOpen(request);
     // After the launch advertisement was asked for: an ad that shows stands over it.
     welcomeBack_.showIfDue(*this, isScreenFree());
 }
@@ -134,17 +136,15 @@ FortLayer* MainGameScene::getFortLayer() const { return getChildByTag<FortLayer*
 
 bool MainGameScene::isEnemyCheck() const
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int area = rm->getNowAreaNumber();
-    if (rm->getGameFlag(4) == 0 || rm->getGameFlag(5) == 1) return false;
+    const int area = progress().getNowAreaNumber();
+    if (progress().getGameFlag(4) == 0 || progress().getGameFlag(5) == 1) return false;
     return area != 0 && area != 13;
 }
 
 void MainGameScene::changeArea(bool keepFortHp)
 {
-    auto* rm = ResourcesManager::getInstance();
     GameBroadcasts::goHomeArea(true);
-    if (!keepFortHp) rm->setAreaFortHp(rm->getAreaFortHpMax(rm->getNowAreaNumber()));
+    if (!keepFortHp) progress().setAreaFortHp(gameData().getAreaFortHpMax(progress().getNowAreaNumber()));
     if (FortLayer* fort = getFortLayer()) {
         fort->updateImage();
         fort->updateBalcony();
@@ -154,7 +154,6 @@ void MainGameScene::changeArea(bool keepFortHp)
 
 void MainGameScene::setAreaBgm(int area)
 {
-    auto* rm = ResourcesManager::getInstance();
-    const bool cleared = rm->getGameFlag(5) == 1 && !GameManager::isUserEvent();
-    SoundManager::getInstance()->changeBGM(rm->getAreaBgm(cleared ? 0 : area), 0.5f);
+    const bool cleared = progress().getGameFlag(5) == 1 && !GameManager::isUserEvent();
+    SoundManager::getInstance()->changeBGM(gameData().getAreaBgm(cleared ? 0 : area), 0.5f);
 }

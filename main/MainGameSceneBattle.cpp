@@ -10,8 +10,10 @@
 #include "engine/action/Actions.h"
 #include "engine/event/Event.h"
 #include "main/MainGameScene.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/GameEvents.h"
 
 #include <algorithm>
@@ -55,16 +57,15 @@ void MainGameScene::onBattleRequested(eng::EventCustom* event)
 
 void MainGameScene::endRaidLeftRunning(long long now)
 {
-    auto& rm = *ResourcesManager::getInstance();
     auto* raid = dynamic_cast<EnemyLayer*>(getChildByTag(kRaidTag));
     if (raid) raid->stopAllActions();
     // Nor does its figure finish a throw begun before the player left.
     if (EnemySprite* enemy = raid ? raid->getEnemy() : nullptr) enemy->stop();
     // The raid left running is recorded once, at the moment it would have left by
     // itself (at the latest the return), before the raids simulated for the absence.
-    const int endSec = static_cast<int>(std::min(rm.getEnemyTime(), now) / 1000);
+    const int endSec = static_cast<int>(std::min(raidState().getEnemyTime(), now) / 1000);
     if (raid) raid->endAttack(false, endSec);
-    rm.setEnemyTime(now + rm.getEnemyUpperTime(0));
-    rm.setEnemyStatus(0);
-    setAreaBgm(rm.getNowAreaNumber());
+    raidState().setEnemyTime(now + gameData().getEnemyUpperTime(0));
+    raidState().setEnemyStatus(0);
+    setAreaBgm(progress().getNowAreaNumber());
 }

@@ -4,8 +4,9 @@
 #include "main/FortLayer.h"
 #include "main/MainGameScene.h"
 #include "services/SnsManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 #include "widgets/NumberSprite.h"
@@ -27,14 +28,13 @@ eng::Vec2 tapPoint(const eng::EventPayload& payload)
 
 void MainGameScene::onPrincessTapped(eng::EventCustom* event)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    const int vitality = rm.getVitalityGauge();
+    const int vitality = progress().getVitalityGauge();
     if (vitality <= 0) return;
-    rm.setVitalityGauge(vitality - 1);
-    GameBroadcasts::updateVitalityGauge(vitality - 1, rm.getVitalityGaugeMax());
-    const int before = rm.getMotivationGauge();
-    const int motivation = GameManager::maxCheck(rm.getMotivationUp() + before, kMotivationMax);
-    rm.setMotivationGauge(motivation);
+    progress().setVitalityGauge(vitality - 1);
+    GameBroadcasts::updateVitalityGauge(vitality - 1, gameData().getVitalityGaugeMax());
+    const int before = progress().getMotivationGauge();
+    const int motivation = GameManager::maxCheck(gameData().getMotivationUp() + before, kMotivationMax);
+    progress().setMotivationGauge(motivation);
     GameBroadcasts::updateMotivationGauge(motivation);
     // The gauge shows a hundred points a step: each point the tap added is a percent of it.
     if (motivation > before) {
@@ -44,8 +44,8 @@ void MainGameScene::onPrincessTapped(eng::EventCustom* event)
     }
     // Both periods start again at the tap.
     const long long now = GameManager::getTime();
-    rm.setMotivationTime(now);
-    rm.setVitalityTime(now);
+    progress().setMotivationTime(now);
+    progress().setVitalityTime(now);
 }
 
 void MainGameScene::onSocialFinished(eng::EventCustom* event)

@@ -5,8 +5,10 @@
 #include "main/MainGameScene.h"
 #include "main/StatusLayer.h"
 #include "services/AdManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "state/TalkCheckpoint.h"
 #include "story/TalkResume.h"
 #include "widgets/GameBroadcasts.h"
@@ -29,43 +31,43 @@ void closeAllPopups() { eng::Director::getInstance()->getEventDispatcher()->disp
 
 void MainGameScene::checkTutorial()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    if (rm.getGameMode() != GameMode::FreePlay || !rm.getAreaEventFlag(rm.getNowAreaNumber())) return;
-    if (rm.getGameFlag(2) == 0 && rm.getPeaceCount() >= rm.getAreaLevelUpCountNextLv(1)) {
-        rm.sendGatScnen(6);
+    if (progress().getGameMode() != GameMode::FreePlay || !progress().getAreaEventFlag(progress().getNowAreaNumber()))
+        return;
+    if (progress().getGameFlag(2) == 0 &&
+        progress().getPeaceCount() >= productionRules().getAreaLevelUpCountNextLv(1)) {
+        gameData().sendGatScnen(6);
         setPageEnable(false);
         closeAllPopups();
-        rm.setGameMode(GameMode::Tutorial2);
+        progress().setGameMode(GameMode::Tutorial2);
         startTalk("txt_tutorial_02");
-    } else if (rm.getGameFlag(3) == 0 && rm.getAreaLevel(1) >= 5) {
+    } else if (progress().getGameFlag(3) == 0 && progress().getAreaLevel(1) >= 5) {
         closeAllPopups();
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         setPageEnable(false);
-        rm.setGameMode(GameMode::Tutorial3);
+        progress().setGameMode(GameMode::Tutorial3);
         startTalk("txt_tutorial_03");
-    } else if (rm.getGameFlag(3) == 1 && rm.getGameFlag(4) == 0 && getChildByTag(kRaidTag)) {
+    } else if (progress().getGameFlag(3) == 1 && progress().getGameFlag(4) == 0 && getChildByTag(kRaidTag)) {
         // The scripted first raid leaves free play, so this happens once.
         setPageEnable(false);
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         enemyEventStart();
     }
 }
 
 void MainGameScene::startAreaEvent(bool resume)
 {
-    auto& rm = *ResourcesManager::getInstance();
     StatusLayer* status = getStatusLayer();
     if (GameManager::isUserEvent()) {
-        rm.restoreScene();
+        progress().restoreScene();
         changeArea(true);
     }
     if (status) status->updateArea();
-    const GameMode mode = rm.getGameMode();
-    const int area = rm.getNowAreaNumber();
-    const bool eventSeen = rm.getAreaEventFlag(area);
-    if (mode == GameMode::ClearPopup) rm.setGameMode(GameMode::FreePlay);
+    const GameMode mode = progress().getGameMode();
+    const int area = progress().getNowAreaNumber();
+    const bool eventSeen = progress().getAreaEventFlag(area);
+    if (mode == GameMode::ClearPopup) progress().setGameMode(GameMode::FreePlay);
 
-    rm.offButtonMask(ResourcesManager::eMaskAll);
+    progress().offButtonMask(Progress::eMaskAll);
     setAreaBgm(area);
     setPageEnable(eventSeen);
     if (status) status->updateArea();
@@ -74,14 +76,13 @@ void MainGameScene::startAreaEvent(bool resume)
     if (resume) {
         if (resumeStoredMode(mode, area)) return;
         // Nothing to pick up again: back to free play.
-        rm.setGameMode(GameMode::FreePlay);
+        progress().setGameMode(GameMode::FreePlay);
     }
     startDueStory(area, eventSeen);
 }
 
 bool MainGameScene::resumeStoredMode(GameMode mode, int area)
 {
-    auto& rm = *ResourcesManager::getInstance();
     static constexpr const char* kTutorials[] = {"txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"};
     // What comes back covers the field; only the tutorial raid leaves the ads up.
     if (mode == GameMode::StageStory || mode == GameMode::BattleResult || mode == GameMode::EndingStory ||
@@ -93,12 +94,12 @@ bool MainGameScene::resumeStoredMode(GameMode mode, int area)
     case GameMode::Battle:
         // A battle cut off after its fort fell (its last save came before the result
         // was confirmed): the result it did not get to show, so the area can be left.
-        if (area == 0 || rm.getAreaFortHp() > 0) return false;
+        if (area == 0 || progress().getAreaFortHp() > 0) return false;
         addBattleResult();
         return true;
     case GameMode::BattleResult: addBattleResult(); return true;
     case GameMode::Tutorial1:
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         // The forest's field, also for the last pages, read after the move on.
         addEventArea(0);
         setPageEnable(false);
@@ -107,18 +108,18 @@ bool MainGameScene::resumeStoredMode(GameMode mode, int area)
     case GameMode::Tutorial2:
     case GameMode::Tutorial3:
     case GameMode::Tutorial4:
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         setPageEnable(false);
         resumeTalk(kTutorials[toStored(mode) - toStored(GameMode::Tutorial2)]);
         return true;
     case GameMode::StageStory:
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         resumeTalk(stageScript(area));
         return true;
     case GameMode::EndingStory:
     case GameMode::EndingSequence: resumeEnding(mode); return true;
     case GameMode::TutorialRaid:
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         enemyEventStart();
         return true;
     case GameMode::ClearPopup: return resumeClearPopup();
@@ -128,8 +129,7 @@ bool MainGameScene::resumeStoredMode(GameMode mode, int area)
 
 void MainGameScene::resumeEnding(GameMode mode)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    rm.sendGatScnen(7);
+    gameData().sendGatScnen(7);
     // The ending's two scripts: the first (its mode, and the sequence's while its
     // pictures show) and the second; the checkpoint says which one was under way.
     const auto saved = TalkCheckpoint::load();
@@ -138,17 +138,16 @@ void MainGameScene::resumeEnding(GameMode mode)
     const bool inFirstScript = savedFirst || (mode == GameMode::EndingStory && !savedSecond);
     if (inFirstScript) {
         addEventArea(13);
-        rm.setGameMode(GameMode::EndingStory);
+        progress().setGameMode(GameMode::EndingStory);
     }
     resumeTalk(inFirstScript ? "txt_ending" : "txt_ending2");
 }
 
 void MainGameScene::resumeTalk(const std::string& script, int argument)
 {
-    auto& rm = *ResourcesManager::getInstance();
     const auto saved = TalkCheckpoint::load();
     const int row = talkresume::rowToResume(script, saved && saved->script == script ? saved->row : 0);
-    const int rows = rm.getMessageCount(script);
+    const int rows = gameData().getMessageCount(script);
     if (rows > 0 && row >= rows) {
         removeEventArea();
         continueStory(script);
@@ -168,34 +167,33 @@ bool MainGameScene::resumeClearPopup()
     if (saved->script.starts_with("txt_stage") && saved->script != "txt_stage01") clearFlag = 1;
     if (clearFlag == 0) return false;
     openClearPopup(clearFlag);
-    ResourcesManager::getInstance()->setGameMode(GameMode::ClearPopup);
+    progress().setGameMode(GameMode::ClearPopup);
     return true;
 }
 
 void MainGameScene::startDueStory(int area, bool eventSeen)
 {
-    auto& rm = *ResourcesManager::getInstance();
     if (eventSeen) {
         if (area == 13) {
-            rm.sendGatScnen(7);
+            gameData().sendGatScnen(7);
             startTalk("txt_ending2");
             GameBroadcasts::updateAttackButton(false);
         }
         return;
     }
     if (area == 0) {
-        rm.sendGatScnen(6);
+        gameData().sendGatScnen(6);
         addEventArea(0);
-        rm.setGameMode(GameMode::Tutorial1);
+        progress().setGameMode(GameMode::Tutorial1);
         startTalk("txt_tutorial_01", 1);
     } else if (area == 13) {
-        rm.sendGatScnen(7);
+        gameData().sendGatScnen(7);
         addEventArea(13);
-        rm.setGameMode(GameMode::EndingStory);
+        progress().setGameMode(GameMode::EndingStory);
         startTalk("txt_ending");
     } else {
-        rm.sendGatScnen(6);
-        rm.setGameMode(GameMode::StageStory);
+        gameData().sendGatScnen(6);
+        progress().setGameMode(GameMode::StageStory);
         startTalk(stageScript(area));
     }
 }

@@ -7,8 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "main/MainGameScene.h"
 #include "services/AdManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/CutinLayer.h"
 #include "story/EventAction.h"
 #include "story/EventActionLayer.h"
@@ -62,41 +63,40 @@ void MainGameScene::onStoryReplay(eng::EventCustom* event) { startUserEvent(even
 
 void MainGameScene::startUserEvent(int which)
 {
-    auto& rm = *ResourcesManager::getInstance();
     AdManager::getInstance()->fieldAdsHidden(true);
-    rm.backupScene();
-    rm.sendGatScnen(6);
+    progress().backupScene();
+    gameData().sendGatScnen(6);
     setPageEnable(false);
     switch (which) {
     case kReplayTutorial:
-        rm.setNowAreaNumber(1);
+        progress().setNowAreaNumber(1);
         setAreaBgm(1);
-        rm.setGameMode(GameMode::Replay);
-        rm.setAreaLevel(1, 1);
+        progress().setGameMode(GameMode::Replay);
+        progress().setAreaLevel(1, 1);
         changeArea(false);
         GameBroadcasts::updateAttackButton(true);
         startTalk("txt_tutorial_02");
         break;
     case kReplayRares:
-        rm.setGameMode(GameMode::Replay);
+        progress().setGameMode(GameMode::Replay);
         startTalk("txt_rare");
         break;
     case kReplayOpening:
         GameBroadcasts::updateAttackButton(true);
-        rm.setGameMode(GameMode::Replay);
+        progress().setGameMode(GameMode::Replay);
         if (auto* book = OpeningLayer::create()) addChild(book);
         break;
     case kReplayEnding:
         addEventArea(13);
-        rm.setGameMode(GameMode::Replay);
-        rm.setNowAreaNumber(13);
+        progress().setGameMode(GameMode::Replay);
+        progress().setNowAreaNumber(13);
         setAreaBgm(13);
         GameBroadcasts::updateAttackButton(true);
         startTalk("txt_ending");
         break;
     default:
-        rm.setNowAreaNumber(which);
-        rm.setGameMode(GameMode::Replay);
+        progress().setNowAreaNumber(which);
+        progress().setGameMode(GameMode::Replay);
         setAreaBgm(which);
         startTalk(stageScript(which));
         break;
@@ -115,12 +115,11 @@ void MainGameScene::onTalkFinished(eng::EventCustom* event)
 
 void MainGameScene::continueReplay(const std::string& finished)
 {
-    auto& rm = *ResourcesManager::getInstance();
     if (finished == story::kOpeningLayerDone) {
         if (auto* cutin = CutinLayer::create("Opening")) addChild(cutin);
     } else if (finished == story::kCutinLayerDone || finished == "txt_opening") {
         addEventArea(0);
-        rm.setNowAreaNumber(0);
+        progress().setNowAreaNumber(0);
         changeArea(false);
         if (finished == story::kCutinLayerDone)
             startTalk("txt_opening");
@@ -137,13 +136,12 @@ void MainGameScene::continueReplay(const std::string& finished)
 
 void MainGameScene::endReplay(const std::string& finished)
 {
-    auto& rm = *ResourcesManager::getInstance();
     if (finished == "txt_tutorial_04") enemyResetEnemy();
     eng::Sprite* black = GameManager::makeBlackSprite();
     addChild(black);
-    rm.restoreScene();
+    progress().restoreScene();
     setPageEnable(true);
-    setAreaBgm(rm.getNowAreaNumber());
+    setAreaBgm(progress().getNowAreaNumber());
     changeArea(true);
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                     eng::TargetedAction::create(black, eng::FadeTo::create(0.5f, 0)),
@@ -151,48 +149,47 @@ void MainGameScene::endReplay(const std::string& finished)
                                         black->removeFromParent();
                                         AdManager::getInstance()->fieldAdsHidden(false);
                                     })));
-    rm.sendGatScnen(1);
+    gameData().sendGatScnen(1);
 }
 
 void MainGameScene::continueStory(const std::string& finished)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    const int area = rm.getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     if (finished == "txt_tutorial_01") {
-        rm.setGameFlag(1, 1);
-        rm.setAreaEventFlag(0, true);
-        rm.setGameMode(GameMode::FreePlay);
+        progress().setGameFlag(1, 1);
+        progress().setAreaEventFlag(0, true);
+        progress().setGameMode(GameMode::FreePlay);
         startAreaEvent(false);
     } else if (finished == "txt_tutorial_02" || finished == "txt_tutorial_03") {
-        rm.setGameFlag(finished == "txt_tutorial_02" ? 2 : 3, 1);
+        progress().setGameFlag(finished == "txt_tutorial_02" ? 2 : 3, 1);
         finishStory(0);
     } else if (finished == "txt_tutorial_04") {
-        rm.setGameFlag(4, 1);
+        progress().setGameFlag(4, 1);
         finishStory(2);
     } else if (finished == "txt_ending") {
         // The second script runs in the mode the ending's pictures left, also when
         // the first one was picked up again after a restart.
-        rm.setGameMode(GameMode::EndingSequence);
-        rm.sendGatScnen(7);
-        rm.setAreaEventFlag(area, true);
-        rm.setAreaClearFlag(area, true);
+        progress().setGameMode(GameMode::EndingSequence);
+        gameData().sendGatScnen(7);
+        progress().setAreaEventFlag(area, true);
+        progress().setAreaClearFlag(area, true);
         if (auto* talk = create_func<TalkLayer>::create(std::string("txt_ending2"))) {
             addChild(talk);
             GameBroadcasts::updateAttackButton(false);
             talk->startEvent(false);
         }
     } else if (finished == "txt_ending2") {
-        rm.sendGatScnen(1);
-        rm.setGameFlag(5, 1);
-        rm.setGameMode(GameMode::FreePlay);
+        gameData().sendGatScnen(1);
+        progress().setGameFlag(5, 1);
+        progress().setGameMode(GameMode::FreePlay);
         startAreaEvent(false);
         openClearPopup(3);
         // Until the popup is closed, so that a restart shows it again.
-        rm.setGameMode(GameMode::ClearPopup);
+        progress().setGameMode(GameMode::ClearPopup);
         GameBroadcasts::updateAttackButton(false);
     } else {
         // The stage stories; the first area's has no clear popup of its own.
-        rm.setAreaEventFlag(area, true);
+        progress().setAreaEventFlag(area, true);
         changeArea(false);
         finishStory(finished == "txt_stage01" ? 0 : 1);
     }
@@ -202,14 +199,13 @@ void MainGameScene::finishStory(int clearFlag)
 {
     enemyResetEnemy();
     setPageEnable(true);
-    ResourcesManager::getInstance()->sendGatScnen(1);
+    gameData().sendGatScnen(1);
     runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this, clearFlag] {
-                                        auto& rm = *ResourcesManager::getInstance();
                                         if (clearFlag == 0) {
-                                            rm.setGameMode(GameMode::FreePlay);
+                                            progress().setGameMode(GameMode::FreePlay);
                                             return;
                                         }
-                                        rm.setGameMode(GameMode::ClearPopup);
+                                        progress().setGameMode(GameMode::ClearPopup);
                                         openClearPopup(clearFlag);
                                     })));
 }

@@ -4,7 +4,7 @@
 #include "battle/ResultLayer.h"
 #include "main/MainGameScene.h"
 #include "menus/PopupClearLayer.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/CutinLayer.h"
 #include "story/EndingLayer.h"
 #include "story/EventActionLayer.h"
@@ -34,7 +34,7 @@ bool anyTakesTheScreen(const eng::Node* parent)
 
 bool MainGameScene::isScreenFree() const
 {
-    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return false;
+    if (progress().getGameMode() != GameMode::FreePlay) return false;
     // The ending's pictures stand in the scene beside this layer.
     return !anyTakesTheScreen(this) && !anyTakesTheScreen(getParent());
 }

@@ -10,9 +10,10 @@
 #include "field/GuardSprite.h"
 #include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/Inventory.h"
 #include "state/NumberFormat.h"
+#include "state/PostingTimers.h"
 #include "state/Progress.h"
-#include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 #include "widgets/Listen.h"
@@ -258,9 +259,8 @@ void StatusLayer::updateMotivationGauge()
 void StatusLayer::updateVitalityGauge()
 {
     if (vitality_ == drawnVitality_ && vitalityMax_ == drawnVitalityMax_) return;
-    auto* rm = ResourcesManager::getInstance();
-    vitalityLabel_->setString(format("%s %s/%s", rm->getTextVitalityGauge(), GameManager::insComma(vitality_),
-                                     GameManager::insComma(vitalityMax_)));
+    vitalityLabel_->setString(format("%s %s/%s", gameTexts().get(TextKey::VitalityGauge),
+                                     GameManager::insComma(vitality_), GameManager::insComma(vitalityMax_)));
     drawnVitality_ = vitality_;
     drawnVitalityMax_ = vitalityMax_;
     mainCharaPattern_ = idlePatternFor(vitality_);
@@ -280,7 +280,7 @@ void StatusLayer::updateRecoveryGauge()
     if (recovery_ == drawnRecovery_) return;
     char time[32];
     std::snprintf(time, sizeof time, "%d:%02d", recovery_ / 60, recovery_ % 60);
-    recoveryLabel_->setString(ResourcesManager::getInstance()->getTextRecoveryGauge() + " " + time);
+    recoveryLabel_->setString(gameTexts().get(TextKey::RecoveryGauge) + " " + time);
     drawnRecovery_ = recovery_;
 }
 
@@ -296,7 +296,7 @@ void StatusLayer::updatePeaceSec()
     if (rate_ == drawnRate_ && bonus_ == drawnBonus_) return;
     rateLabel_->setString(formatNumber(rate_, NumberStyle::Rate) + "/秒 " +
                           GameManager::insComma(static_cast<long long>(bonus_ + 100)) + "%");
-    const bool amplified = ResourcesManager::getInstance()->isTwitterAmp();
+    const bool amplified = postingTimers().isTwitterAmp();
     rateLabel_->setTextColor(amplified ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(hud::kTextBrown, 255));
     drawnRate_ = rate_;
     drawnBonus_ = bonus_;
@@ -309,7 +309,7 @@ void StatusLayer::updateEnemyBar()
     drawnFortHpMax_ = fortHpMax_;
     const std::string strength =
         formatNumber(fortHp_, NumberStyle::Full) + "/" + formatNumber(fortHpMax_, NumberStyle::Full);
-    fortLabel_->setString(ResourcesManager::getInstance()->getTextEnemyGaugeRest() + " " + strength);
+    fortLabel_->setString(gameTexts().get(TextKey::EnemyGaugeRest) + " " + strength);
     // The late forts' figures fill the gauge: they keep their letter size and the
     // house beside them names the gauge.
     if (fortLabel_->getContentSize().width > kFortTextRoom) fortLabel_->setString(strength);
@@ -323,13 +323,12 @@ void StatusLayer::updateEnemyBar()
 
 void StatusLayer::updateGuard()
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int area = rm->getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     if (area == 0) {
         guardShown_ = false;
     } else {
-        guardShown_ = rm->getItemUse(ItemKind::Guard) != 0;
-        if (rm->getGameFlag(5) == 1 || area != 12) {
+        guardShown_ = inventory().getItemUse(ItemKind::Guard) != 0;
+        if (progress().getGameFlag(5) == 1 || area != 12) {
             guardPattern_ = 0;
             if (area == 13) guardShown_ = false;
         } else {
@@ -342,10 +341,9 @@ void StatusLayer::updateGuard()
 
 void StatusLayer::updateArea()
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int area = rm->getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     if (eng::Node* previous = getChildByTag(kMainCharaTag)) removeChild(previous);
-    mainChara_ = createMainChara(rm->getAreaCostume(area));
+    mainChara_ = createMainChara(gameData().getAreaCostume(area));
     if (mainChara_) addChild(mainChara_, 0, kMainCharaTag);
 
     if (GameManager::isUserEvent() && area == 0) {
@@ -354,7 +352,7 @@ void StatusLayer::updateArea()
         return;
     }
     updateGuard();
-    if (rm->getGameFlag(5) == 1) {
+    if (progress().getGameFlag(5) == 1) {
         showMainChara(true);
         gaugeGroup_->setVisible(true);
         return;

@@ -1,8 +1,8 @@
 #include "menus/HttpConnectCheck.h"
 
 #include "engine/base/CreateFunc.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 HttpConnectCheck* HttpConnectCheck::create() { return create_func<HttpConnectCheck>::create(); }
 
-void HttpConnectCheck::startConnect() { ResourcesManager::getInstance()->setGameFlag(8, 1); }
+void HttpConnectCheck::startConnect() { progress().setGameFlag(8, 1); }

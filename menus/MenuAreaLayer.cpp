@@ -9,10 +9,11 @@
 #include "menus/MenuPopupLvUpLayer.h"
 #include "menus/PriceTexts.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/ProductionRules.h"
 #include "state/Progress.h"
-#include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
@@ -38,8 +39,7 @@ bool MenuAreaLayer::init()
 {
     affordable_.fill(false);
     shownLevel_.fill(0);
-    if (!initShutter("header_area.png", ResourcesManager::getInstance()->getTextMenuAreaTitle(), kAnalyticsScreen))
-        return false;
+    if (!initShutter("header_area.png", gameTexts().get(TextKey::MenuAreaTitle), kAnalyticsScreen)) return false;
     showHeldPeace();
     // A row follows the peace (what is missing) and its level as they change.
     const auto refresh = [this] {
@@ -52,22 +52,17 @@ bool MenuAreaLayer::init()
 
 bool MenuAreaLayer::isAreaOpen(int area)
 {
-    auto* rm = ResourcesManager::getInstance();
-    return rm->isAreaClear(area) || area == rm->getNowAreaNumber();
+    return progress().isAreaClear(area) || area == progress().getNowAreaNumber();
 }
 
-bool MenuAreaLayer::isCloseAreaBlocked() const
-{
-    return ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskClose);
-}
+bool MenuAreaLayer::isCloseAreaBlocked() const { return progress().isButtonMask(Progress::eMaskClose); }
 
-void MenuAreaLayer::onCloseAreaTouched() { ResourcesManager::getInstance()->sendGatEvent(kGatMenuClosed); }
+void MenuAreaLayer::onCloseAreaTouched() { gameData().sendGatEvent(kGatMenuClosed); }
 
 std::ptrdiff_t MenuAreaLayer::numberOfCellsInTableView(eng::ui::TableView* /*table*/) { return kAreaCount; }
 
 eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
 {
-    auto* rm = ResourcesManager::getInstance();
     const int area = areaOfRow(index);
     const bool open = isAreaOpen(area);
     const eng::Size visible = visibleSize();
@@ -79,7 +74,7 @@ eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*ta
     cell->addChild(background, 0, kRowBackgroundTag);
 
     const eng::Size b = background->getContentSize();
-    const std::string name = open ? rm->getAreaName(area) : rm->getTextMenuAreaNotOpen();
+    const std::string name = open ? gameData().getAreaName(area) : gameTexts().get(TextKey::MenuAreaNotOpen);
     eng::Label* nameLabel = menu::addLabel(*background, name, kRowTextSize, menu::kCream, {30.f, b.height / 2 + 20},
                                            menu::Align::LEFT, kRowNameTag);
     // Clear of the level on the same line.
@@ -102,13 +97,13 @@ eng::ui::TableViewCell* MenuAreaLayer::tableCellAtIndex(eng::ui::TableView* /*ta
 
 void MenuAreaLayer::showRowState(eng::Node& background, int index) const
 {
-    auto* rm = ResourcesManager::getInstance();
     const int area = areaOfRow(index);
     const bool open = isAreaOpen(area);
     if (auto* level = dynamic_cast<eng::Label*>(background.getChildByTag(kRowLevelTag)))
-        level->setString(menu::formatInt("Lv %d", rm->getAreaLevel(area)));
+        level->setString(menu::formatInt("Lv %d", progress().getAreaLevel(area)));
     if (auto* rate = dynamic_cast<eng::Label*>(background.getChildByTag(kRowRateTag)))
-        rate->setString(formatNumber(rm->getAreaSecCount(area), NumberStyle::Rate) + "/" + rm->getTextSecUnit());
+        rate->setString(formatNumber(productionRules().getAreaSecCount(area), NumberStyle::Rate) + "/" +
+                        gameTexts().get(TextKey::SecUnit));
     auto* button = dynamic_cast<eng::ui::Button*>(background.getChildByTag(kRowButtonTag));
     if (!button) return;
     const bool offersLevelUp = open && (affordable_[index] || (GameManager::isUserEvent() && area == 1));
@@ -125,42 +120,39 @@ void MenuAreaLayer::showRowState(eng::Node& background, int index) const
 
 std::string MenuAreaLayer::rowButtonTitle(int area, bool open, bool offersLevelUp)
 {
-    auto* rm = ResourcesManager::getInstance();
     if (!open) return price_text::kAreaNotOpen;
-    if (rm->getAreaLevel(area) >= kMaxLevel) return price_text::kTopLevel;
-    const double price = rm->getAreaLevelUpCountNextLv(area);
+    if (progress().getAreaLevel(area) >= kMaxLevel) return price_text::kTopLevel;
+    const double price = productionRules().getAreaLevelUpCountNextLv(area);
     // A replayed tutorial levels up for free: no price to show.
-    if (GameManager::isUserEvent()) return rm->getTextMenuAreaButtonLvup();
-    if (offersLevelUp) return rm->getTextMenuAreaButtonLvup() + "\n" + price_text::cost(price);
-    return price_text::missing(price, rm->getPeaceCount());
+    if (GameManager::isUserEvent()) return gameTexts().get(TextKey::MenuAreaButtonLvup);
+    if (offersLevelUp) return gameTexts().get(TextKey::MenuAreaButtonLvup) + "\n" + price_text::cost(price);
+    return price_text::missing(price, progress().getPeaceCount());
 }
 
 void MenuAreaLayer::onRowButton(int area)
 {
-    auto* rm = ResourcesManager::getInstance();
     if (isClosing()) return;
     if (area == 1 && (GameManager::isUserEvent() || GameManager::isEvent())) {
-        if (rm->isButtonMask(ResourcesManager::eMaskLevelUp)) return;
+        if (progress().isButtonMask(Progress::eMaskLevelUp)) return;
         getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
                                                   std::string(events::kKeyTutorialLevelUp));
     }
     SoundManager::getInstance()->playOpen();
-    rm->sendGatEvent((area - 1) * 3 + kGatRowButtonBase);
+    gameData().sendGatEvent((area - 1) * 3 + kGatRowButtonBase);
     if (MenuPopupLvUpLayer* popup = MenuPopupLvUpLayer::create(area)) addChild(popup);
 }
 
 void MenuAreaLayer::refreshRows()
 {
-    auto* rm = ResourcesManager::getInstance();
-    const double peace = rm->getPeaceCount();
+    const double peace = progress().getPeaceCount();
     // A row short of peace says how much is missing, so it follows every change.
     const bool peaceChanged = peace != shownPeace_;
     shownPeace_ = peace;
     for (int i = 0; i < kAreaCount; ++i) {
         const int area = areaOfRow(i);
         if (!isAreaOpen(area)) continue;
-        const bool affordable = peace >= rm->getAreaLevelUpCountNextLv(area);
-        const int level = rm->getAreaLevel(area);
+        const bool affordable = peace >= productionRules().getAreaLevelUpCountNextLv(area);
+        const int level = progress().getAreaLevel(area);
         if (affordable == affordable_[i] && level == shownLevel_[i] && (affordable || !peaceChanged)) continue;
         affordable_[i] = affordable;
         shownLevel_[i] = level;

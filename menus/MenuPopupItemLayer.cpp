@@ -10,10 +10,14 @@
 #include "menus/PriceTexts.h"
 #include "menus/RareCall.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/GameMode.h"
+#include "state/GameNumbers.h"
+#include "state/GameTexts.h"
 #include "state/Inventory.h"
 #include "state/Progress.h"
-#include "state/ResourcesManager.h"
+#include "state/RareProgress.h"
 #include "widgets/AreaEventName.h"
 #include "widgets/Broadcast.h"
 #include "widgets/EventLabel.h"
@@ -29,8 +33,6 @@ constexpr int kGatRareCalled = 275;
 constexpr int kGatClosed[] = {263, 267, 276};
 
 using events::broadcast;
-
-ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 } // namespace
 
@@ -66,19 +68,19 @@ void MenuPopupItemLayer::addDescription(eng::Node& panel)
 {
     const eng::Size size = panel.getContentSize();
     const float middle = size.height / 2.f;
-    if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(res().getItemFileName(item_))) {
+    if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(gameData().getItemFileName(item_))) {
         picture->setAnchorPoint({0.f, 0.5f});
         picture->setPosition(40.f, middle);
         panel.addChild(picture);
     }
-    menu::addLabel(panel, res().getItemName(item_), 32, menu::kBrown, {180.f, middle + 120.f}, menu::Align::LEFT);
+    menu::addLabel(panel, gameData().getItemName(item_), 32, menu::kBrown, {180.f, middle + 120.f}, menu::Align::LEFT);
     if (EventLabel* text =
             EventLabel::createWithTTF(GameManager::getFontConfig(20), "", eng::TextHAlignment::LEFT, 320)) {
         text->setAnchorPoint({0.f, 1.f});
         text->setPosition(180.f, middle + 90.f);
         text->setTextColor(eng::Color4B(menu::kBrown, 255));
         panel.addChild(text);
-        text->runEventText(res().getItemText(item_), -1.f, true);
+        text->runEventText(gameData().getItemText(item_), -1.f, true);
     }
 }
 
@@ -86,7 +88,7 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
 {
     const eng::Size size = panel.getContentSize();
     const float middle = size.height / 2.f;
-    menu::addLabel(panel, res().getTextItemPopCountItem1(), 24, menu::kBrown, {180.f, middle - 45.f},
+    menu::addLabel(panel, gameTexts().get(TextKey::ItemPopCountItem1), 24, menu::kBrown, {180.f, middle - 45.f},
                    menu::Align::LEFT);
     charges_ = menu::addLabel(panel, "", 24, menu::kBrown, {size.width - 50.f, middle - 45.f}, menu::Align::RIGHT);
     price_ = menu::addLabel(panel, "", 24, menu::kBrown, {30.f, middle - 100.f}, menu::Align::LEFT);
@@ -107,19 +109,21 @@ void MenuPopupItemLayer::addGuardPart(eng::Node& panel)
 
 void MenuPopupItemLayer::addStockPart(eng::Node& panel)
 {
-    auto& rm = res();
     const eng::Size size = panel.getContentSize();
     const float middle = size.height / 2.f;
     const float right = size.width - 50.f;
     if (item_ == ItemKind::Boost) {
-        const int percent = 100 + std::min(rm.getItemUse(ItemKind::Boost) * 10, 400);
-        menu::addLabel(panel, rm.getTextItemPopAmp(), 24, menu::kBrown, {180.f, middle - 20.f}, menu::Align::LEFT);
+        const int percent = 100 + std::min(inventory().getItemUse(ItemKind::Boost) * 10, 400);
+        menu::addLabel(panel, gameTexts().get(TextKey::ItemPopAmp), 24, menu::kBrown, {180.f, middle - 20.f},
+                       menu::Align::LEFT);
         menu::addLabel(panel, std::to_string(percent) + "%", 24, menu::kBrown, {right, middle - 20.f},
                        menu::Align::RIGHT);
     }
-    const std::string unit = item_ == ItemKind::Boost ? rm.getTextNumberUnit2() : rm.getTextNumberUnit3();
-    menu::addLabel(panel, rm.getTextItemPopCount(), 24, menu::kBrown, {180.f, middle - 45.f}, menu::Align::LEFT);
-    menu::addLabel(panel, GameManager::insComma(rm.getItemCount(item_)) + unit, 24, menu::kBrown,
+    const std::string unit =
+        item_ == ItemKind::Boost ? gameTexts().get(TextKey::NumberUnit2) : gameTexts().get(TextKey::NumberUnit3);
+    menu::addLabel(panel, gameTexts().get(TextKey::ItemPopCount), 24, menu::kBrown, {180.f, middle - 45.f},
+                   menu::Align::LEFT);
+    menu::addLabel(panel, GameManager::insComma(inventory().getItemCount(item_)) + unit, 24, menu::kBrown,
                    {right, middle - 45.f}, menu::Align::RIGHT);
 }
 
@@ -129,14 +133,14 @@ void MenuPopupItemLayer::addUseButton(eng::Node& panel)
     use_ = menu::sheetButton("btn_s_on.png", "btn_s_off.png", "btn_s_off.png");
     use_->setTitleFontName(GameManager::fontName());
     use_->setTitleFontSize(30.f);
-    use_->setTitleText(res().getTextItemPopUse());
+    use_->setTitleText(gameTexts().get(TextKey::ItemPopUse));
     use_->setAnchorPoint({0.5f, 0.f});
     use_->setPosition(size.width / 2.f + 120.f, size.height / 2.f - 140.f);
     use_->addClickEventListener([this](eng::Ref*) { onUse(); });
     use_->setName("item_use");
     panel.addChild(use_, 0, kUseTag);
     // A replayed story uses nothing up, so it may always show the use.
-    menu::setButtonActive(*use_, res().getItemCount(item_) >= 1 || GameManager::isUserEvent());
+    menu::setButtonActive(*use_, inventory().getItemCount(item_) >= 1 || GameManager::isUserEvent());
 }
 
 void MenuPopupItemLayer::addClose(eng::Node& panel)
@@ -149,10 +153,11 @@ void MenuPopupItemLayer::addClose(eng::Node& panel)
 
 void MenuPopupItemLayer::refreshGuardTexts()
 {
-    auto& rm = res();
-    if (charges_) charges_->setString(GameManager::insComma(rm.getItemUse(ItemKind::Guard)) + rm.getTextNumberUnit1());
-    const auto price = static_cast<long long>(rm.getItemPrice(ItemKind::Guard, 1));
-    if (price_) price_->setString(rm.getTextItemPopMessItem1() + GameManager::insComma(price));
+    if (charges_)
+        charges_->setString(GameManager::insComma(inventory().getItemUse(ItemKind::Guard)) +
+                            gameTexts().get(TextKey::NumberUnit1));
+    const auto price = static_cast<long long>(inventory().getItemPrice(ItemKind::Guard, 1));
+    if (price_) price_->setString(gameTexts().get(TextKey::ItemPopMessItem1) + GameManager::insComma(price));
     showExchangePrice();
 }
 
@@ -160,16 +165,15 @@ void MenuPopupItemLayer::showExchangePrice()
 {
     if (!exchange_) return;
     // The price of the next charge stands on the button that pays it.
-    const std::string price = price_text::cost(res().getItemPrice(ItemKind::Guard, 1));
-    menu::setButtonTitle(*exchange_, res().getTextItemPopPurchese() + "\n" + price, 24.f);
+    const std::string price = price_text::cost(inventory().getItemPrice(ItemKind::Guard, 1));
+    menu::setButtonTitle(*exchange_, gameTexts().get(TextKey::ItemPopPurchese) + "\n" + price, 24.f);
     menu::fitWidth(exchange_->getTitleLabel(), exchange_->getContentSize().width - 24.f);
 }
 
 bool MenuPopupItemLayer::isItem1Price() const
 {
-    auto& rm = res();
-    return rm.getPeaceCount() - rm.getItemPrice(ItemKind::Guard, 1) >= 0.0 &&
-           rm.getItemUse(ItemKind::Guard) <= kMaxCharges - 1;
+    return progress().getPeaceCount() - inventory().getItemPrice(ItemKind::Guard, 1) >= 0.0 &&
+           inventory().getItemUse(ItemKind::Guard) <= kMaxCharges - 1;
 }
 
 void MenuPopupItemLayer::showExchangeState()
@@ -185,11 +189,10 @@ void MenuPopupItemLayer::showExchangeState()
 
 void MenuPopupItemLayer::onExchange()
 {
-    auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
-    const double price = rm.getItemPrice(ItemKind::Guard, 1);
-    const double peace = rm.getPeaceCount();
-    if (rm.getGameMode() == GameMode::FreePlay) {
+    if (closing_ || progress().isButtonMask(Progress::eMaskItemUse)) return;
+    const double price = inventory().getItemPrice(ItemKind::Guard, 1);
+    const double peace = progress().getPeaceCount();
+    if (progress().getGameMode() == GameMode::FreePlay) {
         exchangeInFreePlay(peace, price);
     } else {
         exchangeInTutorial(peace, price);
@@ -201,26 +204,24 @@ void MenuPopupItemLayer::onExchange()
 
 void MenuPopupItemLayer::exchangeInFreePlay(double peace, double price)
 {
-    auto& rm = res();
-    const int charges = rm.getItemUse(ItemKind::Guard);
+    const int charges = inventory().getItemUse(ItemKind::Guard);
     // Ten charges are all a guard can hold: nothing is paid for an eleventh.
     if (peace - price < 0.0 || charges > kMaxCharges - 1) return;
-    rm.setPeaceCount(peace - price);
+    progress().setPeaceCount(peace - price);
     SoundManager::getInstance()->playOpen();
-    rm.sendGatEvent(kGatFirstGuardCharge + charges);
-    rm.setItemUse(ItemKind::Guard, charges + 1);
+    gameData().sendGatEvent(kGatFirstGuardCharge + charges);
+    inventory().setItemUse(ItemKind::Guard, charges + 1);
 }
 
 void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
 {
-    auto& rm = res();
     broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     exchangeLocked_ = true;
     menu::setButtonActive(*exchange_, false);
     if (!GameManager::isUserEvent()) {
-        const int charges = rm.getItemUse(ItemKind::Guard);
-        if (charges < kMaxCharges) rm.setItemUse(ItemKind::Guard, charges + 1);
-        rm.setPeaceCount(peace - price);
+        const int charges = inventory().getItemUse(ItemKind::Guard);
+        if (charges < kMaxCharges) inventory().setItemUse(ItemKind::Guard, charges + 1);
+        progress().setPeaceCount(peace - price);
     }
     SoundManager::getInstance()->playOpen();
 }
@@ -229,16 +230,15 @@ void MenuPopupItemLayer::exchangeInTutorial(double peace, double price)
 
 void MenuPopupItemLayer::onUse()
 {
-    auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskItemUse)) return;
+    if (closing_ || progress().isButtonMask(Progress::eMaskItemUse)) return;
     menu::setButtonActive(*use_, false);
     SoundManager::getInstance()->playOpen();
-    if (rm.getGameMode() != GameMode::FreePlay)
+    if (progress().getGameMode() != GameMode::FreePlay)
         broadcast(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemUse));
     if (GameManager::isUserEvent()) {
         // A replayed story shows the use but spends nothing of the saved game.
         showResult();
-    } else if (rm.getItemCount(item_) > 0) {
+    } else if (inventory().getItemCount(item_) > 0) {
         if (item_ == ItemKind::Boost)
             useBoost();
         else
@@ -249,27 +249,25 @@ void MenuPopupItemLayer::onUse()
 
 void MenuPopupItemLayer::useBoost()
 {
-    auto& rm = res();
-    rm.setItemCount(ItemKind::Boost, rm.getItemCount(ItemKind::Boost) - 1);
-    rm.setItemUse(ItemKind::Boost, rm.getItemUse(ItemKind::Boost) + 1);
+    inventory().setItemCount(ItemKind::Boost, inventory().getItemCount(ItemKind::Boost) - 1);
+    inventory().setItemUse(ItemKind::Boost, inventory().getItemUse(ItemKind::Boost) + 1);
     showResult();
     broadcast(events::kStatusRowChanged, 1);
-    rm.sendGatEvent(kGatBoostUsed);
+    gameData().sendGatEvent(kGatBoostUsed);
 }
 
 void MenuPopupItemLayer::callRare()
 {
-    auto& rm = res();
-    const int rare = rarecall::drawRare(rm, rm.getNowAreaNumber());
-    const int stage = rm.getRareStage(rare);
-    rm.incSaveRare(rare);
-    rm.setItemCount(ItemKind::RareCall, rm.getItemCount(ItemKind::RareCall) - 1);
+    const int rare = rarecall::drawRare(progress().getNowAreaNumber());
+    const int stage = gameData().getRareStage(rare);
+    rareProgress().incSaveRare(rare);
+    inventory().setItemCount(ItemKind::RareCall, inventory().getItemCount(ItemKind::RareCall) - 1);
     broadcast(events::areaEventName(events::kItemRare, stage).c_str(), rare);
-    rm.setMessRareArea(stage);
-    rm.setMessRareNumber(rare);
+    rareProgress().setMessRareArea(stage);
+    rareProgress().setMessRareNumber(rare);
     showResult();
     broadcast(events::kStatusRowChanged, 1);
-    rm.sendGatEvent(kGatRareCalled);
+    gameData().sendGatEvent(kGatRareCalled);
 }
 
 void MenuPopupItemLayer::showResult()
@@ -283,10 +281,9 @@ void MenuPopupItemLayer::showResult()
 
 void MenuPopupItemLayer::onClose()
 {
-    auto& rm = res();
-    if (closing_ || rm.isButtonMask(ResourcesManager::eMaskClose)) return;
+    if (closing_ || progress().isButtonMask(Progress::eMaskClose)) return;
     SoundManager::getInstance()->playClose();
-    rm.sendGatEvent(kGatClosed[toStored(item_) - 1]);
+    gameData().sendGatEvent(kGatClosed[toStored(item_) - 1]);
     close();
 }
 

@@ -6,8 +6,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/EventLabel.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -37,18 +38,17 @@ MenuPopupItemUseLayer* MenuPopupItemUseLayer::create(ItemKind item)
 bool MenuPopupItemUseLayer::init(ItemKind item)
 {
     if (!initFrame()) return false;
-    auto* rm = ResourcesManager::getInstance();
     eng::Sprite* panel = addWindow(kSmallWindowFile, kFrameTag);
     const eng::Size size = panel->getContentSize();
-    addResultText(*panel, rm->getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
+    addResultText(*panel, gameData().getItemUseText(item), eng::TextHAlignment::LEFT, static_cast<int>(size.width) - 80,
                   {0.f, 1.f}, {40.f, size.height - 80.f});
-    addResultText(*panel, rm->getItemUse2Text(item), eng::TextHAlignment::CENTER, static_cast<int>(size.width),
+    addResultText(*panel, gameData().getItemUse2Text(item), eng::TextHAlignment::CENTER, static_cast<int>(size.width),
                   {0.5f, 1.f}, {size.width / 2.f, size.height / 2.f - 20.f});
     eng::ui::Button* button = menu::addCloseButton(*panel);
     button->setTag(kCloseTag);
     button->setName("item_result_close");
     button->addClickEventListener([this, button](eng::Ref*) {
-        if (closing_ || ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskItemClose)) return;
+        if (closing_ || progress().isButtonMask(Progress::eMaskItemClose)) return;
         menu::setButtonActive(*button, false);
         onClose();
     });
@@ -62,7 +62,7 @@ bool MenuPopupItemUseLayer::init(ItemKind item)
 void MenuPopupItemUseLayer::onClose()
 {
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    if (ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay)
+    if (progress().getGameMode() != GameMode::FreePlay)
         dispatcher->dispatchCustomEvent(events::kTutorialControlUsed, std::string(events::kKeyTutorialItemClose));
     SoundManager::getInstance()->playClose();
     dispatcher->dispatchCustomEvent(events::kGuardChanged);

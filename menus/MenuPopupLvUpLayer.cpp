@@ -9,11 +9,14 @@
 #include "menus/PriceTexts.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/GameModel.h"
 #include "state/LevelUp.h"
 #include "state/NumberFormat.h"
+#include "state/ProductionRules.h"
 #include "state/Progress.h"
-#include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 #include "widgets/PopupFrame.h"
@@ -67,8 +70,7 @@ bool MenuPopupLvUpLayer::init(int area)
 
 void MenuPopupLvUpLayer::addFort()
 {
-    const std::string file =
-        "Images/background/" + ResourcesManager::getInstance()->getAreaFortBg(area_, 100.f) + ".png";
+    const std::string file = "Images/background/" + gameData().getAreaFortBg(area_, 100.f) + ".png";
     eng::Sprite* fort = eng::Sprite::create(file);
     if (!fort) return;
     const eng::Size w = window_->getContentSize();
@@ -80,7 +82,6 @@ void MenuPopupLvUpLayer::addFort()
 
 void MenuPopupLvUpLayer::addLabels()
 {
-    auto* rm = ResourcesManager::getInstance();
     const eng::Size w = window_->getContentSize();
     const float left = w.width / 2 + kCaptionX;
     const float right = w.width / 2 + kValueX;
@@ -88,10 +89,10 @@ void MenuPopupLvUpLayer::addLabels()
         std::string caption;
         float offset;
     };
-    const Row rows[] = {{rm->getTextMenuPopAreLv(), 360.f},
-                        {rm->getTextMenuPopRare(), 394.f},
-                        {rm->getTextMenuPopAmp(), 428.f},
-                        {rm->getTextMenuPoPioneer(), 496.f}};
+    const Row rows[] = {{gameTexts().get(TextKey::MenuPopAreLv), 360.f},
+                        {gameTexts().get(TextKey::MenuPopRare), 394.f},
+                        {gameTexts().get(TextKey::MenuPopAmp), 428.f},
+                        {gameTexts().get(TextKey::MenuPoPioneer), 496.f}};
     for (int i = 0; i < 3; ++i) {
         const float y = w.height - rows[i].offset;
         menu::addLabel(*window_, rows[i].caption, kTextSize, menu::kBrown, {left, y}, menu::Align::LEFT,
@@ -123,7 +124,7 @@ void MenuPopupLvUpLayer::addButtons()
     // looks spent.
     levelUp_ = menu::sheetButton("btn_m_on.png", "btn_m_off.png", "btn_m_off.png");
     levelUp_->setPosition(w.width / 2, w.height / 2 - 260);
-    menu::setButtonTitle(*levelUp_, ResourcesManager::getInstance()->getTextMenuPopButtonLvup(), kButtonTitleSize);
+    menu::setButtonTitle(*levelUp_, gameTexts().get(TextKey::MenuPopButtonLvup), kButtonTitleSize);
     levelUp_->addClickEventListener([this](eng::Ref*) { onLevelUp(); });
     window_->addChild(levelUp_, 0, kLevelUpButtonTag);
     updateButton(false);
@@ -134,48 +135,44 @@ void MenuPopupLvUpLayer::addButtons()
 
 void MenuPopupLvUpLayer::updateDisp()
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (eng::Label* level = labelOf(kLevelTag)) level->setString(menu::formatInt("Lv %d", rm->getAreaLevel(area_)));
-    if (eng::Label* rare = labelOf(kRareTag)) rare->setString(rm->getAreaIncidence(area_));
+    if (eng::Label* level = labelOf(kLevelTag))
+        level->setString(menu::formatInt("Lv %d", progress().getAreaLevel(area_)));
+    if (eng::Label* rare = labelOf(kRareTag)) rare->setString(productionRules().getAreaIncidence(area_));
     if (eng::Label* rate = labelOf(kRateTag)) rate->setString(rateText());
     if (eng::Label* price = labelOf(kPriceTag)) price->setString(priceText());
 }
 
 std::string MenuPopupLvUpLayer::rateText() const
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int level = rm->getAreaLevel(area_);
-    const std::string now = formatNumber(rm->getAreaSecCount(area_), NumberStyle::Rate);
+    const int level = progress().getAreaLevel(area_);
+    const std::string now = formatNumber(productionRules().getAreaSecCount(area_), NumberStyle::Rate);
     if (level >= kMaxLevel) return now;
     // What the next level brings, beside what the area makes now.
-    return now + " → " + formatNumber(rm->getAreaDataSec(area_, level + 1), NumberStyle::Rate);
+    return now + " → " + formatNumber(gameData().getAreaDataSec(area_, level + 1), NumberStyle::Rate);
 }
 
 std::string MenuPopupLvUpLayer::buttonTitle() const
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getAreaLevel(area_) >= kMaxLevel) return price_text::kTopLevel;
-    const double price = rm->getAreaLevelUpCountNextLv(area_);
-    if (rm->getPeaceCount() >= price) return rm->getTextMenuPopButtonLvup();
-    return price_text::missing(price, rm->getPeaceCount());
+    if (progress().getAreaLevel(area_) >= kMaxLevel) return price_text::kTopLevel;
+    const double price = productionRules().getAreaLevelUpCountNextLv(area_);
+    if (progress().getPeaceCount() >= price) return gameTexts().get(TextKey::MenuPopButtonLvup);
+    return price_text::missing(price, progress().getPeaceCount());
 }
 
 std::string MenuPopupLvUpLayer::priceText() const
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getAreaLevel(area_) >= kMaxLevel) return "0";
-    return GameManager::insComma(static_cast<long long>(rm->getAreaLevelUpCountNextLv(area_)));
+    if (progress().getAreaLevel(area_) >= kMaxLevel) return "0";
+    return GameManager::insComma(static_cast<long long>(productionRules().getAreaLevelUpCountNextLv(area_)));
 }
 
 void MenuPopupLvUpLayer::updateButton(bool track)
 {
     if (GameManager::isUserEvent()) return;
-    auto* rm = ResourcesManager::getInstance();
     // The title follows the peace: a button that cannot buy says what is missing.
     if (const std::string title = buttonTitle(); levelUp_->getTitleText() != title)
         menu::setButtonTitle(*levelUp_, title, kButtonTitleSize);
-    const bool can =
-        rm->getPeaceCount() >= rm->getAreaLevelUpCountNextLv(area_) && rm->getAreaLevel(area_) != kMaxLevel;
+    const bool can = progress().getPeaceCount() >= productionRules().getAreaLevelUpCountNextLv(area_) &&
+                     progress().getAreaLevel(area_) != kMaxLevel;
     if (track && can == buttonState_) return;
     buttonState_ = can;
     levelUp_->setEnabled(can);
@@ -184,10 +181,9 @@ void MenuPopupLvUpLayer::updateButton(bool track)
 
 void MenuPopupLvUpLayer::onLevelUp()
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (closing_ || rm->isButtonMask(ResourcesManager::eMaskLevelUpButton)) return;
-    if (rm->getAreaLevel(area_) >= kMaxLevel) return;
-    rm->sendGatEvent((area_ - 1) * 3 + kGatLevelUpBase);
+    if (closing_ || progress().isButtonMask(Progress::eMaskLevelUpButton)) return;
+    if (progress().getAreaLevel(area_) >= kMaxLevel) return;
+    gameData().sendGatEvent((area_ - 1) * 3 + kGatLevelUpBase);
     auto tellTutorial = [this] {
         getEventDispatcher()->dispatchCustomEvent(events::kTutorialControlUsed,
                                                   std::string(events::kKeyTutorialLevelUpButton));
@@ -199,7 +195,7 @@ void MenuPopupLvUpLayer::onLevelUp()
         break;
     case levels::Bought::Paid:
         SoundManager::getInstance()->playSE(kLevelUpSound);
-        if (rm->getGameMode() != GameMode::FreePlay) tellTutorial();
+        if (progress().getGameMode() != GameMode::FreePlay) tellTutorial();
         break;
     default: SoundManager::getInstance()->playClose(); break;
     }
@@ -208,11 +204,10 @@ void MenuPopupLvUpLayer::onLevelUp()
 
 void MenuPopupLvUpLayer::onClose()
 {
-    auto* rm = ResourcesManager::getInstance();
-    if (closing_ || rm->isButtonMask(ResourcesManager::eMaskClose)) return;
+    if (closing_ || progress().isButtonMask(Progress::eMaskClose)) return;
     SoundManager::getInstance()->playClose();
-    rm->reqAdInter(kInterstitialOnClose);
-    rm->sendGatEvent((area_ - 1) * 3 + kGatClosedBase);
+    adCounters().reqAdInter(kInterstitialOnClose);
+    gameData().sendGatEvent((area_ - 1) * 3 + kGatClosedBase);
     close();
 }
 

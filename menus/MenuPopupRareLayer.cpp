@@ -10,7 +10,10 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
-#include "state/ResourcesManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
@@ -53,21 +56,20 @@ constexpr CardText kTexts[MenuPopupRareLayer::kTextCount] = {
 
 std::string textOfRow(int row, int rare)
 {
-    auto* rm = ResourcesManager::getInstance();
     switch (row) {
-    case 0: return rm->getRareyName(rare);
-    case 1: return rm->getTextMenuStoryPopRare();
-    case 2: return rm->getRareDegreeStr(rare);
-    case 3: return rm->getTextMenuStoryPopAcquisition();
-    case 4: return rm->getRareAddStr(rare);
-    case 5: return rm->getTextMenuStoryPopFind();
-    case 6: return rm->getRareFindStr(rare);
-    case 7: return rm->getRareMessage11(rare);
-    case 8: return rm->getRareMessage12(rare);
-    case 9: return rm->getRareMessage21(rare);
-    case 10: return rm->getRareMessage22(rare);
-    case 11: return rm->getRareMessage31(rare);
-    default: return rm->getRareMessage32(rare);
+    case 0: return gameData().getRareName(rare);
+    case 1: return gameTexts().get(TextKey::MenuStoryPopRare);
+    case 2: return gameData().getRareDegreeStr(rare);
+    case 3: return gameTexts().get(TextKey::MenuStoryPopAcquisition);
+    case 4: return gameData().getRareAddStr(rare);
+    case 5: return gameTexts().get(TextKey::MenuStoryPopFind);
+    case 6: return rareProgress().getRareFindStr(rare);
+    case 7: return rareProgress().getRareMessage11(rare);
+    case 8: return rareProgress().getRareMessage12(rare);
+    case 9: return rareProgress().getRareMessage21(rare);
+    case 10: return rareProgress().getRareMessage22(rare);
+    case 11: return rareProgress().getRareMessage31(rare);
+    default: return rareProgress().getRareMessage32(rare);
     }
 }
 
@@ -86,13 +88,13 @@ bool MenuPopupRareLayer::init(int rare)
 {
     if (!initFrame()) return false;
     rare_ = rare;
-    caught_ = ResourcesManager::getInstance()->getRareFind(rare) != 0;
+    caught_ = rareProgress().getRareFind(rare) != 0;
     AdManager::getInstance()->iconAdHidden(true);
     card_ = addWindow(kCardFile, kCardTag);
 
     addDecorations();
     addTexts();
-    if (!ResourcesManager::getInstance()->isReview()) addWallCaption();
+    if (!progress().isReview()) addWallCaption();
     addPicture();
     addCloseButton();
 
@@ -149,7 +151,7 @@ void MenuPopupRareLayer::addWallCaption()
     plate->setScaleY(1.2f);
     plate->setPosition(centre + eng::Vec2(0, -389));
     card_->addChild(plate);
-    menu::addLabel(*card_, ResourcesManager::getInstance()->getTextMenuStoryPopWall(), kTextSize, menu::kBrown,
+    menu::addLabel(*card_, gameTexts().get(TextKey::MenuStoryPopWall), kTextSize, menu::kBrown,
                    centre + eng::Vec2(-250, -390));
 }
 
@@ -190,7 +192,7 @@ void MenuPopupRareLayer::addCloseButton()
         picture_->stopAllActions();
         button->setEnabled(false);
         SoundManager::getInstance()->playClose();
-        ResourcesManager::getInstance()->reqAdInter(kInterstitialOnClose);
+        adCounters().reqAdInter(kInterstitialOnClose);
         close();
     });
 }

@@ -8,9 +8,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
 #include "state/GameSettings.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 #include "widgets/PopupFrame.h"
@@ -62,7 +64,6 @@ void MenuPopupReservationLayer::onEnter()
 
 void MenuPopupReservationLayer::addInputPanel()
 {
-    auto* rm = ResourcesManager::getInstance();
     eng::Sprite* panel = addWindow(kSmallWindowFile, kPanelTag, this, panelPosition());
     const eng::Size size = panel->getContentSize();
     const float middle = size.height / 2.f;
@@ -75,10 +76,10 @@ void MenuPopupReservationLayer::addInputPanel()
         panel->addChild(frame);
         addField(*frame);
     }
-    menu::addLabel(*panel, rm->getTextMenuReservationInfo(), 24, menu::kBrown, {size.width / 2.f, middle + 110.f},
-                   menu::Align::CENTER);
+    menu::addLabel(*panel, gameTexts().get(TextKey::MenuReservationInfo), 24, menu::kBrown,
+                   {size.width / 2.f, middle + 110.f}, menu::Align::CENTER);
     // Centred under the centred prompt and field.
-    if (eng::Label* error = menu::addLabel(*panel, rm->getTextMenuReservationResultError(), 24, kErrorRed,
+    if (eng::Label* error = menu::addLabel(*panel, gameTexts().get(TextKey::MenuReservationResultError), 24, kErrorRed,
                                            {size.width / 2.f, middle - 30.f}, menu::Align::CENTER)) {
         error->setTag(kErrorTag);
         error->setName("reservation_error");
@@ -139,12 +140,11 @@ void MenuPopupReservationLayer::onOk()
         return;
     }
     openResult();
-    auto* rm = ResourcesManager::getInstance();
-    if (rm->getGameFlag(7) == 0) {
-        rm->sendGatEvent(kGatRewardGiven);
-        rm->setGameFlag(7, 1);
+    if (progress().getGameFlag(7) == 0) {
+        gameData().sendGatEvent(kGatRewardGiven);
+        progress().setGameFlag(7, 1);
         // Saves the store, the flag with it.
-        rm->setItemCount(ItemKind::Boost, rm->getItemCount(ItemKind::Boost) + kRewardBoosts);
+        inventory().setItemCount(ItemKind::Boost, inventory().getItemCount(ItemKind::Boost) + kRewardBoosts);
     }
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kStatusRowChanged, -1);
 }
@@ -158,13 +158,13 @@ void MenuPopupReservationLayer::openResult()
     }
     eng::Sprite* panel = addWindow(kSmallWindowFile, kPanelTag, this, panelPosition());
     const eng::Size size = panel->getContentSize();
-    if (eng::Label* text = menu::addLabel(*panel, ResourcesManager::getInstance()->getTextMenuReservationResult(), 30,
-                                          menu::kBrown, {60.f, size.height / 2.f - 30.f}, menu::Align::LEFT)) {
+    if (eng::Label* text = menu::addLabel(*panel, gameTexts().get(TextKey::MenuReservationResult), 30, menu::kBrown,
+                                          {60.f, size.height / 2.f - 30.f}, menu::Align::LEFT)) {
         text->setMaxLineWidth(size.width - 120.f);
         text->setAnchorPoint({0.f, 0.f});
     }
     // The three golden apples of the reward, under the text.
-    const std::string apple = ResourcesManager::getInstance()->getItemFileName(ItemKind::Boost);
+    const std::string apple = gameData().getItemFileName(ItemKind::Boost);
     for (int i = 0; i < kRewardBoosts; ++i) {
         eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(apple);
         if (!picture) break;

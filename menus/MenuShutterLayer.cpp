@@ -9,8 +9,9 @@
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/HeldPeaceStrip.h"
 #include "widgets/HudParts.h"
@@ -136,7 +137,7 @@ bool MenuShutterLayer::closeAreaTouchBegan(const eng::Vec2& worldPoint)
     SoundManager::getInstance()->playClose();
     onCloseAreaTouched();
     close();
-    ResourcesManager::getInstance()->reqAdInter(kInterstitialOnClose);
+    adCounters().reqAdInter(kInterstitialOnClose);
     return true;
 }
 
@@ -155,12 +156,12 @@ void MenuShutterLayer::close()
 void MenuShutterLayer::onEnter()
 {
     Layer::onEnter();
-    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(analyticsScreen_);
+    if (!GameManager::isEvent()) gameData().sendGatScnen(analyticsScreen_);
 }
 
 void MenuShutterLayer::onExit()
 {
-    if (!GameManager::isEvent()) ResourcesManager::getInstance()->sendGatScnen(1);
+    if (!GameManager::isEvent()) gameData().sendGatScnen(1);
     Layer::onExit();
 }
 

@@ -14,8 +14,13 @@
 #include "services/NativeLink.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
+#include "state/GameMode.h"
+#include "state/GameNumbers.h"
 #include "state/GameSettings.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
 #include "widgets/Broadcast.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
@@ -33,17 +38,15 @@ struct ItemEntry {
     const char* tutorialKey;
 };
 constexpr ItemEntry kItemEntries[] = {
-    {ResourcesManager::eMaskItem1, 252, events::kKeyTutorialItem1},
-    {ResourcesManager::eMaskItem2, 264, events::kKeyTutorialItem2},
-    {ResourcesManager::eMaskItem3, 273, events::kKeyTutorialItem3},
+    {Progress::eMaskItem1, 252, events::kKeyTutorialItem1},
+    {Progress::eMaskItem2, 264, events::kKeyTutorialItem2},
+    {Progress::eMaskItem3, 273, events::kKeyTutorialItem3},
 };
-
-ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 // The buttons beside the items answer only in free play, with the open sound.
 bool startFreePlayButton()
 {
-    if (res().getGameMode() != GameMode::FreePlay) return false;
+    if (progress().getGameMode() != GameMode::FreePlay) return false;
     SoundManager::getInstance()->playOpen();
     return true;
 }
@@ -56,7 +59,7 @@ void MenuStatusLayer::onRecommendedApps()
 {
     if (!startFreePlayButton()) return;
     AdManager::getInstance()->wallAdOpenMenu();
-    res().sendGatEvent(283);
+    gameData().sendGatEvent(283);
 }
 
 void MenuStatusLayer::onOurApps()
@@ -81,7 +84,7 @@ void MenuStatusLayer::onOurApps()
     menu::addLabel(*cover, opened ? "ブラウザで ひらきました" : "ページを ひらけませんでした", 28, menu::kCream,
                    middle + eng::Vec2(0.f, 24.f), menu::Align::CENTER);
     menu::addLabel(*cover, address, 20, menu::kCream, middle - eng::Vec2(0.f, 24.f), menu::Align::CENTER);
-    res().sendGatEvent(282);
+    gameData().sendGatEvent(282);
 
     eng::ui::Button* closeButton = menu::sheetButton("popup_close.png");
     closeButton->setPosition(visibleSize().width - 64.f, 50.f);
@@ -103,7 +106,7 @@ void MenuStatusLayer::closeOurApps(eng::ui::Button* closeButton)
 void MenuStatusLayer::onReservation()
 {
     if (!startFreePlayButton()) return;
-    res().sendGatEvent(284);
+    gameData().sendGatEvent(284);
     if (MenuPopupReservationLayer* popup = MenuPopupReservationLayer::create()) addChild(popup, kPopupZ);
 }
 
@@ -111,18 +114,18 @@ void MenuStatusLayer::onItemEntry(int item)
 {
     if (item < 1 || item > 3) return;
     const ItemEntry& entry = kItemEntries[item - 1];
-    auto& rm = res();
-    if (rm.isButtonMask(entry.mask)) return;
+    if (progress().isButtonMask(entry.mask)) return;
     SoundManager::getInstance()->playOpen();
-    rm.sendGatEvent(entry.analytics);
-    if (rm.getGameMode() != GameMode::FreePlay) broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
+    gameData().sendGatEvent(entry.analytics);
+    if (progress().getGameMode() != GameMode::FreePlay)
+        broadcast(events::kTutorialControlUsed, std::string(entry.tutorialKey));
     if (MenuPopupItemLayer* popup = MenuPopupItemLayer::create(itemKindFromNumber(item))) addChild(popup, kPopupZ);
 }
 
 void MenuStatusLayer::onPost()
 {
     if (!startFreePlayButton()) return;
-    res().incSnsCount();
+    playStatistics().incSnsCount();
     refreshCell(kPostCountCell);
     SnsManager::postTwitter(0, SnsManager::ePostStatusMenu);
 }
@@ -130,12 +133,11 @@ void MenuStatusLayer::onPost()
 void MenuStatusLayer::onReview()
 {
     if (!startFreePlayButton()) return;
-    auto& rm = res();
-    if (rm.getGameFlag(6) == 0) {
-        rm.setGameFlag(6, 1);
-        rm.setItemCount(ItemKind::Boost, rm.getItemCount(ItemKind::Boost) + kReviewGift);
+    if (progress().getGameFlag(6) == 0) {
+        progress().setGameFlag(6, 1);
+        inventory().setItemCount(ItemKind::Boost, inventory().getItemCount(ItemKind::Boost) + kReviewGift);
         broadcast(events::kStatusRowChanged, 1);
     }
-    rm.sendGatEvent(251);
-    NativeLink::launchUrl(rm.getReviewUrl());
+    gameData().sendGatEvent(251);
+    NativeLink::launchUrl(gameData().getReviewUrl());
 }

@@ -5,8 +5,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuStatusLayer.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameNumbers.h"
+#include "state/GameTexts.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
 #include "widgets/EventLabel.h"
 #include "widgets/MenuParts.h"
 
@@ -19,8 +26,6 @@ constexpr eng::Color3B kPostBlue{94, 169, 221};
 constexpr eng::Color4B kTitleOutline{87, 62, 28, 200};
 constexpr int kStatisticSize = 28;
 constexpr int kHistorySize = 20;
-
-ResourcesManager& res() { return *ResourcesManager::getInstance(); }
 
 eng::Node* makeContent(float width, float height)
 {
@@ -50,20 +55,20 @@ void addDecoration(eng::Node& button, const std::string& frame, eng::Vec2 positi
 }
 
 struct Statistic {
-    std::string (ResourcesManager::*caption)() const;
-    std::string (ResourcesManager::*value)() const;
+    TextKey caption;
+    std::string (PlayStatistics::*value)() const;
 };
 
 constexpr Statistic kStatistics[] = {
-    {&ResourcesManager::getTextMenuStatusTotal, &ResourcesManager::getMenuPeaceCount},
-    {&ResourcesManager::getTextMenuStatusBirthday, &ResourcesManager::getMenuPeaceBirthday},
-    {&ResourcesManager::getTextMenuStatusComp, &ResourcesManager::getMenuPeaceComp},
-    {&ResourcesManager::getTextMenuStatusEnemy, &ResourcesManager::getMenuEnemyCount},
-    {&ResourcesManager::getTextMenuStatusEnemyAtk, &ResourcesManager::getMenuEnemyPeaceCount},
-    {&ResourcesManager::getTextMenuStatusEnemyDown, &ResourcesManager::getMenuEnemyAttckCount},
-    {&ResourcesManager::getTextMenuStatusProtect, &ResourcesManager::getMenuPrinceCount},
-    {&ResourcesManager::getTextMenuStatusAtk, &ResourcesManager::getMenuFortCount},
-    {&ResourcesManager::getTextMenuStatusSns, &ResourcesManager::getMenuSndCount},
+    {TextKey::MenuStatusTotal, &PlayStatistics::getMenuPeaceCount},
+    {TextKey::MenuStatusBirthday, &PlayStatistics::getMenuPeaceBirthday},
+    {TextKey::MenuStatusComp, &PlayStatistics::getMenuPeaceComp},
+    {TextKey::MenuStatusEnemy, &PlayStatistics::getMenuEnemyCount},
+    {TextKey::MenuStatusEnemyAtk, &PlayStatistics::getMenuEnemyPeaceCount},
+    {TextKey::MenuStatusEnemyDown, &PlayStatistics::getMenuEnemyAttackCount},
+    {TextKey::MenuStatusProtect, &PlayStatistics::getMenuPrinceCount},
+    {TextKey::MenuStatusAtk, &PlayStatistics::getMenuFortCount},
+    {TextKey::MenuStatusSns, &PlayStatistics::getMenuSnsCount},
 };
 
 } // namespace
@@ -74,23 +79,22 @@ eng::Node* MenuStatusLayer::makeCell0()
 {
     const float height = cellHeight(0);
     eng::Node* cell = makeContent(visibleSize().width, height);
-    if (res().isReview()) {
-        addHeader(*cell, "header_powerup.png", res().getTextMenuTitle(), height / 2.f);
+    if (progress().isReview()) {
+        addHeader(*cell, "header_powerup.png", gameTexts().get(TextKey::MenuTitle), height / 2.f);
         return cell;
     }
-    addHeader(*cell, "header_powerup.png", res().getTextMenuTitle(), 70.f + 40.f);
+    addHeader(*cell, "header_powerup.png", gameTexts().get(TextKey::MenuTitle), 70.f + 40.f);
     addPostingState(*cell);
     return cell;
 }
 
 void MenuStatusLayer::addPostingState(eng::Node& cell)
 {
-    auto& rm = res();
-    std::string state = rm.getTextMenuTw();
-    if (!rm.isTwitterBonus()) {
+    std::string state = gameTexts().get(TextKey::MenuTw);
+    if (!postingTimers().isTwitterBonus()) {
         char clock[24];
         std::snprintf(clock, sizeof clock, "%d:%02d", bonusSeconds_ / 60, bonusSeconds_ % 60);
-        state = rm.getTextMenuTw2() + clock;
+        state = gameTexts().get(TextKey::MenuTw2) + clock;
     }
     if (eng::Label* label = menu::addLabel(cell, state, 22, menu::kBrown, {30.f, 35.f}, menu::Align::LEFT))
         label->setMaxLineWidth(280.f);
@@ -101,7 +105,7 @@ void MenuStatusLayer::addPostingState(eng::Node& cell)
         review->setPosition(visibleSize().width / 2.f + 14.f, 35.f);
         review->setTextColor(eng::Color4B(menu::kBrown, 255));
         cell.addChild(review);
-        review->runEventText(rm.getTextMenuReview(), -1.f, true);
+        review->runEventText(gameTexts().get(TextKey::MenuReview), -1.f, true);
     }
 }
 
@@ -109,11 +113,11 @@ void MenuStatusLayer::addPostingState(eng::Node& cell)
 
 eng::Node* MenuStatusLayer::makeCell1()
 {
-    const bool review = res().isReview();
+    const bool review = progress().isReview();
     eng::Node* cell = makeContent(visibleSize().width, cellHeight(1));
     float bottom = 0.f;
     if (!review) bottom = addAppsRow(*cell, bottom);
-    if (!review && res().getGameFlag(7) == 0) bottom = addReservationRow(*cell, bottom);
+    if (!review && progress().getGameFlag(7) == 0) bottom = addReservationRow(*cell, bottom);
     bottom = addItemRows(*cell, bottom);
     if (!review) addPostRow(*cell, bottom);
     return cell;
@@ -157,7 +161,7 @@ float MenuStatusLayer::addAppsRow(eng::Node& cell, float bottom)
         else
             button->addClickEventListener([this](eng::Ref*) { onOurApps(); });
     }
-    addHeader(cell, "header_brindlow.png", res().getTextMenuWallTitle(), bottom + 292.f);
+    addHeader(cell, "header_brindlow.png", gameTexts().get(TextKey::MenuWallTitle), bottom + 292.f);
     return bottom + kAppsRowHeight;
 }
 
@@ -167,7 +171,7 @@ float MenuStatusLayer::addReservationRow(eng::Node& cell, float bottom)
         addListButton(cell, "btn_l_on.png", {visibleSize().width / 2.f, bottom + 66.f}, "btn_l_off.png");
     button->setName("reservation_entry");
     const eng::Size size = button->getContentSize();
-    menu::addLabel(*button, res().getTextMenuReservationTitle(), 30, menu::kCream,
+    menu::addLabel(*button, gameTexts().get(TextKey::MenuReservationTitle), 30, menu::kCream,
                    {size.width / 2.f, size.height / 2.f + 4.f}, menu::Align::CENTER);
     button->addClickEventListener([this](eng::Ref*) { onReservation(); });
     return bottom + kReservationRowHeight;
@@ -175,7 +179,6 @@ float MenuStatusLayer::addReservationRow(eng::Node& cell, float bottom)
 
 float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
 {
-    auto& rm = res();
     for (int item = 3; item >= 1; --item) {
         const float centreY = bottom + kItemRowHeight / 2.f;
         eng::ui::Button* button =
@@ -184,13 +187,13 @@ float MenuStatusLayer::addItemRows(eng::Node& cell, float bottom)
         const eng::Size size = button->getContentSize();
         const float textY = size.height / 2.f + 4.f;
         const ItemKind kind = itemKindFromNumber(item);
-        if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(rm.getItemFileName(kind))) {
+        if (eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(gameData().getItemFileName(kind))) {
             picture->setScale(0.8f);
             picture->setPosition(80.f, textY);
             button->addChild(picture);
         }
-        menu::addLabel(*button, rm.getItemName(kind), 28, menu::kCream, {150.f, textY}, menu::Align::LEFT);
-        menu::addLabel(*button, rm.getItemCountStr(kind), 28, menu::kCream, {size.width - 30.f, textY},
+        menu::addLabel(*button, gameData().getItemName(kind), 28, menu::kCream, {150.f, textY}, menu::Align::LEFT);
+        menu::addLabel(*button, inventory().getItemCountStr(kind), 28, menu::kCream, {size.width - 30.f, textY},
                        menu::Align::RIGHT);
         button->addClickEventListener([this, item](eng::Ref*) { onItemEntry(item); });
         bottom += kItemRowHeight;
@@ -224,15 +227,15 @@ eng::Node* MenuStatusLayer::makeCell2(int index)
 {
     eng::Node* cell = makeContent(visibleSize().width, cellHeight(index));
     if (index == 2) {
-        addHeader(*cell, "header_status.png", res().getTextMenuStatusTitle(), 50.f);
+        addHeader(*cell, "header_status.png", gameTexts().get(TextKey::MenuStatusTitle), 50.f);
         return cell;
     }
     if (index < 3 || index > 11) return cell;
     const Statistic& statistic = kStatistics[index - 3];
     const float middle = cellHeight(index) / 2.f;
-    menu::addLabel(*cell, (res().*statistic.caption)(), kStatisticSize, menu::kBrown, {30.f, middle},
+    menu::addLabel(*cell, gameTexts().get(statistic.caption), kStatisticSize, menu::kBrown, {30.f, middle},
                    menu::Align::LEFT);
-    eng::Label* value = menu::addLabel(*cell, (res().*statistic.value)(), kStatisticSize, menu::kBrown,
+    eng::Label* value = menu::addLabel(*cell, (playStatistics().*statistic.value)(), kStatisticSize, menu::kBrown,
                                        {visibleSize().width - 30.f, middle}, menu::Align::RIGHT);
     if (value) value->setName("statistic_" + std::to_string(index));
     return cell;
@@ -242,15 +245,15 @@ eng::Node* MenuStatusLayer::makeCell2(int index)
 
 eng::Node* MenuStatusLayer::makeCell3()
 {
-    auto& rm = res();
     eng::Node* cell = makeContent(visibleSize().width, cellHeight(12));
-    addHeader(*cell, "header_enemy.png", rm.getTextMenuEnemyTitle(), 120.f + 40.f);
+    addHeader(*cell, "header_enemy.png", gameTexts().get(TextKey::MenuEnemyTitle), 120.f + 40.f);
     for (int row = 0; row < 5; ++row) {
         const float y = 20.f + 20.f * static_cast<float>(row);
-        menu::addLabel(*cell, rm.getMenuEnemyHistory(row), kHistorySize, menu::kBrown, {30.f, y}, menu::Align::LEFT);
-        menu::addLabel(*cell, rm.getMenuEnemyHistoryDamage(row), kHistorySize, menu::kBrown, {480.f, y},
+        menu::addLabel(*cell, raidHistory().getMenuEnemyHistory(row), kHistorySize, menu::kBrown, {30.f, y},
+                       menu::Align::LEFT);
+        menu::addLabel(*cell, raidHistory().getMenuEnemyHistoryDamage(row), kHistorySize, menu::kBrown, {480.f, y},
                        menu::Align::RIGHT);
-        menu::addLabel(*cell, rm.getMenuEnemyHistoryResult(row), kHistorySize, menu::kBrown, {500.f, y},
+        menu::addLabel(*cell, raidHistory().getMenuEnemyHistoryResult(row), kHistorySize, menu::kBrown, {500.f, y},
                        menu::Align::LEFT);
     }
     return cell;

@@ -6,7 +6,9 @@
 #include "menus/ScrollBarView.h"
 #include "services/AdManager.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/PlayStatistics.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 
 namespace {
@@ -33,7 +35,7 @@ MenuStatusLayer::~MenuStatusLayer()
 
 bool MenuStatusLayer::init()
 {
-    bonusSeconds_ = ResourcesManager::getInstance()->getTwitterRestTime();
+    bonusSeconds_ = postingTimers().getTwitterRestTime();
     if (!initShutter(kGatMenuScreen)) return false;
     showHeldPeace();
     // The icons too: nothing of the advertising stands over this menu's buttons.
@@ -49,22 +51,18 @@ bool MenuStatusLayer::init()
     return true;
 }
 
-bool MenuStatusLayer::isCloseAreaBlocked() const
-{
-    return ResourcesManager::getInstance()->isButtonMask(ResourcesManager::eMaskClose);
-}
+bool MenuStatusLayer::isCloseAreaBlocked() const { return progress().isButtonMask(Progress::eMaskClose); }
 
 float MenuStatusLayer::cellHeight(int index)
 {
-    auto* rm = ResourcesManager::getInstance();
-    const bool review = rm->isReview();
+    const bool review = progress().isReview();
     switch (index) {
     case kBonusCell: return review ? 80.f : 150.f;
     case kItemCell: {
         float height = 3 * kItemRowHeight;
         if (review) return height;
         height += kPostRowHeight + kAppsRowHeight;
-        if (rm->getGameFlag(7) == 0) height += kReservationRowHeight;
+        if (progress().getGameFlag(7) == 0) height += kReservationRowHeight;
         return height;
     }
     case 2: return 100.f;
@@ -86,21 +84,20 @@ void MenuStatusLayer::onRefreshCell(int index)
 void MenuStatusLayer::update(float /*dt*/)
 {
     if (isClosing()) return;
-    auto* rm = ResourcesManager::getInstance();
-    if (const double total = rm->getPeaceTotal(); total != peaceTotal_) {
+    if (const double total = progress().getPeaceTotal(); total != peaceTotal_) {
         peaceTotal_ = total;
         refreshCell(kTotalPeaceCell);
     }
-    if (const int in = rm->getEnemyIn(); in != enemyIn_) {
+    if (const int in = playStatistics().getEnemyIn(); in != enemyIn_) {
         enemyIn_ = in;
         refreshCell(kEnemyCountCell);
         refreshCell(kHistoryCell);
     }
-    if (const int attack = rm->getEnemyAttack(); attack != enemyAttack_) {
+    if (const int attack = playStatistics().getEnemyAttack(); attack != enemyAttack_) {
         enemyAttack_ = attack;
         refreshCell(kEnemyAttackCell);
     }
-    if (const int seconds = rm->getTwitterRestTime(); seconds != bonusSeconds_) {
+    if (const int seconds = postingTimers().getTwitterRestTime(); seconds != bonusSeconds_) {
         bonusSeconds_ = seconds;
         refreshCell(kBonusCell);
     }

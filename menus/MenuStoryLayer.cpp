@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "menus/MenuPopupRareLayer.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MenuParts.h"
 
@@ -39,10 +41,10 @@ float titleRoom(const eng::Size& button) { return button.width - kBookmarkWidth 
 // One letter size for every title on the shelf: the one at which the longest fits.
 float titleScale(float room)
 {
-    auto* rm = ResourcesManager::getInstance();
-    std::vector<std::string> titles{rm->getTextMenuStoryTutorialButton(), rm->getTextMenuStoryRareAllButton()};
+    std::vector<std::string> titles{gameTexts().get(TextKey::MenuStoryTutorialButton),
+                                    gameTexts().get(TextKey::MenuStoryRareAllButton)};
     for (int story = 0; story < MenuStoryLayer::kRowCount; ++story)
-        titles.push_back(rm->getStoryName(story));
+        titles.push_back(gameData().getStoryName(story));
     float scale = 1.f;
     for (const std::string& title : titles) {
         eng::Label* label = eng::Label::createWithTTF(GameManager::getFontConfig(kTitleSize), buttonTitle(title),
@@ -59,14 +61,13 @@ MenuStoryLayer* MenuStoryLayer::create() { return create_func<MenuStoryLayer>::c
 
 bool MenuStoryLayer::init()
 {
-    return initShutter("header_story.png", ResourcesManager::getInstance()->getTextMenuStoryTitle(), kAnalyticsScreen);
+    return initShutter("header_story.png", gameTexts().get(TextKey::MenuStoryTitle), kAnalyticsScreen);
 }
 
 bool MenuStoryLayer::isEveryRareCaught()
 {
-    auto* rm = ResourcesManager::getInstance();
     for (int rare = 1; rare <= kRareCount; ++rare)
-        if (rm->getRareFind(rare) == 0) return false;
+        if (rareProgress().getRareFind(rare) == 0) return false;
     return true;
 }
 
@@ -74,39 +75,38 @@ std::ptrdiff_t MenuStoryLayer::numberOfCellsInTableView(eng::ui::TableView* /*ta
 
 eng::ui::TableViewCell* MenuStoryLayer::tableCellAtIndex(eng::ui::TableView* /*table*/, std::ptrdiff_t index)
 {
-    auto* rm = ResourcesManager::getInstance();
     const int story = static_cast<int>(index);
     const float width = visibleSize().width;
     auto* cell = eng::ui::TableViewCell::create();
 
     eng::ui::Button* storyButton =
-        addReplayButton(*cell, rm->getStoryName(story), {0.f, 0.f}, kSideGap, kStoryButtonTag);
-    const bool available = story == 0 || rm->isAreaClear(story - 1);
+        addReplayButton(*cell, gameData().getStoryName(story), {0.f, 0.f}, kSideGap, kStoryButtonTag);
+    const bool available = story == 0 || progress().isAreaClear(story - 1);
     storyButton->setBright(available);
     storyButton->setEnabled(available);
     storyButton->addClickEventListener([this, story](eng::Ref*) {
         SoundManager::getInstance()->playOpen();
-        ResourcesManager::getInstance()->sendGatEvent(story == 0 ? kGatOpening : kGatStoryBase + story);
+        gameData().sendGatEvent(story == 0 ? kGatOpening : kGatStoryBase + story);
         startUserEvent(story);
     });
 
     if (story == 0) {
-        eng::ui::Button* tutorial =
-            addReplayButton(*cell, rm->getTextMenuStoryTutorialButton(), {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
+        eng::ui::Button* tutorial = addReplayButton(*cell, gameTexts().get(TextKey::MenuStoryTutorialButton),
+                                                    {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
         tutorial->addClickEventListener([this](eng::Ref*) {
             SoundManager::getInstance()->playOpen();
-            ResourcesManager::getInstance()->sendGatEvent(kGatTutorial);
+            gameData().sendGatEvent(kGatTutorial);
             startUserEvent(kReplayTutorial);
         });
     } else if (story == kLastStory) {
-        eng::ui::Button* rares =
-            addReplayButton(*cell, rm->getTextMenuStoryRareAllButton(), {1.f, 0.f}, width - kSideGap, kExtraButtonTag);
+        eng::ui::Button* rares = addReplayButton(*cell, gameTexts().get(TextKey::MenuStoryRareAllButton), {1.f, 0.f},
+                                                 width - kSideGap, kExtraButtonTag);
         const bool allCaught = isEveryRareCaught();
         rares->setBright(allCaught);
         rares->setEnabled(allCaught);
         rares->addClickEventListener([this](eng::Ref*) {
             SoundManager::getInstance()->playOpen();
-            ResourcesManager::getInstance()->sendGatEvent(kGatRareScript);
+            gameData().sendGatEvent(kGatRareScript);
             startUserEvent(kReplayRares);
         });
     } else {
@@ -138,7 +138,7 @@ eng::ui::Button* MenuStoryLayer::addReplayButton(eng::Node& cell, const std::str
 
 void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int tag)
 {
-    const bool caught = ResourcesManager::getInstance()->getRareFind(rare) != 0;
+    const bool caught = rareProgress().getRareFind(rare) != 0;
     const std::string picture = menu::formatInt(caught ? "btn_colle_on_%02d.png" : "btn_colle_off_%02d.png", rare);
     eng::ui::Button* button = menu::sheetButton(picture, "", picture);
     button->setSwallowTouches(false);
@@ -151,7 +151,7 @@ void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int 
         // The right-hand button sounds at the end of every touch, a drag of the list included.
         if (acts || (rightHand && type == Type::CANCELED)) SoundManager::getInstance()->playOpen();
         if (!acts) return;
-        ResourcesManager::getInstance()->sendGatEvent(kGatRareCardBase + rare);
+        gameData().sendGatEvent(kGatRareCardBase + rare);
         openPopup(rare);
     });
     cell.addChild(button, 0, tag);
@@ -159,7 +159,7 @@ void MenuStoryLayer::addRareButton(eng::Node& cell, int rare, float rightX, int 
 
 void MenuStoryLayer::startUserEvent(int which)
 {
-    if (isClosing() || ResourcesManager::getInstance()->getGameMode() != GameMode::FreePlay) return;
+    if (isClosing() || progress().getGameMode() != GameMode::FreePlay) return;
     getEventDispatcher()->dispatchCustomEvent(events::kStoryReplay, which);
     close();
 }

@@ -6,8 +6,9 @@
 #include "engine/ui/Button.h"
 #include "services/SnsManager.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/EventLabel.h"
 #include "widgets/HudParts.h"
 #include "widgets/MenuParts.h"
@@ -26,11 +27,13 @@ bool isKnownFlag(int flag) { return flag >= PopupClearLayer::kStageClear && flag
 
 std::pair<std::string, std::string> textsOf(int flag)
 {
-    auto* rm = ResourcesManager::getInstance();
     switch (flag) {
-    case PopupClearLayer::kStageClear: return {rm->getTextPopStageClear(), rm->getTextPopStageClearTw()};
-    case PopupClearLayer::kTutorialClear: return {rm->getTextPopTutorialClear(), rm->getTextPopTutorialClearTw()};
-    case PopupClearLayer::kGameClear: return {rm->getTextPopEndingClear(), rm->getTextPopEndingClearTw()};
+    case PopupClearLayer::kStageClear:
+        return {gameTexts().get(TextKey::PopStageClear), gameTexts().get(TextKey::PopStageClearTw)};
+    case PopupClearLayer::kTutorialClear:
+        return {gameTexts().get(TextKey::PopTutorialClear), gameTexts().get(TextKey::PopTutorialClearTw)};
+    case PopupClearLayer::kGameClear:
+        return {gameTexts().get(TextKey::PopEndingClear), gameTexts().get(TextKey::PopEndingClearTw)};
     default: return {};
     }
 }
@@ -103,7 +106,7 @@ void PopupClearLayer::onPost()
     if (closing_) return;
     closing_ = true;
     SnsManager::postTwitter(0, isKnownFlag(flag_) ? flag_ : 0);
-    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     // The reward, if any, comes with the host's answer; the popup goes at once.
     removeFromParent();
 }
@@ -113,6 +116,6 @@ void PopupClearLayer::onClose()
     if (closing_) return;
     closing_ = true;
     SoundManager::getInstance()->playClose();
-    ResourcesManager::getInstance()->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     runAction(eng::Sequence::create(eng::FadeTo::create(0.1f, 0), eng::RemoveSelf::create()));
 }

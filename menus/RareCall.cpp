@@ -1,18 +1,18 @@
 #include "menus/RareCall.h"
 
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace rarecall {
 
-RunningSums runningSums(const ResourcesManager& rm)
+RunningSums runningSums()
 {
     RunningSums sums{};
     for (int n = 1; n <= kRareCount; ++n) {
-        const float sum = static_cast<float>(sums[n - 1]) + rm.getRareItemPercent(n) * 100.f;
+        const float sum = static_cast<float>(sums[n - 1]) + gameData().getRareItemPercent(n) * 100.f;
         sums[n] = static_cast<int>(std::trunc(sum));
     }
     return sums;
@@ -32,9 +32,9 @@ int rareForRoll(const RunningSums& sums, int roll)
     return kRareCount;
 }
 
-int drawRare(const ResourcesManager& rm, int area)
+int drawRare(int area)
 {
-    const RunningSums sums = runningSums(rm);
+    const RunningSums sums = runningSums();
     return rareForRoll(sums, GameManager::getRand(0, rollLimit(sums, area)));
 }
 

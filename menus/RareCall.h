@@ -6,8 +6,6 @@
 
 #include <array>
 
-class ResourcesManager;
-
 namespace rarecall {
 
 inline constexpr int kRareCount = 24;
@@ -15,12 +13,12 @@ inline constexpr int kRareCount = 24;
 // a whole number; sums[0] is 0.
 using RunningSums = std::array<int, kRareCount + 1>;
 
-RunningSums runningSums(const ResourcesManager& rm);
+RunningSums runningSums();
 // The largest roll in `area`: the running sum over the characters taking part.
 int rollLimit(const RunningSums& sums, int area);
 // The first character whose running sum reaches `roll`.
 int rareForRoll(const RunningSums& sums, int roll);
 // A draw with the game's random source.
-int drawRare(const ResourcesManager& rm, int area);
+int drawRare(int area);
 
 } // namespace rarecall

@@ -6,8 +6,9 @@
 #include "engine/scene/Director.h"
 #include "services/AdNetworks.h"
 #include "services/NativeLink.h"
+#include "state/AdCounters.h"
 #include "state/GameSettings.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 
 #include <array>
@@ -178,12 +179,12 @@ void AdManager::iconMenuAdHidden(bool hide) { iMobileIconMenuHidden(hide); }
 
 void AdManager::iMobileIconHidden(bool hide)
 {
-    AdNetworks::imobile().setVisibility(iconViewId_, !hide && !ResourcesManager::getInstance()->isReview());
+    AdNetworks::imobile().setVisibility(iconViewId_, !hide && !progress().isReview());
 }
 
 void AdManager::iMobileIconMenuHidden(bool hide)
 {
-    AdNetworks::imobile().setVisibility(iconMenuViewId_, !hide && !ResourcesManager::getInstance()->isReview());
+    AdNetworks::imobile().setVisibility(iconMenuViewId_, !hide && !progress().isReview());
 }
 
 void AdManager::fieldAdsHidden(bool hide)
@@ -226,8 +227,7 @@ bool AdManager::isLoading(const std::string& spot) const
 
 void AdManager::interCheckOpen(int kind)
 {
-    auto* rm = ResourcesManager::getInstance();
-    const int n = rm->getAdKey(kind);
+    const int n = adCounters().getAdKey(kind);
     bool shownOrSkipped = true;
     switch (kind) {
     case 1:
@@ -248,10 +248,10 @@ void AdManager::interCheckOpen(int kind)
     }
     if (!shownOrSkipped) {
         // Due but not loaded: tried again on a later frame, and not counted.
-        rm->reqAdInter(kind);
+        adCounters().reqAdInter(kind);
         return;
     }
-    rm->incAdKey(kind);
+    adCounters().incAdKey(kind);
 }
 
 bool AdManager::showImobileKind(int kind)
@@ -301,10 +301,9 @@ void AdManager::onImobileResult(eng::EventCustom* event)
     }
     const auto reason = result.find("REASON");
     if (type->second.asString() != "FAIL" || reason == result.end()) return;
-    auto* rm = ResourcesManager::getInstance();
     const std::string why = reason->second.asString();
-    if (why == "AD_NOT_READY" || why == "NETWORK") rm->incAdKey(1);
-    if (const int kind = kindOfSpot(spotId); kind != 0) rm->incAdKey(kind);
+    if (why == "AD_NOT_READY" || why == "NETWORK") adCounters().incAdKey(1);
+    if (const int kind = kindOfSpot(spotId); kind != 0) adCounters().incAdKey(kind);
 }
 
 void AdManager::onNendLoadResult(eng::EventCustom* event)
@@ -327,7 +326,7 @@ void AdManager::onNendLoadResult(eng::EventCustom* event)
         return;
     }
     if (code >= 1 && code <= 4)
-        if (const int kind = kindOfSpot(spotId); kind != 0) ResourcesManager::getInstance()->incAdKey(kind);
+        if (const int kind = kindOfSpot(spotId); kind != 0) adCounters().incAdKey(kind);
 }
 
 // --- The back-key exit -----------------------------------------------------------

@@ -4,7 +4,7 @@
 // the host's (NativeLink); the icon placements and the interstitials are the ad
 // networks' modules (AdNetworks).
 //
-// Interstitials are requested by kind (1 … 9) through ResourcesManager::reqAdInter;
+// Interstitials are requested by kind (1 … 9) through AdCounters::reqAdInter;
 // the main scene hands one request a frame, in free play, to interCheckOpen, which
 // shows the kind's spot when its stored counter says so and the spot has loaded. A
 // due request whose spot has not loaded goes back into the queue uncounted.

@@ -2,13 +2,18 @@
 
 #include "engine/base/Log.h"
 #include "services/NativeLink.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/GameNumbers.h"
+#include "state/GameTexts.h"
+#include "state/Inventory.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
 
 #include <cstdio>
 
 namespace {
 
-void addItem(ResourcesManager& rm, int number)
+void addItem(int number)
 {
     const ItemKind item = itemKindFromNumber(number);
     if (!isKnownItem(item)) {
@@ -16,7 +21,7 @@ void addItem(ResourcesManager& rm, int number)
                      "a shared catch names no item (" + std::to_string(number) + ")");
         return;
     }
-    rm.setItemCount(item, rm.getItemCount(item) + 1);
+    inventory().setItemCount(item, inventory().getItemCount(item) + 1);
 }
 
 } // namespace
@@ -25,7 +30,7 @@ void SnsManager::postTwitter(int first, int kind)
 {
     char image[32];
     std::snprintf(image, sizeof image, "Images/SNS/%02d.png", first);
-    NativeLink::launchTwitter(ResourcesManager::getInstance()->getTwitterText(), image, first, kind);
+    NativeLink::launchTwitter(gameTexts().get(TextKey::TwitterPost), image, first, kind);
 }
 
 void SnsManager::grantPostReward(const eng::ValueMap& result)
@@ -36,28 +41,27 @@ void SnsManager::grantPostReward(const eng::ValueMap& result)
     const int first = firstEntry->second.asInt();
     const int kind = kindEntry->second.asInt();
 
-    auto& rm = *ResourcesManager::getInstance();
     switch (kind) {
     case ePostStatusMenu:
-        if (rm.isTwitterBonus()) {
-            rm.resetTwitterBonnus();
-            rm.resetTwitterAmp();
+        if (postingTimers().isTwitterBonus()) {
+            postingTimers().resetTwitterBonus();
+            postingTimers().resetTwitterAmp();
         }
-        rm.sendGatEvent(250);
+        gameData().sendGatEvent(250);
         break;
     case ePostGameClear:
-        rm.setItemCount(ItemKind::RareCall, rm.getItemCount(ItemKind::RareCall) + 1);
-        rm.sendGatEvent(115);
+        inventory().setItemCount(ItemKind::RareCall, inventory().getItemCount(ItemKind::RareCall) + 1);
+        gameData().sendGatEvent(115);
         break;
     case ePostRareFound:
-        if (first == 1) rm.sendGatEvent(26);
-        rm.sendGatEvent(140 + first);
-        addItem(rm, rm.getRareItemNumber(first));
+        if (first == 1) gameData().sendGatEvent(26);
+        gameData().sendGatEvent(140 + first);
+        addItem(gameData().getRareItemNumber(first));
         break;
-    case ePostTutorialClear: rm.resetTwitterAmp(); break;
+    case ePostTutorialClear: postingTimers().resetTwitterAmp(); break;
     default:
-        rm.resetTwitterAmp();
-        rm.sendGatEvent(102 + rm.getNowAreaNumber());
+        postingTimers().resetTwitterAmp();
+        gameData().sendGatEvent(102 + progress().getNowAreaNumber());
         break;
     }
 }

@@ -1,7 +1,13 @@
 #include "state/OfflineProgress.h"
 
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameNumbers.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,32 +21,32 @@ constexpr long long kMinuteMs = 60000;
 int historySeconds(long long raidMs) { return static_cast<int>(std::clamp<long long>(raidMs / 1000, 0, INT_MAX)); }
 
 // One raid at `raidMs` that the guard stops, if a charge is left.
-bool guardRaid(ResourcesManager& rm, long long raidMs)
+bool guardRaid(long long raidMs)
 {
-    const int charges = rm.getItemUse(ItemKind::Guard);
+    const int charges = inventory().getItemUse(ItemKind::Guard);
     if (charges <= 0) return false;
-    rm.setItemUse(ItemKind::Guard, charges - 1);
-    rm.addEnemyHistory(historySeconds(raidMs), 1, 0.0);
-    rm.incEnemyAttack();
-    rm.incEnemyProtect();
+    inventory().setItemUse(ItemKind::Guard, charges - 1);
+    raidHistory().addEnemyHistory(historySeconds(raidMs), 1, 0.0);
+    playStatistics().incEnemyAttack();
+    playStatistics().incEnemyProtect();
     return true;
 }
 
 // One raid at `raidMs` that costs peace.
-void sufferRaid(ResourcesManager& rm, long long raidMs, double& peace)
+void sufferRaid(long long raidMs, double& peace)
 {
-    const long long throws = rm.getEnemyDisappearTime(0) / (rm.getEnemyAttackTime(0) + 1000);
-    const double lost = OfflineProgress::raidLoss(peace, throws, rm.getEnemyDamageRate());
-    rm.addEnemyHistory(historySeconds(raidMs), 0, lost);
-    rm.incEnemyAttack();
+    const long long throws = gameData().getEnemyDisappearTime(0) / (gameData().getEnemyAttackTime(0) + 1000);
+    const double lost = OfflineProgress::raidLoss(peace, throws, gameData().getEnemyDamageRate());
+    raidHistory().addEnemyHistory(historySeconds(raidMs), 0, lost);
+    playStatistics().incEnemyAttack();
 }
 
 // What is left of the peace after one unguarded raid of middling length.
-double keptShare(const ResourcesManager& rm)
+double keptShare()
 {
-    const long long throws = rm.getEnemyDisappearTime(1) / (rm.getEnemyAttackTime(1) + 1000);
+    const long long throws = gameData().getEnemyDisappearTime(1) / (gameData().getEnemyAttackTime(1) + 1000);
     double peace = 1.0;
-    OfflineProgress::raidLoss(peace, throws, rm.getEnemyDamageRate());
+    OfflineProgress::raidLoss(peace, throws, gameData().getEnemyDamageRate());
     return peace;
 }
 
@@ -49,23 +55,23 @@ double keptShare(const ResourcesManager& rm)
 // first, then every raid keeping the same share of what is left, so the peace
 // follows a geometric series. Moves `t` to the end of the raids settled and
 // returns how many there were.
-long long settleEarlyRaids(ResourcesManager& rm, long long& t, double& peace, long long nowMs, int lower, int upper)
+long long settleEarlyRaids(long long& t, double& peace, long long nowMs, int lower, int upper)
 {
     const long long meanMs = std::llround((lower + upper) / 2.0 * kMinuteMs);
     const long long tailMs = OfflineProgress::kWalkedTailRaids * lower * kMinuteMs;
     if (nowMs - t <= tailMs) return 0;
     const long long settled = (nowMs - tailMs - t) / meanMs;
     long long raids = settled;
-    const double production = static_cast<double>(meanMs) / 1000.0 * rm.getCalcSecCountBack();
+    const double production = static_cast<double>(meanMs) / 1000.0 * productionRules().getCalcSecCountBack();
 
-    for (; raids > 0 && rm.getItemUse(ItemKind::Guard) > 0; --raids) {
+    for (; raids > 0 && inventory().getItemUse(ItemKind::Guard) > 0; --raids) {
         t += meanMs;
         peace += production;
-        rm.incEnemyIn();
-        guardRaid(rm, t);
+        playStatistics().incEnemyIn();
+        guardRaid(t);
     }
     if (raids <= 0) return settled;
-    const double q = keptShare(rm);
+    const double q = keptShare();
     const double n = static_cast<double>(raids);
     if (q >= 1.0) {
         peace += n * production;
@@ -74,8 +80,8 @@ long long settleEarlyRaids(ResourcesManager& rm, long long& t, double& peace, lo
         peace = qn * peace + production * q * (1.0 - qn) / (1.0 - q);
     }
     const auto counted = [raids](int count) { return static_cast<int>(std::min<long long>(count + raids, INT_MAX)); };
-    rm.setEnemyIn(counted(rm.getEnemyIn()));
-    rm.setEnemyAttack(counted(rm.getEnemyAttack()));
+    playStatistics().setEnemyIn(counted(playStatistics().getEnemyIn()));
+    playStatistics().setEnemyAttack(counted(playStatistics().getEnemyAttack()));
     t += raids * meanMs;
     return settled;
 }
@@ -84,47 +90,45 @@ long long settleEarlyRaids(ResourcesManager& rm, long long& t, double& peace, lo
 
 void OfflineProgress::creditWithoutRaids(long long nowMs)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    const long long away = std::max(0LL, nowMs - rm.getPeaceTime());
-    const double gain = static_cast<double>(away) / 1000.0 * rm.getCalcSecCountBack();
-    rm.setPeaceCount(rm.getPeaceCount() + gain);
-    rm.addPeaceTotal(gain);
-    rm.setPeaceTime(nowMs);
+    const long long away = std::max(0LL, nowMs - progress().getPeaceTime());
+    const double gain = static_cast<double>(away) / 1000.0 * productionRules().getCalcSecCountBack();
+    progress().setPeaceCount(progress().getPeaceCount() + gain);
+    progress().addPeaceTotal(gain);
+    progress().setPeaceTime(nowMs);
 }
 
 long long OfflineProgress::settleWithRaids(long long nowMs, int lowerMinutes, int upperMinutes)
 {
-    auto& rm = *ResourcesManager::getInstance();
-    const double rate = rm.getCalcSecCountBack();
+    const double rate = productionRules().getCalcSecCountBack();
     // A zero interval would never move on; the shortest gap between raids is a minute.
     lowerMinutes = std::max(lowerMinutes, 1);
     upperMinutes = std::max(upperMinutes, lowerMinutes);
 
-    long long t = rm.getPeaceTime();
+    long long t = progress().getPeaceTime();
     // What the absence produced counts into the lifetime total, whatever the raids took.
-    rm.addPeaceTotal(static_cast<double>(std::max(0LL, nowMs - t)) / 1000.0 * rate);
-    double peace = rm.getPeaceCount();
+    progress().addPeaceTotal(static_cast<double>(std::max(0LL, nowMs - t)) / 1000.0 * rate);
+    double peace = progress().getPeaceCount();
     long long raids = 0;
     // Settling takes bounded time however long the absence: the walk below covers
     // at most its last raids, what comes before is settled in one go.
     if (t < nowMs && (nowMs - t) / (lowerMinutes * kMinuteMs) > kWalkedRaids)
-        raids = settleEarlyRaids(rm, t, peace, nowMs, lowerMinutes, upperMinutes);
+        raids = settleEarlyRaids(t, peace, nowMs, lowerMinutes, upperMinutes);
 
     while (t < nowMs) {
         const int minutes = GameManager::getRand(lowerMinutes, upperMinutes);
         const long long next = t + minutes * kMinuteMs;
         if (next >= nowMs) {
-            peace = std::min(peace + static_cast<double>(nowMs - t) / 1000.0 * rate, ResourcesManager::kPeaceCap);
+            peace = std::min(peace + static_cast<double>(nowMs - t) / 1000.0 * rate, Progress::kPeaceCap);
             break;
         }
         peace += static_cast<double>(minutes * kMinuteMs) / 1000.0 * rate;
-        rm.incEnemyIn();
-        if (!guardRaid(rm, next)) sufferRaid(rm, next, peace);
+        playStatistics().incEnemyIn();
+        if (!guardRaid(next)) sufferRaid(next, peace);
         ++raids;
         t = next;
     }
-    rm.setPeaceCount(peace);
-    rm.setPeaceTime(nowMs);
+    progress().setPeaceCount(peace);
+    progress().setPeaceTime(nowMs);
     return raids;
 }
 

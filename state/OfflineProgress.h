@@ -2,7 +2,7 @@
 // Settles the time the player spent away in one go: production at the away rate,
 // and, where the enemy raids, a replay of the raids that would have come, each
 // stopped by a guard charge or costing peace and leaving an entry in the raid
-// history. Works on the stored progress (ResourcesManager) alone.
+// history. Works on the stored progress alone.
 
 class OfflineProgress {
 public:

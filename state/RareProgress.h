@@ -37,7 +37,7 @@ public:
     [[nodiscard]] int getMessRareNumber() const;
     void setMessRareNumber(int rare);
 
-    // Profile headings and bodies; locked ones read "????" and "<catches needed><text>".
+    // Profile headings and bodies; locked ones read "？？？？" and "<catches needed><text>".
     // Spelled getRareNessage11 … getRareNessage32 before.
     [[nodiscard]] std::string getRareMessage11(int rare) const;
     [[nodiscard]] std::string getRareMessage12(int rare) const;

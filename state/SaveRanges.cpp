@@ -1,7 +1,10 @@
 #include "state/SaveRanges.h"
 
+#include "state/GameData.h"
 #include "state/GameNumbers.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "state/SaveCheck.h"
 #include "state/SaveKeys.h"
 
@@ -26,7 +29,7 @@ struct Range {
 
 constexpr double kAnyInt = static_cast<double>(INT_MAX);
 constexpr Range kCount{0, kAnyInt};
-constexpr Range kPeace{0, ResourcesManager::kPeaceCap};
+constexpr Range kPeace{0, Progress::kPeaceCap};
 // The epoch … the end of the year 9999, in ms, as the getters bring times in.
 constexpr long long kLatestTimeMs = 253402300799999LL;
 // The longest text the game keeps in its save, many times over.
@@ -62,11 +65,11 @@ const std::unordered_map<std::string_view, Range>& intRanges()
         // Families: "prefix_index".
         {kGameFlag, {0, 1}},
         {kAreaLevel, {1, 100}},
-        {kSaveRare, {0, ResourcesManager::kMaxWaitingRares}},
+        {kSaveRare, {0, RareProgress::kMaxWaitingRares}},
         {kSaveNormalRare, {0, 1}},
         {kRareFind, {0, 9999}},
-        {kItemCount, {0, ResourcesManager::kMaxItems}},
-        {kItemUse, {0, ResourcesManager::kMaxItems}},
+        {kItemCount, {0, Inventory::kMaxItems}},
+        {kItemUse, {0, Inventory::kMaxItems}},
         {"SESE55QP_1", {0, 10}}, // the guard's charges
         {kHistoryTime, kCount},
         {kHistoryResult, {0, 2}},
@@ -113,19 +116,18 @@ int intOf(const eng::ValueMap& ints, const char* key, int absent)
 // The entries whose range follows from the game data and the save's own area.
 bool dataRangesHold(const eng::ValueMap& ints, const eng::ValueMap& doubles, std::string& offending)
 {
-    const ResourcesManager& rm = *ResourcesManager::getInstance();
     if (const auto found = ints.find(kVitalityGauge); found != ints.end()) {
         const double vitality = savecheck::asStoredInt(found->second).value_or(-1);
-        if (!Range{0, static_cast<double>(std::max(rm.getVitalityGaugeMax(), 0))}.holds(vitality)) {
+        if (!Range{0, static_cast<double>(std::max(gameData().getVitalityGaugeMax(), 0))}.holds(vitality)) {
             offending = std::string("int/") + kVitalityGauge;
             return false;
         }
     }
     if (const auto found = doubles.find(kAreaFortHp); found != doubles.end()) {
-        const double most = rm.getAreaFortHpMax(intOf(ints, kNowAreaNumber, 0));
+        const double most = gameData().getAreaFortHpMax(intOf(ints, kNowAreaNumber, 0));
         // A little over, as sums of reals round.
         const double hp = savecheck::asStoredDouble(found->second).value_or(-1.0);
-        if (!Range{0, most > 0 ? most * (1 + 1e-9) : ResourcesManager::kPeaceCap}.holds(hp)) {
+        if (!Range{0, most > 0 ? most * (1 + 1e-9) : Progress::kPeaceCap}.holds(hp)) {
             offending = std::string("double/") + kAreaFortHp;
             return false;
         }

@@ -7,7 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/ModalLayer.h"
 #include "widgets/StoryEvents.h"
 #include "widgets/VisibleScreen.h"
@@ -69,7 +69,7 @@ void EndingLayer::playStoryEnding()
     std::vector<eng::Sprite*> pictures;
     for (const char* file : {"ED_01.png", "ED_02.png", "story_bg01.png"})
         pictures.push_back(addPicture(*this, file));
-    if (!GameManager::isUserEvent()) ResourcesManager::getInstance()->setGameMode(GameMode::EndingSequence);
+    if (!GameManager::isUserEvent()) progress().setGameMode(GameMode::EndingSequence);
 
     std::vector<eng::FiniteTimeAction*> steps{on(black, eng::FadeIn::create(3.f)), eng::DelayTime::create(3.f)};
     for (eng::Sprite* picture : pictures)

@@ -6,7 +6,9 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "widgets/AreaEventName.h"
@@ -49,13 +51,12 @@ void EventActionLayer::closeAll()
 
 void EventActionLayer::grantPeace()
 {
-    auto& rm = *ResourcesManager::getInstance();
     const long long amount = wholeNumber(target_).value_or(0);
     const std::string key = std::string(kPeaceGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
-    if (!rm.isEventItem(key)) {
-        rm.setPeaceCount(rm.getPeaceCount() + static_cast<double>(amount));
-        rm.onEventItem(key);
-        rm.addPeaceTotal(static_cast<double>(amount));
+    if (!inventory().isEventItem(key)) {
+        progress().setPeaceCount(progress().getPeaceCount() + static_cast<double>(amount));
+        inventory().onEventItem(key);
+        progress().addPeaceTotal(static_cast<double>(amount));
     }
     const eng::Size v = eng::Director::getInstance()->getVisibleSize();
     if (getParent())
@@ -66,38 +67,35 @@ void EventActionLayer::grantPeace()
 
 void EventActionLayer::popRare()
 {
-    auto& rm = *ResourcesManager::getInstance();
-    if (rm.getGameFlag(kRareTutorialFlag) == 0) {
-        rm.setGameFlag(kRareTutorialFlag, 1);
+    if (progress().getGameFlag(kRareTutorialFlag) == 0) {
+        progress().setGameFlag(kRareTutorialFlag, 1);
         dispatcher()->dispatchCustomEvent(events::areaEventName(events::kCallRare, 1), kTutorialRare);
-        rm.incSaveNormalRare(kTutorialRare);
+        rareProgress().incSaveNormalRare(kTutorialRare);
     }
     endActionRemove();
 }
 
 void EventActionLayer::grantItem()
 {
-    auto& rm = *ResourcesManager::getInstance();
     const long long item = wholeNumber(target_).value_or(0);
     const std::string key = std::string(kItemGiftKey) + "_" + (getTalk() ? getTalk()->getScriptName() : "");
-    if (item >= 1 && item <= 3 && !rm.isEventItem(key)) {
+    if (item >= 1 && item <= 3 && !inventory().isEventItem(key)) {
         const ItemKind kind = itemKindFromNumber(static_cast<int>(item));
         // Marked first: the item's count reaches the disk at once, and the mark with
         // it, so a game killed right after cannot give the item again.
-        rm.onEventItem(key);
-        rm.setItemCount(kind, rm.getItemCount(kind) + 1);
+        inventory().onEventItem(key);
+        inventory().setItemCount(kind, inventory().getItemCount(kind) + 1);
     }
     endActionRemove();
 }
 
 void EventActionLayer::nextScene()
 {
-    auto& rm = *ResourcesManager::getInstance();
     if (!GameManager::isUserEvent()) {
-        const int area = rm.getNowAreaNumber();
+        const int area = progress().getNowAreaNumber();
         if (area <= kLastStageArea) {
-            rm.setAreaClearFlag(area, true);
-            rm.setNowAreaNumber(area + 1);
+            progress().setAreaClearFlag(area, true);
+            progress().setNowAreaNumber(area + 1);
             GameBroadcasts::updateArea();
             dispatcher()->dispatchCustomEvent(events::kUpdateArea);
         }

@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/EventAction.h"
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
@@ -123,7 +123,7 @@ void EventActionLayer::releaseAndTurnPage()
 {
     // Masked before the page turns, so a step that starts on the next page keeps
     // the control it unmasks.
-    ResourcesManager::getInstance()->onButtonMask(ResourcesManager::eMaskAll);
+    progress().onButtonMask(Progress::eMaskAll);
     const eng::Retained<EventActionLayer> keep(this);
     endAction();
     dispatcher()->dispatchCustomEvent(story::kPageTouch);

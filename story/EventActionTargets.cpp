@@ -5,7 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/EventActionLayer.h"
 #include "widgets/GameEvents.h"
 
@@ -23,7 +23,7 @@ struct ActionTarget {
     float scaleX, scaleY;
 };
 
-using R = ResourcesManager;
+using R = Progress;
 constexpr int kItem1 = 12;
 constexpr int kItem3 = 14;
 // While the game is in review the status menu leaves out the posting row and
@@ -89,7 +89,7 @@ void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string&
     const int index = getActionKeyIndex(name);
     const ActionTarget& target = kTargets[index];
     float y = target.yOfHeight * visible.height + target.y;
-    if (index >= kItem1 && index <= kItem3 && ResourcesManager::getInstance()->isReview()) y += kReviewRowOffset;
+    if (index >= kItem1 && index <= kItem3 && progress().isReview()) y += kReviewRowOffset;
     y += static_cast<float>(itemRowLift(name));
     finger->setPosition(target.xOfWidth * visible.width + target.x, y);
     finger->setScaleX(target.scaleX);

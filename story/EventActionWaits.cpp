@@ -7,7 +7,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "widgets/GameEvents.h"
@@ -29,14 +30,13 @@ void EventActionLayer::waitControl()
 {
     // A step whose goal is already met (the village reached level 5 before this
     // page, or before a restart) lets go at once, as TalkResume.h describes.
-    if (getActionKeyIndex(target_) == kLevelFiveIndex &&
-        ResourcesManager::getInstance()->getAreaLevel(1) >= kLevelFive) {
+    if (getActionKeyIndex(target_) == kLevelFiveIndex && progress().getAreaLevel(1) >= kLevelFive) {
         dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
         dispatcher()->dispatchCustomEvent(events::kCloseAll);
         releaseAndTurnPage();
         return;
     }
-    ResourcesManager::getInstance()->offButtonMask(getActionMaskBit(target_));
+    progress().offButtonMask(getActionMaskBit(target_));
     listen(listenerA_, events::kTutorialControlUsed, &EventActionLayer::onControlUsed);
     pointAtWaitedControl();
 }
@@ -45,7 +45,7 @@ void EventActionLayer::onControlUsed(eng::EventCustom* event)
 {
     if (event->getPayload().getString() != getActionControlKey(target_)) return;
     if (getActionKeyIndex(target_) == kLevelFiveIndex) {
-        if (ResourcesManager::getInstance()->getAreaLevel(1) < kLevelFive) return;
+        if (progress().getAreaLevel(1) < kLevelFive) return;
         dispatcher()->dispatchCustomEvent(events::kTutorialLevelFiveDone);
         dispatcher()->dispatchCustomEvent(events::kCloseAll);
     }
@@ -64,7 +64,7 @@ void EventActionLayer::startTapMotion()
     finger_->runAction(eng::FadeTo::create(kFadeSeconds, 255));
     finger_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveTo::create(0.5f, {v.width / 2.f - 40.f, v.height - 560.f}), eng::MoveTo::create(0.01f, start))));
-    ResourcesManager::getInstance()->offButtonMask(ResourcesManager::eMaskAttack);
+    progress().offButtonMask(Progress::eMaskAttack);
     // A story's background would hide the button the finger drums on.
     if (TalkLayer* talk = getTalk()) talk->setSceneryAside(true);
 }
@@ -79,7 +79,7 @@ void EventActionLayer::attack()
 
 void EventActionLayer::onBattleControl(eng::EventCustom* event)
 {
-    if (endingAnalytics_ != 0) ResourcesManager::getInstance()->sendGatEvent(endingAnalytics_);
+    if (endingAnalytics_ != 0) gameData().sendGatEvent(endingAnalytics_);
     if (event->getPayload().getString() != events::kKeyTutorialAttack) return;
     startBattle(endingAnalytics_ != 0);
 }
@@ -152,7 +152,7 @@ void EventActionLayer::finishEndingBattle(int taps, bool firstTry)
     TalkLayer* talk = getTalk();
     if (talk) talk->setPendingFrame(TalkLayer::kStoryFrame);
     if (firstTry && taps != 0) {
-        ResourcesManager::getInstance()->onButtonMask(ResourcesManager::eMaskAll);
+        progress().onButtonMask(Progress::eMaskAll);
         // The fort fell at the first try: the row that asks for a second one is skipped.
         if (talk) talk->setRow(talk->getRow() + 1);
     }

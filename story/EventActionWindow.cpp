@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "services/NativeLink.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "story/EventActionLayer.h"
 #include "story/TalkLayer.h"
 #include "widgets/GameBroadcasts.h"
@@ -106,8 +108,8 @@ void EventActionLayer::reviewButton()
     if (TalkLayer* talk = getTalk()) {
         addWindowButton(*talk, "レビューを書く", [] {
             SoundManager::getInstance()->playOpen();
-            ResourcesManager::getInstance()->sendGatEvent(kReviewAnalytics);
-            NativeLink::launchUrl(ResourcesManager::getInstance()->getReviewUrl());
+            gameData().sendGatEvent(kReviewAnalytics);
+            NativeLink::launchUrl(gameData().getReviewUrl());
         });
     }
     endActionRemove();
@@ -132,12 +134,11 @@ void EventActionLayer::backToGame()
 {
     backButton_->setEnabled(false);
     SoundManager::getInstance()->playOpen();
-    auto& rm = *ResourcesManager::getInstance();
-    rm.sendGatEvent(kBackToGameAnalytics);
-    rm.setNowAreaNumber(kFreePlayArea);
+    gameData().sendGatEvent(kBackToGameAnalytics);
+    progress().setNowAreaNumber(kFreePlayArea);
     GameBroadcasts::updateArea();
     const eng::Retained<EventActionLayer> keep(this);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(story::kPageTouch);
-    rm.reqAdInter(kBackToGameAd);
+    adCounters().reqAdInter(kBackToGameAd);
     endActionRemove();
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "services/SoundManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "story/ReplayCloseButton.h"
 #include "story/StoryTags.h"
 #include "widgets/CustomPageView.h"
@@ -65,14 +65,13 @@ bool OpeningLayer::init()
             removeFromParent();
         }));
     }
-    SoundManager::getInstance()->changeBGM(ResourcesManager::getInstance()->getOpeningBgm() + ".mp3", 0.5f);
+    SoundManager::getInstance()->changeBGM(gameData().getOpeningBgm() + ".mp3", 0.5f);
     return true;
 }
 
 void OpeningLayer::addPages()
 {
     const eng::Size v = screen::visibleSize();
-    ResourcesManager* rm = ResourcesManager::getInstance();
     pageView_ = CustomPageView::create();
     pageView_->setTouchEnabled(true);
     pageView_->setContentSize(v);
@@ -80,7 +79,7 @@ void OpeningLayer::addPages()
     // The background is drawn for a screen 1136 high; the pages sit in its middle.
     pageView_->setPosition(0.f, (1136.f - v.height) / 2.f);
 
-    pageCount_ = rm->getOpeningCount();
+    pageCount_ = gameData().getOpeningCount();
     for (int i = 0; i < pageCount_; ++i) {
         eng::ui::Layout* page = eng::ui::Layout::create();
         page->setCascadeOpacityEnabled(true);
@@ -90,7 +89,7 @@ void OpeningLayer::addPages()
             text->setColor(EventLabel::kStoryInk);
             text->setTextColor({87, 62, 28, 255});
             text->setPosition(v.width / 2.f, v.height / 2.f);
-            text->runEventText(rm->getOpeningText(i), -1.f, true);
+            text->runEventText(gameData().getOpeningText(i), -1.f, true);
             page->addChild(text);
         }
         if (i == pageCount_ - 1) {
@@ -169,7 +168,7 @@ void OpeningLayer::onLeft()
 
 void OpeningLayer::onRight()
 {
-    if (currentPage_ == 0) ResourcesManager::getInstance()->sendGatEvent(kRightArrowOnFirstPageEvent);
+    if (currentPage_ == 0) gameData().sendGatEvent(kRightArrowOnFirstPageEvent);
     if (currentPage_ >= pageCount_ - 1) return;
     ++currentPage_;
     pageView_->scrollToPage(currentPage_);
@@ -179,7 +178,7 @@ void OpeningLayer::onStart()
 {
     if (pageCount_ == -1) return;
     SoundManager::getInstance()->playOpen();
-    ResourcesManager::getInstance()->sendGatEvent(kStartPressedEvent);
+    gameData().sendGatEvent(kStartPressedEvent);
     pageCount_ = -1;
     startButton_->setEnabled(false);
     startButton_->runAction(eng::FadeTo::create(kFadeSeconds, 0));

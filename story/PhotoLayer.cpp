@@ -5,8 +5,8 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "widgets/StoryEvents.h"
 
 #include <cstdlib>
@@ -32,7 +32,6 @@ bool PhotoLayer::init(int area)
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     const float w = visible.width;
     const float h = visible.height;
-    ResourcesManager* rm = ResourcesManager::getInstance();
 
     container_ = eng::Node::create();
     container_->setCascadeOpacityEnabled(true);
@@ -46,9 +45,9 @@ bool PhotoLayer::init(int area)
     content_->setCascadeOpacityEnabled(true);
     clip->addChild(content_, 0, kContent);
 
-    fortPicture_ = topAnchored(kBackgroundFolder + rm->getAreaFortBg(area, 100.f) + ".png", w / 2.f, h - 46.f);
+    fortPicture_ = topAnchored(kBackgroundFolder + gameData().getAreaFortBg(area, 100.f) + ".png", w / 2.f, h - 46.f);
     content_->addChild(fortPicture_, 0, kFortPicture);
-    content_->addChild(topAnchored(kBackgroundFolder + rm->getAreaBg(area), w / 2.f, h - 46.f - 320.f), 0,
+    content_->addChild(topAnchored(kBackgroundFolder + gameData().getAreaBg(area), w / 2.f, h - 46.f - 320.f), 0,
                        kAreaPicture);
 
     frame_ = topAnchored("Images/story/story_frame.png", w / 2.f, h - 32.f);

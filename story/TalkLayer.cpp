@@ -9,8 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetTouch.h"
 #include "services/AdManager.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 #include "state/TalkCheckpoint.h"
 #include "story/PhotoLayer.h"
@@ -47,11 +48,10 @@ bool TalkLayer::init(const std::string& script, int frame, int firstRow)
     AdManager::getInstance()->fieldAdsHidden(true);
     script_ = script;
     frame_ = frame;
-    ResourcesManager* rm = ResourcesManager::getInstance();
-    rm->onButtonMask(ResourcesManager::eMaskAll);
+    progress().onButtonMask(Progress::eMaskAll);
     setCascadeOpacityEnabled(true);
     touchEnabled_ = textRunning_ = true;
-    rowCount_ = rm->getMessageCount(script);
+    rowCount_ = gameData().getMessageCount(script);
     row_ = firstRow_ = std::clamp(firstRow, 0, std::max(rowCount_ - 1, 0));
     speakerName_.clear();
     pendingFrame_ = -1;
@@ -80,8 +80,7 @@ void TalkLayer::buildScene()
     background_->setPosition(w / 2.f, h);
     addChild(background_, 0, kBackground);
 
-    if (PhotoLayer* photo = create_func<PhotoLayer>::create(ResourcesManager::getInstance()->getNowAreaNumber()))
-        addChild(photo);
+    if (PhotoLayer* photo = create_func<PhotoLayer>::create(progress().getNowAreaNumber())) addChild(photo);
 
     leftSlot_ = eng::Sprite::create();
     rightSlot_ = eng::Sprite::create();
@@ -210,9 +209,8 @@ void TalkLayer::setTouchEnable(bool enable)
 void TalkLayer::loadData(int row)
 {
     if (row >= rowCount_) return;
-    ResourcesManager* rm = ResourcesManager::getInstance();
-    rowText_ = rm->getMessageText(script_, row);
-    rowCommand_ = rm->getMessageCommand(script_, row);
+    rowText_ = gameData().getMessageText(script_, row);
+    rowCommand_ = gameData().getMessageCommand(script_, row);
 }
 
 void TalkLayer::startEvent(bool fadeWholeLayer)
@@ -287,7 +285,7 @@ void TalkLayer::switchFrameThenType(const std::string& command, const std::strin
 void TalkLayer::checkGat()
 {
     if (!label_ || label_->getGatNumber() == 0) return;
-    ResourcesManager::getInstance()->sendGatEvent(label_->getGatNumber());
+    gameData().sendGatEvent(label_->getGatNumber());
     label_->setGatNumber(0);
 }
 
@@ -314,7 +312,7 @@ void TalkLayer::finishScript()
     textRunning_ = false;
     runAction(eng::Sequence::create(eng::FadeTo::create(kFadeSeconds, 0), eng::DelayTime::create(kFadeSeconds),
                                     eng::CallFunc::create([this] {
-                                        ResourcesManager::getInstance()->clearButtonMask();
+                                        progress().clearButtonMask();
                                         AdManager::getInstance()->fieldAdsHidden(false);
                                         announceEnd();
                                     })));
@@ -343,7 +341,7 @@ void TalkLayer::closeUserEvent()
                                     eng::CallFunc::create([this, black] {
                                         dispatcher()->dispatchCustomEvent(events::kCloseAll);
                                         dispatcher()->dispatchCustomEvent(story::kReplayClosing);
-                                        ResourcesManager::getInstance()->clearButtonMask();
+                                        progress().clearButtonMask();
                                         announceEnd(black);
                                     })));
 }
@@ -353,7 +351,7 @@ void TalkLayer::onEndScript(eng::EventCustom*)
     if (ending_) return;
     ending_ = true;
     row_ = rowCount_;
-    ResourcesManager::getInstance()->clearButtonMask();
+    progress().clearButtonMask();
     announceEnd();
 }
 

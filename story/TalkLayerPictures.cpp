@@ -7,8 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
 #include "story/EventFace.h"
 #include "story/PhotoLayer.h"
 #include "story/TalkLayer.h"
@@ -81,7 +81,7 @@ void TalkLayer::frameChange(int frame)
     setFacesAside(false);
     placeWindow();
     placeWindowTexts();
-    showSpeaker(frame_ == kStoryFrame ? ResourcesManager::getInstance()->getTextNarration() : "");
+    showSpeaker(frame_ == kStoryFrame ? gameTexts().get(TextKey::Narration) : "");
     makeNextButton();
 }
 
@@ -127,21 +127,20 @@ void TalkLayer::onFace(eng::EventCustom* event)
 
 void TalkLayer::showFace(const EventFace& face)
 {
-    ResourcesManager* rm = ResourcesManager::getInstance();
     eng::Sprite* slot = face.getSide() == EventFace::kLeft ? leftSlot_ : rightSlot_;
     eng::Sprite* partner = slot == leftSlot_ ? rightSlot_ : leftSlot_;
     if (face.getFace() == 0) {
         slot->setVisible(false);
         std::erase(facesHidden_, slot);
-        showSpeaker(frame_ == kStoryFrame ? rm->getTextNarration() : "");
+        showSpeaker(frame_ == kStoryFrame ? gameTexts().get(TextKey::Narration) : "");
         return;
     }
-    speakerName_ = rm->getMessageCharaName(face.getCharaName());
+    speakerName_ = gameData().getMessageCharaName(face.getCharaName());
     showSpeaker(speakerName_);
 
-    const std::string anime = rm->getMessageCharAnime(face.getCharaName(), face.getFace());
-    const float scale = rm->getMessageCharScale(face.getCharaName());
-    const std::string sheet = rm->getMessageCharResouce(face.getCharaName());
+    const std::string anime = gameData().getMessageCharAnime(face.getCharaName(), face.getFace());
+    const float scale = gameData().getMessageCharScale(face.getCharaName());
+    const std::string sheet = gameData().getMessageCharResource(face.getCharaName());
     TextureManager::getInstance()->addTexture(sheet);
     loadedSheets_.push_back(sheet);
 

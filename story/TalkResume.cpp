@@ -1,7 +1,9 @@
 #include "story/TalkResume.h"
 
+#include "state/GameData.h"
 #include "state/GameNumbers.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-ResourcesManager& rm() { return *ResourcesManager::getInstance(); }
 
 // Rows `first` … `last` of a script: a saved page among them resumes at `resumeAt`
 // (kSameRow: the page itself) unless `goalMet` says the stretch is done, in which
@@ -29,23 +29,23 @@ constexpr AreaNumber kVillage = kFirstArea;
 // A gift of a script given and since spent: its use is behind the player.
 bool giftSpent(const char* script, ItemKind item)
 {
-    return rm().isEventItem(std::string("S6Q896QP_") + script) && rm().getItemCount(item) == 0;
+    return inventory().isEventItem(std::string("S6Q896QP_") + script) && inventory().getItemCount(item) == 0;
 }
 
-bool fortFallen(AreaNumber area) { return rm().getNowAreaNumber() == area && rm().getAreaFortHp() <= 0.0; }
+bool fortFallen(AreaNumber area) { return progress().getNowAreaNumber() == area && progress().getAreaFortHp() <= 0.0; }
 
 const std::vector<Stretch>& stretches()
 {
     static const std::vector<Stretch> table{
         // The first tutorial moves the player into the village at its row 12, so a
         // save in the village has that row behind it.
-        {"txt_tutorial_01", 0, 12, kSameRow, [] { return rm().getNowAreaNumber() != kHomeArea; }},
+        {"txt_tutorial_01", 0, 12, kSameRow, [] { return progress().getNowAreaNumber() != kHomeArea; }},
         // Its battle (row 10) is over once the forest's fort has fallen.
         {"txt_tutorial_01", 10, 10, kSameRow, [] { return fortFallen(kHomeArea); }},
         // Area menu, level-up menu, the village's gift, five levels.
-        {"txt_tutorial_02", 1, 4, 1, [] { return rm().getAreaLevel(kVillage) >= 5; }},
+        {"txt_tutorial_02", 1, 4, 1, [] { return progress().getAreaLevel(kVillage) >= 5; }},
         // Menu, the guard's item, exchange: a guard charge.
-        {"txt_tutorial_04", 8, 11, 8, [] { return rm().getItemUse(ItemKind::Guard) >= 1; }},
+        {"txt_tutorial_04", 8, 11, 8, [] { return inventory().getItemUse(ItemKind::Guard) >= 1; }},
         // Menu, the golden apple, use, close.
         {"txt_tutorial_04", 14, 17, 14, [] { return giftSpent("txt_tutorial_04", ItemKind::Boost); }},
         // Menu, the silver bell (a gift of the third tutorial), use, close.
@@ -91,7 +91,7 @@ namespace talkresume {
 
 int rowToResume(const std::string& script, int savedRow)
 {
-    const int rows = rm().getMessageCount(script);
+    const int rows = gameData().getMessageCount(script);
     int row = std::clamp(savedRow, 0, rows);
     for (const Stretch& stretch : stretches()) {
         if (stretch.script != script || row < stretch.first || row > stretch.last) continue;
@@ -109,7 +109,8 @@ std::string standingCommands(const std::string& script, int row)
     std::string music;
     std::string windowPlace;
     for (int r = 0; r < row; ++r) {
-        for (const std::string& tag : tagsOf(rm().getMessageCommand(script, r) + rm().getMessageText(script, r))) {
+        for (const std::string& tag :
+             tagsOf(gameData().getMessageCommand(script, r) + gameData().getMessageText(script, r))) {
             if (standing(tag)) commands += tag;
             if (startsWith(tag, "[BGM")) music = tag;
             if (startsWith(tag, "[ACT=FRAME_")) windowPlace = tag;

@@ -2,9 +2,13 @@
 // the plain text, or are replaced by game values.
 
 #include "engine/base/CreateFunc.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/GameNumbers.h"
+#include "state/Inventory.h"
 #include "state/NumberFormat.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "widgets/EventLabel.h"
 #include "widgets/LabelEvents.h"
 #include "widgets/LabelTags.h"
@@ -39,16 +43,17 @@ bool startsWith(const std::string& tag, std::string_view prefix) { return tag.co
 
 std::string itemParameterText(const std::string& tag)
 {
-    ResourcesManager* rm = ResourcesManager::getInstance();
-    const auto usedBefore = [rm](ItemKind item) { return rm->getItemUse(item) != 0 ? rm->getItemUse(item) - 1 : 0; };
+    const auto usedBefore = [](ItemKind item) {
+        return inventory().getItemUse(item) != 0 ? inventory().getItemUse(item) - 1 : 0;
+    };
     const auto boost = [](int uses) {
         return GameManager::insComma(static_cast<long long>(std::min(10 * uses, 400) + 100));
     };
-    if (tag == "[PARAM=ITEM1]") return std::to_string(rm->getItemUse(ItemKind::Guard));
+    if (tag == "[PARAM=ITEM1]") return std::to_string(inventory().getItemUse(ItemKind::Guard));
     if (tag == "[PARAM=ITEM2_1]") return boost(usedBefore(ItemKind::Boost));
-    if (tag == "[PARAM=ITEM2_2]") return boost(rm->getItemUse(ItemKind::Boost));
+    if (tag == "[PARAM=ITEM2_2]") return boost(inventory().getItemUse(ItemKind::Boost));
     if (tag == "[PARAM=ITEM3_1]") return GameManager::insComma(10LL * usedBefore(ItemKind::RareCall));
-    if (tag == "[PARAM=ITEM3_2]") return GameManager::insComma(10LL * rm->getItemUse(ItemKind::RareCall));
+    if (tag == "[PARAM=ITEM3_2]") return GameManager::insComma(10LL * inventory().getItemUse(ItemKind::RareCall));
     return {};
 }
 
@@ -64,23 +69,22 @@ bool isItemParameterTag(const std::string& tag)
 // The text that replaces a substitution tag; false for a tag that is none.
 bool substitution(const std::string& tag, std::string& text)
 {
-    ResourcesManager* rm = ResourcesManager::getInstance();
     if (startsWith(tag, "[PAR")) {
         if (!isItemParameterTag(tag)) return false;
         text = itemParameterText(tag);
     } else if (startsWith(tag, "[STAG")) {
-        text = rm->getAreaName(rm->getNowAreaNumber() - 1);
+        text = gameData().getAreaName(progress().getNowAreaNumber() - 1);
     } else if (startsWith(tag, "[ITEM")) {
         if (tag != "[ITEM1]" && tag != "[ITEM2]" && tag != "[ITEM3]") return false;
-        text = rm->getItemName(itemKindFromNumber(tag[5] - '0'));
+        text = gameData().getItemName(itemKindFromNumber(tag[5] - '0'));
     } else if (startsWith(tag, "[TWT")) {
-        text = formatDuration(rm->getTimeTwAmp());
+        text = formatDuration(gameData().getTimeTwAmp());
     } else if (startsWith(tag, "[TWA")) {
-        text = std::to_string(rm->getTwAmp());
+        text = std::to_string(gameData().getTwAmp());
     } else if (startsWith(tag, "[RAREAR")) {
-        text = rm->getAreaName(rm->getMessRareArea());
+        text = gameData().getAreaName(rareProgress().getMessRareArea());
     } else if (startsWith(tag, "[RARENA")) {
-        text = rm->getRareyName(rm->getMessRareNumber());
+        text = gameData().getRareName(rareProgress().getMessRareNumber());
     } else {
         return false;
     }

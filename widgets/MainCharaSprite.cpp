@@ -5,8 +5,10 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/SpriteHit.h"
 #include "widgets/TextureManager.h"
 #include "widgets/TwoFrameAnimation.h"
@@ -91,14 +93,13 @@ void MainCharaSprite::makeAnimationPattern(const std::string& frameA, const std:
 
 bool MainCharaSprite::onTouchBegan(eng::Touch* touch)
 {
-    auto* res = ResourcesManager::getInstance();
-    if (res->isButtonMask(ResourcesManager::eMaskPrincess) || !touchHitsNode(*this, *touch)) return false;
+    if (progress().isButtonMask(Progress::eMaskPrincess) || !touchHitsNode(*this, *touch)) return false;
     if ((state_ != eIdle && state_ != eCheer) || GameManager::isUserEvent()) return false;
-    const int area = res->getNowAreaNumber();
-    if (res->getGameFlag(kEndingSeenFlag) != 1 && (area == 0 || area == 12)) return false;
+    const int area = progress().getNowAreaNumber();
+    if (progress().getGameFlag(kEndingSeenFlag) != 1 && (area == 0 || area == 12)) return false;
 
     stopAllActions();
-    const int vitality = res->getVitalityGauge();
+    const int vitality = progress().getVitalityGauge();
     if (vitality == 0) {
         // Tired out: an interrupted cheer settles back instead of freezing mid-move.
         if (state_ == eCheer) {
@@ -107,8 +108,8 @@ bool MainCharaSprite::onTouchBegan(eng::Touch* touch)
         }
         return false;
     }
-    if (vitality == 1) res->reqAdInter(kAdLastVitality);
-    res->sendGatEvent(kGatPrincessTapped);
+    if (vitality == 1) adCounters().reqAdInter(kAdLastVitality);
+    gameData().sendGatEvent(kGatPrincessTapped);
     cheer();
     SoundManager::getInstance()->playSE("se_game_yell.mp3");
     const eng::Vec2 at = touch->getLocation();

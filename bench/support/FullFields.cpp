@@ -3,7 +3,7 @@
 #include "field/PeoplePageLayer.h"
 #include "field/PeoplesLayer.h"
 #include "main/MainGameScene.h"
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 #include "widgets/PeopleSprite.h"
 #include "widgets/TextureManager.h"
 
@@ -27,10 +27,9 @@ void loadFieldSheets()
 // Every area open at a level that shows the most people.
 void openEveryArea()
 {
-    auto* rm = ResourcesManager::getInstance();
     for (int area = 1; area <= PeoplePageLayer::kPageCount; ++area) {
-        rm->setAreaLevel(area, 80);
-        rm->setAreaClearFlag(area, area != rm->getNowAreaNumber());
+        progress().setAreaLevel(area, 80);
+        progress().setAreaClearFlag(area, area != progress().getNowAreaNumber());
     }
 }
 

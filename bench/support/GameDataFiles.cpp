@@ -2,9 +2,16 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "state/AdCounters.h"
 #include "state/GameDataTables.h"
 #include "state/GameTexts.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RaidState.h"
+#include "state/RareProgress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 
@@ -202,48 +209,47 @@ std::string prepareGameData(const std::string& sourceDir, const std::string& scr
 void writeMidGameSave(const std::string& saveDir)
 {
     StorageManager::getInstance()->setDirectory(saveDir);
-    auto* rm = ResourcesManager::getInstance();
     const long long now = 1767225600000LL;
-    rm->setNowAreaNumber(7);
-    rm->setGameMode(GameMode::FreePlay);
+    progress().setNowAreaNumber(7);
+    progress().setGameMode(GameMode::FreePlay);
     for (int f = 0; f <= 15; ++f)
-        rm->setGameFlag(f, f < 9 ? 1 : 0);
+        progress().setGameFlag(f, f < 9 ? 1 : 0);
     for (int a = 0; a <= 13; ++a) {
-        rm->setAreaLevel(a, a < 8 ? 40 - a * 3 : 1);
-        rm->setAreaClearFlag(a, a < 7);
-        rm->setAreaEventFlag(a, a < 8);
+        progress().setAreaLevel(a, a < 8 ? 40 - a * 3 : 1);
+        progress().setAreaClearFlag(a, a < 7);
+        progress().setAreaEventFlag(a, a < 8);
     }
     for (int r = 1; r <= 24; ++r) {
-        rm->setRareFind(r, r < 15 ? r * 2 : 0);
-        rm->decSaveRare(r);
-        rm->decSaveNormalRare(r);
+        rareProgress().setRareFind(r, r < 15 ? r * 2 : 0);
+        rareProgress().decSaveRare(r);
+        rareProgress().decSaveNormalRare(r);
     }
     for (ItemKind item : kItemKinds) {
-        rm->setItemCount(item, toStored(item) * 2);
-        rm->setItemUse(item, toStored(item));
+        inventory().setItemCount(item, toStored(item) * 2);
+        inventory().setItemUse(item, toStored(item));
     }
     for (int k = 1; k <= 9; ++k)
-        rm->setAdKey(k, k * 3);
+        adCounters().setAdKey(k, k * 3);
     for (int raid = 0; raid < 7; ++raid)
-        rm->addEnemyHistory(static_cast<int>(now / 1000) + raid * 3600, raid % 3, 1.5e6);
-    rm->setMotivationGauge(250);
-    rm->setVitalityGauge(7);
-    rm->setEnemyIn(40);
-    rm->setEnemyAttack(38);
-    rm->initTwitterTime();
+        raidHistory().addEnemyHistory(static_cast<int>(now / 1000) + raid * 3600, raid % 3, 1.5e6);
+    progress().setMotivationGauge(250);
+    progress().setVitalityGauge(7);
+    playStatistics().setEnemyIn(40);
+    playStatistics().setEnemyAttack(38);
+    postingTimers().initTwitterTime();
     for (int s = 1; s <= 12; ++s) {
-        rm->onEventItem(savekeys::perScript(savekeys::kEventItemPeace, "txt_stage" + std::to_string(s)));
-        rm->onEventItem(savekeys::perScript(savekeys::kEventItemGift, "txt_stage" + std::to_string(s)));
+        inventory().onEventItem(savekeys::perScript(savekeys::kEventItemPeace, "txt_stage" + std::to_string(s)));
+        inventory().onEventItem(savekeys::perScript(savekeys::kEventItemGift, "txt_stage" + std::to_string(s)));
     }
-    rm->setPeaceCount(123456789.25);
-    rm->addPeaceTotal(987654321.5);
-    rm->setAreaFortHp(3.3e5);
-    rm->setMagnification(1.0);
-    rm->setVitalityTime(now);
-    rm->setMotivationTime(now);
-    rm->setPeaceTime(now);
-    rm->setEnemyTime(now + 600000);
-    rm->setEnemyTime2(now + 5000);
+    progress().setPeaceCount(123456789.25);
+    progress().addPeaceTotal(987654321.5);
+    progress().setAreaFortHp(3.3e5);
+    progress().setMagnification(1.0);
+    progress().setVitalityTime(now);
+    progress().setMotivationTime(now);
+    progress().setPeaceTime(now);
+    raidState().setEnemyTime(now + 600000);
+    raidState().setEnemyTime2(now + 5000);
     StorageManager::getInstance()->save();
 }
 

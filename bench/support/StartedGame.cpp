@@ -5,7 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
 #include "state/StorageManager.h"
 #include "tests/support/StartedGameSave.h"
 
@@ -32,10 +32,9 @@ StartedGame StartedGame::create(int area)
     eng::FileUtils::getInstance().setWritablePath(game.saveDir);
     StorageManager::getInstance()->setDirectory(game.saveDir);
     eng::AudioEngine::install(std::make_unique<eng::SilentAudioEngine>());
-    auto* rm = ResourcesManager::getInstance();
-    rm->loadData();
+    reloadGameData();
     eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Images/tex_ui_main.plist");
-    fixture::writeStartedGame(*rm, area, kStartMs);
+    fixture::writeStartedGame(area, kStartMs);
     return game;
 }
 

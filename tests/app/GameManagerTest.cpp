@@ -1,5 +1,6 @@
 #include "state/GameManager.h"
 
+#include "state/Progress.h"
 #include "support/GameDataFixture.h"
 
 #include <set>
@@ -83,7 +84,7 @@ TEST_F(GameDataTest, TimeComesFromTheGameClock)
 TEST_F(GameDataTest, EventModes)
 {
     for (int mode = 0; mode <= 14; ++mode) {
-        rm->setGameMode(gameModeFromStored(mode));
+        progress().setGameMode(gameModeFromStored(mode));
         EXPECT_EQ(GameManager::isEvent(), mode != 1) << mode;
         EXPECT_EQ(GameManager::isUserEvent(), mode == 13 || mode == 14) << mode;
     }

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFixture.h"
 #include "support/Touches.h"
@@ -69,7 +69,7 @@ protected:
         eng::FileUtils::getInstance().setWritablePath(saves);
         eng::Clock::install(std::make_shared<eng::VirtualClock>(fixture::kStartMs));
         StorageManager::getInstance()->setDirectory(saves);
-        ResourcesManager::getInstance()->loadData();
+        reloadGameData();
         std::unique_ptr<eng::SdlAudioEngine> mixer = eng::SdlAudioEngine::open();
         if (!mixer) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
         eng::AudioEngine::install(std::move(mixer));

@@ -16,8 +16,10 @@
 #include "main/MainGameScene.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/AdCounters.h"
 #include "state/GameManager.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/FrameSteps.h"
@@ -45,9 +47,8 @@ protected:
         eng::FileUtils::getInstance().setWritablePath(saves);
         eng::Clock::install(std::make_shared<eng::VirtualClock>(fixture::kStartMs));
         StorageManager::getInstance()->setDirectory(saves);
-        rm = ResourcesManager::getInstance();
-        rm->loadData();
-        while (rm->getReqAdInter() != 0) {
+        reloadGameData();
+        while (adCounters().getReqAdInter() != 0) {
         }
         auto silent = std::make_unique<eng::SilentAudioEngine>();
         audio = silent.get();
@@ -115,7 +116,6 @@ protected:
     }
 
     std::string saves;
-    ResourcesManager* rm = nullptr;
     eng::SilentAudioEngine* audio = nullptr;
     eng::Director* director = eng::Director::getInstance();
     std::shared_ptr<fixture::RecordingHost> host;
@@ -151,27 +151,27 @@ TEST_F(Startup, FirstLaunchReportsANewSaveAndMarksTheForeground)
     ASSERT_NE(runningLayer<TopScene>(), nullptr);
     EXPECT_EQ(host->labels, gatLabels({1}));
     EXPECT_EQ(host->analyticsInits, 1);
-    EXPECT_TRUE(rm->isWillEnterForeground());
-    EXPECT_FALSE(rm->isWillEnterBackground());
-    EXPECT_EQ(rm->getReqAdInter(), 1);
-    EXPECT_EQ(rm->getReqAdInter(), 0);
+    EXPECT_TRUE(progress().isWillEnterForeground());
+    EXPECT_FALSE(progress().isWillEnterBackground());
+    EXPECT_EQ(adCounters().getReqAdInter(), 1);
+    EXPECT_EQ(adCounters().getReqAdInter(), 0);
 }
 
 TEST_F(Startup, ARunKilledInTheBackgroundIsReportedAtTheNextLaunchOnly)
 {
     StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
-    rm->onWillEnterBackground();
+    progress().onWillEnterBackground();
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_EQ(host->labels, gatLabels({2, 3}));
-    EXPECT_FALSE(rm->isWillEnterBackground());
-    EXPECT_TRUE(rm->isWillEnterForeground());
+    EXPECT_FALSE(progress().isWillEnterBackground());
+    EXPECT_TRUE(progress().isWillEnterForeground());
 }
 
 TEST_F(Startup, BackgroundSavesAndHoldsTheGameUntilItComesBack)
 {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     SoundManager::getInstance()->playBGM("bgm_area00.mp3");
-    rm->offWillEnterForeground();
+    progress().offWillEnterForeground();
     host->labels.clear();
 
     app.applicationDidEnterBackground();
@@ -184,10 +184,10 @@ TEST_F(Startup, BackgroundSavesAndHoldsTheGameUntilItComesBack)
     EXPECT_FALSE(director->isPaused());
     EXPECT_FALSE(audio->isMusicPaused());
     EXPECT_EQ(host->labels, gatLabels({3, 4}));
-    EXPECT_FALSE(rm->isWillEnterBackground());
-    EXPECT_TRUE(rm->isWillEnterForeground());
-    EXPECT_EQ(rm->getReqAdInter(), 1); // the launch's
-    EXPECT_EQ(rm->getReqAdInter(), 1); // the return's
+    EXPECT_FALSE(progress().isWillEnterBackground());
+    EXPECT_TRUE(progress().isWillEnterForeground());
+    EXPECT_EQ(adCounters().getReqAdInter(), 1); // the launch's
+    EXPECT_EQ(adCounters().getReqAdInter(), 1); // the return's
 }
 
 // The start button's title is 50 points high; a finger a little off it still starts,

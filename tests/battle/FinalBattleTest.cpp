@@ -5,6 +5,7 @@
 #include "battle/BattleEndingLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "state/Progress.h"
 #include "story/EndingLayer.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
@@ -35,13 +36,13 @@ TEST_F(FinalBattleTest, WithoutATapItEndsAfterTheWindowWithNoAnimationAndTheFort
 {
     BattleEndingLayer* battle = openFinalBattle();
     ASSERT_NE(battle, nullptr);
-    const double fort = rm->getAreaFortHp();
+    const double fort = progress().getAreaFortHp();
     seconds(kCutinSeconds + kTappingSeconds - 0.2);
     EXPECT_EQ(heardCount(events::kBattleFinished), 0);
     ASSERT_TRUE(framesUntil([&] { return heardCount(events::kBattleFinished) == 1; }, 0.5));
     EXPECT_EQ(heardInts.back(), 0);
     EXPECT_EQ(find<BattleEndingLayer>(), nullptr);
-    EXPECT_EQ(rm->getAreaFortHp(), fort);
+    EXPECT_EQ(progress().getAreaFortHp(), fort);
     EXPECT_NE(SoundManager::getInstance()->getCurrentBGM(), "bgm_ED_ani.mp3");
 }
 
@@ -52,12 +53,12 @@ TEST_F(FinalBattleTest, OneTapBreaksTheFortAndEarnsTheClosingAnimation)
     tap(kOnTheField);
     EXPECT_EQ(battle->getTaps(), 0) << "no taps during the cut-in";
     ASSERT_TRUE(framesUntil([&] { return battle->isTapping(); }, kCutinSeconds + 0.2));
-    const double peace = rm->getPeaceCount();
+    const double peace = progress().getPeaceCount();
     tap(kOnTheField);
     tap(kOnTheField + eng::Vec2(40.f, 0.f), 1);
     EXPECT_EQ(battle->getTaps(), 2) << "every finger counts";
-    EXPECT_EQ(rm->getAreaFortHp(), 0.0);
-    EXPECT_EQ(rm->getPeaceCount(), peace);
+    EXPECT_EQ(progress().getAreaFortHp(), 0.0);
+    EXPECT_EQ(progress().getPeaceCount(), peace);
 
     ASSERT_TRUE(framesUntil([&] { return !battle->isTapping(); }, kTappingSeconds + 0.2));
     EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), "bgm_ED_ani.mp3");
@@ -96,7 +97,7 @@ TEST_F(FinalBattleTest, TheEndingScreensRunTheirWholeSequenceThenTellTheTalk)
         EndingLayer* ending = EndingLayer::create(c.kind);
         ASSERT_NE(ending, nullptr);
         scene->addChild(ending);
-        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
+        EXPECT_EQ(toStored(progress().getGameMode()), c.modeAfter);
         seconds(c.seconds - 0.1);
         EXPECT_EQ(heardCount(story::kEndScript), 0);
         seconds(0.2);

@@ -4,6 +4,11 @@
 
 #include "BattleFixture.h"
 #include "battle/BombSprite.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "story/TalkLayer.h"
 #include "widgets/GameEvents.h"
 
@@ -20,10 +25,10 @@ protected:
     // An enemy in the field now, leaving and throwing only far in the future.
     void raidUnderWay()
     {
-        rm->incEnemyIn();
-        rm->setEnemyStatus(1);
-        rm->setEnemyTime(clock->nowMs() + 600000);
-        rm->setEnemyTime2(clock->nowMs() + 600000);
+        playStatistics().incEnemyIn();
+        raidState().setEnemyStatus(1);
+        raidState().setEnemyTime(clock->nowMs() + 600000);
+        raidState().setEnemyTime2(clock->nowMs() + 600000);
         enemy()->appearanceAction();
         enemy()->stop();
         enemy()->setVisible(true);
@@ -42,31 +47,31 @@ protected:
 
 TEST_F(RaidTest, ARaidComesThrowsAndLeavesOnTheWallClockAndIsRecordedOnce)
 {
-    rm->setEnemyTime(clock->nowMs() + 1000);
+    raidState().setEnemyTime(clock->nowMs() + 1000);
     start();
     hear(events::kBombThrown);
     hear(events::kStatusRowChanged);
 
-    const long long due = rm->getEnemyTime();
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0));
+    const long long due = raidState().getEnemyTime();
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyStatus() == 1; }, 2.0));
     const long long appeared = clock->nowMs();
     EXPECT_GT(appeared, due);
     EXPECT_EQ(enemy()->getStatus(), EnemySprite::eAppear);
     EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), "bgm_enemy.mp3");
     // Leaving after 20..40 s; the first throw after 3..5 s and one more second.
-    EXPECT_GE(rm->getEnemyTime(), appeared + 20000);
-    EXPECT_LE(rm->getEnemyTime(), appeared + 40000);
-    EXPECT_GE(rm->getEnemyTime2(), appeared + 4000);
-    EXPECT_LE(rm->getEnemyTime2(), appeared + 6000);
+    EXPECT_GE(raidState().getEnemyTime(), appeared + 20000);
+    EXPECT_LE(raidState().getEnemyTime(), appeared + 40000);
+    EXPECT_GE(raidState().getEnemyTime2(), appeared + 4000);
+    EXPECT_LE(raidState().getEnemyTime2(), appeared + 6000);
 
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyAttackCountTotal() > 0.0; }, 7.0));
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyAttackCountTotal() > 0.0; }, 7.0));
     EXPECT_GT(clock->nowMs(), appeared + 4000) << "no throw before one second plus the interval";
 
     double lastTotal = 0.0;
     ASSERT_TRUE(framesUntil(
         [&] {
-            if (rm->getEnemyStatus() == 2) return true;
-            lastTotal = rm->getEnemyAttackCountTotal();
+            if (raidState().getEnemyStatus() == 2) return true;
+            lastTotal = raidState().getEnemyAttackCountTotal();
             return false;
         },
         41.0));
@@ -75,36 +80,36 @@ TEST_F(RaidTest, ARaidComesThrowsAndLeavesOnTheWallClockAndIsRecordedOnce)
     ASSERT_EQ(raids.size(), 1u);
     EXPECT_EQ(raids[0].kind, 0);
     EXPECT_DOUBLE_EQ(raids[0].damage, lastTotal);
-    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
-    EXPECT_EQ(rm->getEnemyIn(), 1);
-    EXPECT_EQ(rm->getEnemyAttack(), 1);
+    EXPECT_EQ(raidState().getEnemyAttackCountTotal(), 0.0);
+    EXPECT_EQ(playStatistics().getEnemyIn(), 1);
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 1);
     EXPECT_EQ(heardCount(events::kStatusRowChanged), 1);
     EXPECT_EQ(heardInts.back(), EnemyLayer::kHistoryRow);
-    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(1));
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), gameData().getAreaBgm(1));
 
     // Gone after two seconds, the next one 30..61 s away.
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 0; }, 2.5));
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyStatus() == 0; }, 2.5));
     frames(1);
     EXPECT_FALSE(enemy()->isVisible());
-    EXPECT_GE(rm->getEnemyTime(), clock->nowMs() + 29000);
-    EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 61000);
+    EXPECT_GE(raidState().getEnemyTime(), clock->nowMs() + 29000);
+    EXPECT_LE(raidState().getEnemyTime(), clock->nowMs() + 61000);
 }
 
 TEST_F(RaidTest, ADueTimeLeftAYearAheadByTheClockComesBackAndTheRaidComes)
 {
-    rm->setEnemyTime(clock->nowMs() + 365LL * 24 * 3600 * 1000);
+    raidState().setEnemyTime(clock->nowMs() + 365LL * 24 * 3600 * 1000);
     start();
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0)) << "the raid came";
-    EXPECT_LE(rm->getEnemyTime(), clock->nowMs() + 40000);
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyStatus() == 1; }, 2.0)) << "the raid came";
+    EXPECT_LE(raidState().getEnemyTime(), clock->nowMs() + 40000);
 }
 
 TEST_F(RaidTest, TheFirstThrowComesOneSecondLaterThanTheThrowsAfterIt)
 {
     changeGameTable([](eng::ValueMap& game) { game["time_enemy_attack"] = Value("3-3"); });
-    rm->setEnemyTime(clock->nowMs() + 1000);
+    raidState().setEnemyTime(clock->nowMs() + 1000);
     start();
-    rm->setPeaceCount(1000.0);
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyStatus() == 1; }, 2.0));
+    progress().setPeaceCount(1000.0);
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyStatus() == 1; }, 2.0));
     const long long appeared = clock->nowMs();
 
     // The moments the shares are taken, from the enemy's appearance.
@@ -112,8 +117,8 @@ TEST_F(RaidTest, TheFirstThrowComesOneSecondLaterThanTheThrowsAfterIt)
     double taken = 0.0;
     framesUntil(
         [&] {
-            if (rm->getEnemyAttackCountTotal() != taken) {
-                taken = rm->getEnemyAttackCountTotal();
+            if (raidState().getEnemyAttackCountTotal() != taken) {
+                taken = raidState().getEnemyAttackCountTotal();
                 throws.push_back(clock->nowMs() - appeared);
             }
             return throws.size() == 3;
@@ -133,20 +138,20 @@ TEST_F(RaidTest, AThrowDueInTheFrameTheEnemyLeavesIsThrownAndItLeavesOnTheNextFr
 {
     start();
     raidUnderWay();
-    rm->setPeaceCount(1000.0);
+    progress().setPeaceCount(1000.0);
     clock->set(clock->nowMs()); // whole milliseconds: the next frame comes 16 ms on
     const long long nextFrame = clock->nowMs() + 16;
-    rm->setEnemyTime(nextFrame);
-    rm->setEnemyTime2(nextFrame - 1);
+    raidState().setEnemyTime(nextFrame);
+    raidState().setEnemyTime2(nextFrame - 1);
 
     frames(1);
     ASSERT_EQ(clock->nowMs(), nextFrame);
-    EXPECT_EQ(rm->getEnemyStatus(), 1) << "it leaves only once its time is past";
-    const double share = rm->getEnemyAttackCountTotal();
+    EXPECT_EQ(raidState().getEnemyStatus(), 1) << "it leaves only once its time is past";
+    const double share = raidState().getEnemyAttackCountTotal();
     EXPECT_GT(share, 0.0) << "the throw due before it comes in this frame";
 
     frames(1);
-    EXPECT_EQ(rm->getEnemyStatus(), 2);
+    EXPECT_EQ(raidState().getEnemyStatus(), 2);
     const auto raids = history();
     ASSERT_EQ(raids.size(), 1u);
     EXPECT_DOUBLE_EQ(raids[0].damage, share);
@@ -164,45 +169,45 @@ TEST_F(RaidTest, WithoutAPositiveDamageDivisorABombTakesNothing)
                 game["time_enemy_dam"] = Value(std::stod(divisor));
             }
         });
-        rm->setPeaceCount(1000.0);
-        rm->setEnemyAttackCount(0.0);
-        rm->setEnemyAttackCountTotal(0.0);
+        progress().setPeaceCount(1000.0);
+        raidState().setEnemyAttackCount(0.0);
+        raidState().setEnemyAttackCountTotal(0.0);
         raid->calcDamage();
-        EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
-        EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+        EXPECT_EQ(raidState().getEnemyAttackCount(), 0.0);
+        EXPECT_EQ(raidState().getEnemyAttackCountTotal(), 0.0);
     }
 }
 
 TEST_F(RaidTest, TheFirstBombToLandTakesEveryPendingShare)
 {
     start();
-    rm->setPeaceCount(1000.0);
+    progress().setPeaceCount(1000.0);
     raid->calcDamage();
     raid->calcDamage();
-    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 200.0);
+    EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 200.0);
     throwBombFrom(60, 210, -580);
     throwBombFrom(-60, 210, -580);
     ASSERT_EQ(bombsInFlight(), 2u);
     // Peace grows by a few a second meanwhile.
-    ASSERT_TRUE(framesUntil([&] { return rm->getEnemyAttackCount() == 0.0; }, 4.0));
-    const double afterFirst = rm->getPeaceCount();
+    ASSERT_TRUE(framesUntil([&] { return raidState().getEnemyAttackCount() == 0.0; }, 4.0));
+    const double afterFirst = progress().getPeaceCount();
     EXPECT_NEAR(afterFirst, 800.0, 10.0);
     ASSERT_TRUE(framesUntil([&] { return bombsInFlight() == 0; }, 4.0));
-    EXPECT_GE(rm->getPeaceCount(), afterFirst) << "the second bomb takes nothing";
+    EXPECT_GE(progress().getPeaceCount(), afterFirst) << "the second bomb takes nothing";
 }
 
 TEST_F(RaidTest, DuringAReplayBombsFlyButTakeNoPeace)
 {
     start();
-    rm->setGameMode(GameMode::Replay);
-    rm->setPeaceCount(1000.0);
+    progress().setGameMode(GameMode::Replay);
+    progress().setPeaceCount(1000.0);
     raid->calcDamage();
-    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 100.0);
-    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
+    EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 100.0);
+    EXPECT_EQ(raidState().getEnemyAttackCountTotal(), 0.0);
     throwBombFrom(0, 210, -580);
     ASSERT_TRUE(framesUntil([&] { return bombsInFlight() == 0; }, 4.0));
-    EXPECT_EQ(rm->getEnemyAttackCount(), 0.0);
-    EXPECT_GE(rm->getPeaceCount(), 1000.0);
+    EXPECT_EQ(raidState().getEnemyAttackCount(), 0.0);
+    EXPECT_GE(progress().getPeaceCount(), 1000.0);
 }
 
 TEST_F(RaidTest, ATapChasesTheEnemyOffOnlyWhileItStandsWalksOrThrows)
@@ -231,21 +236,21 @@ TEST_F(RaidTest, ATapChasesTheEnemyOffOnlyWhileItStandsWalksOrThrows)
         SCOPED_TRACE(c.what);
         raidUnderWay();
         c.put(*enemy());
-        if (c.masked) rm->onButtonMask(ResourcesManager::eMaskEnemy);
-        const int downBefore = rm->getEnemyDown();
+        if (c.masked) progress().onButtonMask(Progress::eMaskEnemy);
+        const int downBefore = playStatistics().getEnemyDown();
         const size_t raidsBefore = history().size();
         const int heardBefore = heardCount(events::kChaseEnemy);
         tapNode(*enemy());
         EXPECT_EQ(heardCount(events::kChaseEnemy) - heardBefore, c.chased ? 1 : 0);
-        EXPECT_EQ(rm->getEnemyDown() - downBefore, c.chased ? 1 : 0);
-        EXPECT_EQ(rm->getEnemyStatus(), c.chased ? 2 : 1);
+        EXPECT_EQ(playStatistics().getEnemyDown() - downBefore, c.chased ? 1 : 0);
+        EXPECT_EQ(raidState().getEnemyStatus(), c.chased ? 2 : 1);
         ASSERT_EQ(history().size() - raidsBefore, c.chased ? 1u : 0u);
         if (c.chased) {
             EXPECT_EQ(history().back().kind, 2);
             EXPECT_EQ(enemy()->getStatus(), EnemySprite::eRunAway);
-            EXPECT_EQ(rm->getReqAdInter(), 5);
+            EXPECT_EQ(adCounters().getReqAdInter(), 5);
         }
-        rm->offButtonMask(ResourcesManager::eMaskAll);
+        progress().offButtonMask(Progress::eMaskAll);
     }
 }
 
@@ -258,14 +263,14 @@ TEST_F(RaidTest, TheEnemyNeverComesHomeToTheLastAreaOrAfterTheEnding)
     for (const Case c : {Case{0, false}, Case{13, false}, Case{5, true}}) {
         SCOPED_TRACE(c.area);
         writeStartedGame(c.area);
-        rm->setGameFlag(5, c.endingSeen ? 1 : 0);
-        rm->setEnemyTime(clock->nowMs() - 1000);
-        const int cameBefore = rm->getEnemyIn();
+        progress().setGameFlag(5, c.endingSeen ? 1 : 0);
+        raidState().setEnemyTime(clock->nowMs() - 1000);
+        const int cameBefore = playStatistics().getEnemyIn();
         start();
-        rm->setGameMode(GameMode::FreePlay);
+        progress().setGameMode(GameMode::FreePlay);
         frames(30);
-        EXPECT_EQ(rm->getEnemyStatus(), 0);
-        EXPECT_EQ(rm->getEnemyIn(), cameBefore);
+        EXPECT_EQ(raidState().getEnemyStatus(), 0);
+        EXPECT_EQ(playStatistics().getEnemyIn(), cameBefore);
         EXPECT_FALSE(enemy()->isVisible());
         eng::Director::getInstance()->reset();
     }
@@ -275,10 +280,10 @@ TEST_F(RaidTest, TheBattleResultSendsAPresentEnemyAwayAsARaidOnItsOwn)
 {
     start();
     raidUnderWay();
-    rm->setEnemyAttackCountTotal(42.0);
-    rm->setGameMode(GameMode::BattleResult);
+    raidState().setEnemyAttackCountTotal(42.0);
+    progress().setGameMode(GameMode::BattleResult);
     frames(1);
-    EXPECT_EQ(rm->getEnemyStatus(), 2);
+    EXPECT_EQ(raidState().getEnemyStatus(), 2);
     const auto raids = history();
     ASSERT_EQ(raids.size(), 1u);
     EXPECT_EQ(raids[0].kind, 0);
@@ -287,13 +292,13 @@ TEST_F(RaidTest, TheBattleResultSendsAPresentEnemyAwayAsARaidOnItsOwn)
 
 TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
 {
-    rm->setGameFlag(4, 0);
-    rm->setPeaceCount(500.0);
+    progress().setGameFlag(4, 0);
+    progress().setPeaceCount(500.0);
     start();
     frames(1); // the tutorial check starts the raid in free play
-    EXPECT_EQ(rm->getGameMode(), GameMode::TutorialRaid);
-    EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
-    EXPECT_EQ(rm->getEnemyIn(), 1);
+    EXPECT_EQ(progress().getGameMode(), GameMode::TutorialRaid);
+    EXPECT_TRUE(progress().isButtonMask(Progress::eMaskAll));
+    EXPECT_EQ(playStatistics().getEnemyIn(), 1);
     frames(60);
     EXPECT_TRUE(enemy()->isVisible());
 
@@ -305,7 +310,7 @@ TEST_F(RaidTest, TheTutorialRaidThrowsOnceThenStartsItsTalk)
     EXPECT_EQ(find<TalkLayer>(), nullptr);
 
     frames(5 * 60);
-    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
 }
 
@@ -314,10 +319,10 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
     start();
     raidUnderWay();
     const long long leaving = clock->nowMs() + 10000;
-    rm->setEnemyTime(leaving);
-    rm->setEnemyAttackCountTotal(30.0);
+    raidState().setEnemyTime(leaving);
+    raidState().setEnemyAttackCountTotal(30.0);
     enemy()->throwAction(); // the player leaves as the enemy winds up
-    rm->onWillEnterForeground();
+    progress().onWillEnterForeground();
     advanceMs(6LL * 3600 * 1000);
     frames(1);
 
@@ -328,11 +333,11 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
     EXPECT_EQ(raids[0].timeSec, static_cast<int>(leaving / 1000));
     for (size_t i = 1; i < raids.size(); ++i)
         EXPECT_GE(raids[i].timeSec, raids[i - 1].timeSec);
-    EXPECT_EQ(rm->getEnemyAttackCountTotal(), 0.0);
-    EXPECT_EQ(rm->getEnemyStatus(), 0);
+    EXPECT_EQ(raidState().getEnemyAttackCountTotal(), 0.0);
+    EXPECT_EQ(raidState().getEnemyStatus(), 0);
     // Every raid counted as come and ended, the one left running included.
-    EXPECT_EQ(rm->getEnemyIn(), rm->getEnemyAttack());
-    EXPECT_GT(rm->getEnemyTime(), clock->nowMs());
+    EXPECT_EQ(playStatistics().getEnemyIn(), playStatistics().getEnemyAttack());
+    EXPECT_GT(raidState().getEnemyTime(), clock->nowMs());
     frames(90);
     EXPECT_FALSE(enemy()->isVisible());
     EXPECT_EQ(bombsInFlight(), 0u) << "no bomb out of a raid that is over";
@@ -340,11 +345,11 @@ TEST_F(RaidTest, ARaidLeftRunningWhileAwayIsRecordedOnceBeforeTheRaidsOfTheAbsen
 
 TEST_F(RaidTest, TheRaidsTalkResumedAfterARestartFindsTheEnemyOnTheField)
 {
-    rm->setGameFlag(3, 1);
-    rm->setGameFlag(4, 0);
-    rm->setGameMode(GameMode::Tutorial4); // the game went down during the raid's talk
+    progress().setGameFlag(3, 1);
+    progress().setGameFlag(4, 0);
+    progress().setGameMode(GameMode::Tutorial4); // the game went down during the raid's talk
     start();
-    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial4);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Tutorial4);
     EXPECT_NE(find<TalkLayer>(), nullptr);
     frames(60);
     EXPECT_TRUE(enemy()->isVisible());

@@ -4,6 +4,11 @@
 
 #include "BattleFixture.h"
 #include "engine/scene/Label.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/GameEvents.h"
 #include "widgets/NumberSprite.h"
 #include "widgets/PeopleSprite.h"
@@ -37,7 +42,7 @@ protected:
         frames(3 * 60); // the popup goes and the cut-in slides in
         eng::ui::Button* go = popupButton(*battle);
         if (!go) return nullptr;
-        rm->setPeaceCount(peace);
+        progress().setPeaceCount(peace);
         tapNode(*go);
         return battle->isTapping() ? battle : nullptr;
     }
@@ -72,26 +77,27 @@ protected:
 TEST_F(TapBattleTest, TenTapsTakeTheFortDownByThePeaceAndMoreTapsStillShowTheirDamage)
 {
     start();
-    rm->setAreaFortHp(1000.0);
+    progress().setAreaFortHp(1000.0);
     BattleLayer* battle = openCountdown(1000.0);
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(rm->getGameMode(), GameMode::Battle);
-    EXPECT_EQ(rm->getAttackCount(), 1);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Battle);
+    EXPECT_EQ(playStatistics().getAttackCount(), 1);
     for (int i = 0; i < 12; ++i) {
         tap(kOnTheField + eng::Vec2(static_cast<float>(i * 10), 0.f));
         frames(1);
         if (i == 9) {
-            EXPECT_EQ(rm->getAreaFortHp(), 0.0) << "exactly down to 0";
+            EXPECT_EQ(progress().getAreaFortHp(), 0.0) << "exactly down to 0";
         }
     }
-    EXPECT_EQ(rm->getAreaFortHp(), 0.0);
+    EXPECT_EQ(progress().getAreaFortHp(), 0.0);
     EXPECT_EQ(damageNumbers(), std::vector<std::string>(12, "100"));
 
     ASSERT_TRUE(framesUntil([&] { return find<ResultLayer>() != nullptr; }, 7.0));
     EXPECT_EQ(find<BattleLayer>(), nullptr);
-    EXPECT_LT(rm->getPeaceCount(), 30.0) << "the peace in battle is spent (a few seconds of production are left)";
-    EXPECT_EQ(rm->getAttackTapCount(), 12);
-    EXPECT_EQ(rm->getGameMode(), GameMode::BattleResult) << "a fallen fort waits for its confirmation";
+    EXPECT_LT(progress().getPeaceCount(), 30.0)
+        << "the peace in battle is spent (a few seconds of production are left)";
+    EXPECT_EQ(raidState().getAttackTapCount(), 12);
+    EXPECT_EQ(progress().getGameMode(), GameMode::BattleResult) << "a fallen fort waits for its confirmation";
 
     const ResultLayer& result = *find<ResultLayer>();
     EXPECT_EQ(textOf(result, "result_peace"), "1,000");
@@ -108,22 +114,22 @@ TEST_F(TapBattleTest, ABattleWithoutTapsStillSpendsThePeaceExceptInAReplay)
         SCOPED_TRACE(mode);
         writeStartedGame();
         start();
-        rm->setGameMode(gameModeFromStored(mode));
+        progress().setGameMode(gameModeFromStored(mode));
         ASSERT_NE(openCountdown(500.0), nullptr);
         ASSERT_TRUE(framesUntil([&] { return find<ResultLayer>() != nullptr; }, 7.0));
         if (mode == 1)
-            EXPECT_LT(rm->getPeaceCount(), 30.0);
+            EXPECT_LT(progress().getPeaceCount(), 30.0);
         else
-            EXPECT_GE(rm->getPeaceCount(), 500.0);
+            EXPECT_GE(progress().getPeaceCount(), 500.0);
         EXPECT_EQ(textOf(*find<ResultLayer>(), "result_damage"), "0");
-        EXPECT_EQ(rm->getAreaFortHp(), rm->getAreaFortHpMax(1));
-        EXPECT_EQ(toStored(rm->getGameMode()), mode == 1 ? 1 : 13) << "a standing fort goes back to free play";
+        EXPECT_EQ(progress().getAreaFortHp(), gameData().getAreaFortHpMax(1));
+        EXPECT_EQ(toStored(progress().getGameMode()), mode == 1 ? 1 : 13) << "a standing fort goes back to free play";
         host->events.clear();
         confirm(*find<ResultLayer>());
         EXPECT_EQ(find<ResultLayer>(), nullptr);
         // Area 1, no taps: the result's analytics row 35 + 2.
         EXPECT_EQ(host->events, std::vector<int>{37});
-        EXPECT_EQ(rm->getReqAdInter(), 7);
+        EXPECT_EQ(adCounters().getReqAdInter(), 7);
         eng::Director::getInstance()->reset();
     }
 }
@@ -183,23 +189,23 @@ TEST_F(TapBattleTest, ClosingTheFirstPopupEndsTheBattleBeforeItStarts)
         battle->getPopupLayer()->getChildByTag(BattleLayer::kPopupTag)->getChildByName<eng::ui::Button*>("close");
     ASSERT_NE(close, nullptr);
     tapNode(*close);
-    EXPECT_EQ(rm->getReqAdInter(), 4);
+    EXPECT_EQ(adCounters().getReqAdInter(), 4);
     frames(10);
     EXPECT_EQ(find<BattleLayer>(), nullptr);
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
-    EXPECT_EQ(rm->getAttackCount(), 0);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(playStatistics().getAttackCount(), 0);
 }
 
 TEST_F(TapBattleTest, TheFortLineFollowsWhatIsLeftOfTheFort)
 {
     start();
-    const double full = rm->getAreaFortHpMax(1);
+    const double full = gameData().getAreaFortHpMax(1);
     const std::pair<double, const char*> cases[] = {{full * 0.51, "T:txt_pa_fort_m3"},
                                                     {full * 0.50, "T:txt_pa_fort_m2"},
                                                     {1.0, "T:txt_pa_fort_m2"},
                                                     {0.0, "T:txt_pa_fort_m1"}};
     for (auto [hp, line] : cases) {
-        rm->setAreaFortHp(hp);
+        progress().setAreaFortHp(hp);
         ResultLayer* result = ResultLayer::create();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(textOf(*result, "result_fort"), line) << hp;
@@ -208,14 +214,14 @@ TEST_F(TapBattleTest, TheFortLineFollowsWhatIsLeftOfTheFort)
 
 TEST_F(TapBattleTest, AFallenFortNotYetConfirmedIsShownAgainAfterARestart)
 {
-    rm->setGameMode(GameMode::BattleResult);
-    rm->setAreaFortHp(0.0);
-    rm->setAttackInPeace(2500.0);
-    rm->setAttackTapCount(9);
+    progress().setGameMode(GameMode::BattleResult);
+    progress().setAreaFortHp(0.0);
+    raidState().setAttackInPeace(2500.0);
+    raidState().setAttackTapCount(9);
     start();
     ResultLayer* result = find<ResultLayer>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(rm->getGameMode(), GameMode::BattleResult);
+    EXPECT_EQ(progress().getGameMode(), GameMode::BattleResult);
     EXPECT_EQ(textOf(*result, "result_taps"), "9回");
     EXPECT_EQ(textOf(*result, "result_damage"), "2,250");
     // Cheering: three people and the princess.
@@ -235,13 +241,13 @@ TEST_F(TapBattleTest, ABattleCutOffAfterItsFortFellShowsItsResultAfterARestart)
     for (Case c : {Case{0.0, true, 4}, Case{100.0, false, 1}}) {
         SCOPED_TRACE(c.fortHp);
         writeStartedGame(2);
-        rm->setGameMode(GameMode::Battle);
-        rm->setAreaFortHp(c.fortHp);
-        rm->setAttackInPeace(2500.0);
-        rm->setAttackTapCount(9);
+        progress().setGameMode(GameMode::Battle);
+        progress().setAreaFortHp(c.fortHp);
+        raidState().setAttackInPeace(2500.0);
+        raidState().setAttackTapCount(9);
         start();
         EXPECT_EQ(find<ResultLayer>() != nullptr, c.resultShown);
-        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
+        EXPECT_EQ(toStored(progress().getGameMode()), c.modeAfter);
     }
 }
 
@@ -260,26 +266,26 @@ TEST_F(TapBattleTest, ConfirmingAFallenFortClearsTheAreaAndMovesOn)
         start();
         hear(events::kBattleFinished);
         heard.clear();
-        rm->setAreaFortHp(0.0);
-        rm->setAttackTapCount(5);
-        rm->setGameMode(gameModeFromStored(c.mode));
+        progress().setAreaFortHp(0.0);
+        raidState().setAttackTapCount(5);
+        progress().setGameMode(gameModeFromStored(c.mode));
         auto* result = ResultLayer::create();
         ASSERT_NE(result, nullptr);
         scene->addChild(result);
         host->events.clear();
         confirm(*result);
-        EXPECT_EQ(rm->getNowAreaNumber(), c.nextArea);
-        EXPECT_EQ(rm->isAreaClear(c.area), c.mode == 4);
+        EXPECT_EQ(progress().getNowAreaNumber(), c.nextArea);
+        EXPECT_EQ(progress().isAreaClear(c.area), c.mode == 4);
         EXPECT_EQ(heardCount(events::kBattleFinished), c.mode == 4 ? 0 : 1);
         if (c.nextArea != c.area) {
-            EXPECT_EQ(rm->getAreaFortHp(), rm->getAreaFortHpMax(c.nextArea));
+            EXPECT_EQ(progress().getAreaFortHp(), gameData().getAreaFortHpMax(c.nextArea));
             // The new area's story starts: a stage story, or the ending in the last area.
-            EXPECT_EQ(rm->getGameMode(), c.nextArea == 13 ? GameMode::EndingStory : GameMode::StageStory);
+            EXPECT_EQ(progress().getGameMode(), c.nextArea == 13 ? GameMode::EndingStory : GameMode::StageStory);
         }
         EXPECT_EQ(host->events, std::vector<int>{(c.area - 1) * 5 + 35});
         // On disk at once: a game killed now resumes in the new area.
         EXPECT_EQ(intOnDisk(savekeys::kNowAreaNumber), c.nextArea);
-        EXPECT_EQ(intOnDisk(savekeys::kGameMode), toStored(rm->getGameMode()));
+        EXPECT_EQ(intOnDisk(savekeys::kGameMode), toStored(progress().getGameMode()));
         eng::Director::getInstance()->reset();
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
 #include "engine/platform/PlayerSettings.h"
-#include "state/ResourcesManager.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -31,8 +30,8 @@ const char* const kEnterMainScene = "frames 2\n"
 
 void writeLaterStartSave(const std::filesystem::path& folder)
 {
-    auto& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 1, kStartMs);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);

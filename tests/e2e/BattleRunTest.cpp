@@ -8,6 +8,8 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Plist.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "state/SaveKeys.h"
 #include "support/StartedGameSave.h"
 
@@ -47,10 +49,10 @@ std::string throughTheStory()
 // away (negative: already due).
 void writeSave(const std::filesystem::path& folder, double peace, long long enemyInMs = 3600000)
 {
-    ResourcesManager& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 1, kStartMs);
-    rm.setPeaceCount(peace);
-    rm.setEnemyTime(kStartMs + enemyInMs);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
+    progress().setPeaceCount(peace);
+    raidState().setEnemyTime(kStartMs + enemyInMs);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);

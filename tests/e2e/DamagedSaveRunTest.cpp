@@ -10,6 +10,7 @@
 #include "app/SceneFlow.h"
 #include "engine/io/Plist.h"
 #include "state/GameManager.h"
+#include "state/Progress.h"
 #include "support/FileText.h"
 #include "support/StartedGameSave.h"
 
@@ -43,10 +44,10 @@ protected:
     // A game in area 3 with 5000 peace, saved twice so each file has a generation.
     void writeStartedSave()
     {
-        auto& rm = openLaterStartSave(saveDir, kStartMs);
+        openLaterStartSave(saveDir, kStartMs);
         for (const double peace : {4000.0, 5000.0}) {
-            fixture::writeStartedGame(rm, 3, kStartMs);
-            rm.setPeaceCount(peace);
+            fixture::writeStartedGame(3, kStartMs);
+            progress().setPeaceCount(peace);
             StorageManager::getInstance()->saveAndWait();
         }
     }

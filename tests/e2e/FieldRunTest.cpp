@@ -6,7 +6,11 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/GameMode.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "state/StorageManager.h"
 
 #include <filesystem>
@@ -24,32 +28,31 @@ const char* const kEnterMainScene = "frames 2\ntap 320 368\nwait 1\n";
 
 // A game past its tutorials in free play, in `area`, with the areas up to it open and
 // no raid due; `change` adjusts the save before it is written.
-void writeSave(const std::filesystem::path& folder, int area, int level,
-               const std::function<void(ResourcesManager&)>& change = {})
+void writeSave(const std::filesystem::path& folder, int area, int level, const std::function<void()>& change = {})
 {
-    auto* rm = &openLaterStartSave(folder, kStartMs);
+    openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
-    rm->setNowAreaNumber(area);
-    rm->setGameMode(GameMode::FreePlay);
-    rm->clearButtonMask();
+    progress().setNowAreaNumber(area);
+    progress().setGameMode(GameMode::FreePlay);
+    progress().clearButtonMask();
     for (int flag = 0; flag <= 4; ++flag)
-        rm->setGameFlag(flag, 1);
+        progress().setGameFlag(flag, 1);
     for (int a = 0; a <= 13; ++a) {
-        rm->setAreaLevel(a, a <= area ? level : 1);
-        rm->setAreaEventFlag(a, a <= area);
-        rm->setAreaClearFlag(a, a < area);
+        progress().setAreaLevel(a, a <= area ? level : 1);
+        progress().setAreaEventFlag(a, a <= area);
+        progress().setAreaClearFlag(a, a < area);
     }
-    rm->setVitalityTime(kStartMs);
-    rm->setVitalityGauge(rm->getVitalityGaugeMax());
-    rm->setMotivationTime(kStartMs);
-    rm->setPeaceTime(kStartMs);
-    rm->setPeaceCount(1000.0);
-    rm->setAreaFortHp(rm->getAreaFortHpMax(area));
+    progress().setVitalityTime(kStartMs);
+    progress().setVitalityGauge(gameData().getVitalityGaugeMax());
+    progress().setMotivationTime(kStartMs);
+    progress().setPeaceTime(kStartMs);
+    progress().setPeaceCount(1000.0);
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(area));
     // No raid during the runs: the enemy is an hour away.
-    rm->setEnemyTime(kStartMs + 3600000);
-    rm->setEnemyStatus(0);
-    rm->initTwitterTime();
-    if (change) change(*rm);
+    raidState().setEnemyTime(kStartMs + 3600000);
+    raidState().setEnemyStatus(0);
+    postingTimers().initTwitterTime();
+    if (change) change();
     store->save();
     store->flush();
     eng::Clock::install(nullptr);
@@ -129,7 +132,7 @@ TEST_F(FieldRun, ASwipeUpOfMoreThan250PointsOnTheCurrentPageAsksForTheBattle)
 TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
 {
     for (int vitality : {0, 1}) {
-        writeSave(saveDir, 2, 10, [vitality](ResourcesManager& rm) { rm.setVitalityGauge(vitality); });
+        writeSave(saveDir, 2, 10, [vitality]() { progress().setVitalityGauge(vitality); });
         const HeadlessRun run = play("tap 320 230\nwait 0.3\ndump after.json\n");
         const auto after = readJsonFile(run.file("after.json"));
         ASSERT_TRUE(after);
@@ -141,9 +144,9 @@ TEST_F(FieldRun, ThePrincessCheersOnlyWhileSheHasVitality)
 
 TEST_F(FieldRun, AFullFieldShowsItsPeopleInDepthOrder)
 {
-    writeSave(saveDir, 6, 80, [](ResourcesManager& rm) {
+    writeSave(saveDir, 6, 80, []() {
         for (int area = 1; area <= 12; ++area)
-            rm.setAreaLevel(area, 80);
+            progress().setAreaLevel(area, 80);
     });
     // Two people a second walk in until the 300 of level 80 are there.
     const HeadlessRun run = play("wait 160\ndump full.json\nshot full.png\n");

@@ -6,6 +6,8 @@
 #include "InteractiveRun.h"
 #include "Json.h"
 #include "SaveFolderRun.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "support/StartedGameSave.h"
 
 #include <filesystem>
@@ -46,9 +48,9 @@ TEST_F(HostileDriverRun, AShotThatCannotBeWrittenAndNumbersOutOfRangeAreErrors)
 // the background earn, not ten years of play.
 TEST_F(HostileDriverRun, AClockJumpWhileTheGameRunsIsSettledAsTimeAway)
 {
-    auto& rm = openLaterStartSave(saveDir, kStartMs);
-    fixture::writeStartedGame(rm, 3, kStartMs);
-    rm.setGameFlag(4, 0); // no raids, so the figures are the rates alone
+    openLaterStartSave(saveDir, kStartMs);
+    fixture::writeStartedGame(3, kStartMs);
+    progress().setGameFlag(4, 0); // no raids, so the figures are the rates alone
     StorageManager::getInstance()->saveAndWait();
     const HeadlessRun run =
         HeadlessRun::run(GAME,
@@ -61,8 +63,8 @@ TEST_F(HostileDriverRun, AClockJumpWhileTheGameRunsIsSettledAsTimeAway)
     ASSERT_TRUE(before && after);
     const double gained =
         (*after)["store"]["double"]["SSDFA566"].number - (*before)["store"]["double"]["SSDFA566"].number;
-    const double playingRate = rm.getCalcSecCount();
-    EXPECT_GT(gained, 315576000.0 * rm.getCalcSecCountBack() * 0.9);
+    const double playingRate = productionRules().getCalcSecCount();
+    EXPECT_GT(gained, 315576000.0 * productionRules().getCalcSecCountBack() * 0.9);
     EXPECT_LT(gained, 315576000.0 * playingRate / 2) << "not credited at the playing rate";
 }
 

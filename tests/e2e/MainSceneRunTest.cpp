@@ -7,7 +7,7 @@
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
-#include "state/ResourcesManager.h"
+#include "state/ProductionRules.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 
@@ -29,12 +29,12 @@ struct Rates {
 
 Rates writeLaterStartSave(const std::filesystem::path& folder)
 {
-    auto* rm = &openLaterStartSave(folder, kStartMs);
+    openLaterStartSave(folder, kStartMs);
     auto* store = StorageManager::getInstance();
     // The enemy is an hour away: no raid during the run.
-    fixture::writeStartedGame(*rm, 1, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
     store->saveDouble("IAPOWI00", 100.0);
-    const Rates rates{rm->getCalcSecCount(), rm->getCalcSecCountBack()};
+    const Rates rates{productionRules().getCalcSecCount(), productionRules().getCalcSecCountBack()};
     store->save();
     store->flush();
     eng::Clock::install(nullptr);

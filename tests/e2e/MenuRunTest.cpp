@@ -7,7 +7,10 @@
 #include "SaveFolderRun.h"
 #include "app/QuitQuestionLayer.h"
 #include "engine/io/Clock.h"
-#include "state/ResourcesManager.h"
+#include "state/GameData.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -75,11 +78,11 @@ std::vector<std::string> textsUnder(const Json* node)
 // hand and the first rare character caught three times.
 void writeSave(const std::filesystem::path& folder, double peace)
 {
-    auto& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 1, kStartMs);
-    rm.setAreaClearFlag(0, true);
-    rm.setPeaceCount(peace);
-    rm.setRareFind(1, 3);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
+    progress().setAreaClearFlag(0, true);
+    progress().setPeaceCount(peace);
+    rareProgress().setRareFind(1, 3);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);
@@ -88,13 +91,13 @@ void writeSave(const std::filesystem::path& folder, double peace)
 // The peace the next `levels` levels of area 1 cost from level 1, read from the data.
 std::vector<double> pricesOfArea1(const std::filesystem::path& scratch, int levels)
 {
-    auto& rm = openLaterStartSave(scratch, kStartMs);
+    openLaterStartSave(scratch, kStartMs);
     std::vector<double> prices;
     for (int level = 1; level <= levels; ++level) {
-        rm.setAreaLevel(1, level);
-        prices.push_back(rm.getAreaLevelUpCountNextLv(1));
+        progress().setAreaLevel(1, level);
+        prices.push_back(productionRules().getAreaLevelUpCountNextLv(1));
     }
-    rm.setAreaLevel(1, 1);
+    progress().setAreaLevel(1, 1);
     eng::Clock::install(nullptr);
     return prices;
 }
@@ -269,10 +272,10 @@ TEST_F(MenuRun, AStoryReplayedFromTheStoryMenuPlaysAndLeavesTheGameAsItWas)
 TEST_F(MenuRun, TheCollectionShowsACaughtCharactersCardAndHidesAnUncaughtOne)
 {
     writeSave(saveDir, 500.0);
-    auto& rm = openLaterStartSave(saveDir / "scratch", kStartMs);
-    rm.setRareFind(1, 3); // as in the save
-    const std::string name = rm.getRareyName(1);
-    const std::string profile = rm.getRareMessage12(1);
+    openLaterStartSave(saveDir / "scratch", kStartMs);
+    rareProgress().setRareFind(1, 3); // as in the save
+    const std::string name = gameData().getRareName(1);
+    const std::string profile = rareProgress().getRareMessage12(1);
     eng::Clock::install(nullptr);
     startGame();
     send(kTapStoryButton);

@@ -7,7 +7,10 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/platform/PlayerSettings.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RareProgress.h"
 #include "state/SaveArchive.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
@@ -30,22 +33,22 @@ const char* const kSaveFiles[] = {StorageManager::kIntFile, StorageManager::kDou
 // held, raids in its history and a posting bonus running.
 void writeLateSave(const std::filesystem::path& folder, GameMode mode = GameMode::FreePlay, int area = 9)
 {
-    auto& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, area, kStartMs);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(area, kStartMs);
     for (int area = 0; area < 9; ++area) {
-        rm.setAreaClearFlag(area, true);
-        rm.setAreaLevel(area, 10 + area * 5);
+        progress().setAreaClearFlag(area, true);
+        progress().setAreaLevel(area, 10 + area * 5);
     }
     for (int rare = 1; rare <= 18; ++rare)
-        rm.setRareFind(rare, rare % 4);
-    rm.setItemCount(ItemKind::Guard, 2);
-    rm.setItemUse(ItemKind::Guard, 3);
-    rm.setItemCount(ItemKind::RareCall, 5);
-    rm.setPeaceCount(123456789.5);
-    rm.addEnemyHistory(1767220000, 1, 0.0);
-    rm.addEnemyHistory(1767223000, 0, 5400.25);
-    rm.setMagnification(2.0);
-    rm.setGameMode(mode);
+        rareProgress().setRareFind(rare, rare % 4);
+    inventory().setItemCount(ItemKind::Guard, 2);
+    inventory().setItemUse(ItemKind::Guard, 3);
+    inventory().setItemCount(ItemKind::RareCall, 5);
+    progress().setPeaceCount(123456789.5);
+    raidHistory().addEnemyHistory(1767220000, 1, 0.0);
+    raidHistory().addEnemyHistory(1767223000, 0, 5400.25);
+    progress().setMagnification(2.0);
+    progress().setGameMode(mode);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);

@@ -5,7 +5,8 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
@@ -24,28 +25,26 @@ namespace e2e {
 // The real data and the store of `folder` on a virtual clock at `startMs`, marked as
 // a game started before, so the splash leads straight to the main scene. The caller
 // fills in the rest of the save and writes it.
-inline ResourcesManager& openLaterStartSave(const std::filesystem::path& folder, int64_t startMs)
+inline void openLaterStartSave(const std::filesystem::path& folder, int64_t startMs)
 {
     eng::Clock::install(std::make_shared<eng::VirtualClock>(startMs));
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     auto* store = StorageManager::getInstance();
     store->setDirectory(folder.string() + "/");
-    auto* rm = ResourcesManager::getInstance();
-    rm->loadData();
+    reloadGameData();
     store->saveBool(savekeys::kSaveInitialised, true);
     store->saveInt(savekeys::kNextScene, 1);
-    return *rm;
 }
 
 // A game past its tutorials arriving in area 2, whose story has not been seen yet:
 // the splash leads into the stage story's talk.
 inline void writeSaveBeforeStage2(const std::filesystem::path& folder, int64_t startMs)
 {
-    auto& rm = openLaterStartSave(folder, startMs);
-    fixture::writeStartedGame(rm, 2, startMs);
-    rm.setAreaClearFlag(0, true);
-    rm.setAreaClearFlag(1, true);
-    rm.setAreaEventFlag(2, false);
+    openLaterStartSave(folder, startMs);
+    fixture::writeStartedGame(2, startMs);
+    progress().setAreaClearFlag(0, true);
+    progress().setAreaClearFlag(1, true);
+    progress().setAreaEventFlag(2, false);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);

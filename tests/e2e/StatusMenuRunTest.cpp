@@ -9,8 +9,13 @@
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Plist.h"
+#include "state/GameNumbers.h"
 #include "state/GameSettings.h"
-#include "state/ResourcesManager.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 
@@ -28,22 +33,21 @@ const char* const kGuardCharges = "SESE55QP_1";
 const char* const kBoostStock = "SEIWP5QP_2";
 
 // A game past its tutorials in area 1, in free play, with `extra` applied.
-void writeSave(const std::filesystem::path& folder, const std::function<void(ResourcesManager&)>& extra)
+void writeSave(const std::filesystem::path& folder, const std::function<void()>& extra)
 {
-    ResourcesManager& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 1, kStartMs);
-    extra(rm);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
+    extra();
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);
 }
 
 // The save folder read back through the game's own getters.
-ResourcesManager& readSave(const std::filesystem::path& folder)
+void readSave(const std::filesystem::path& folder)
 {
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     StorageManager::getInstance()->setDirectory(folder.string() + "/");
-    return *ResourcesManager::getInstance();
 }
 
 class StatusMenuRun : public SaveFolderRun {
@@ -82,7 +86,7 @@ const Json* findNodeByClass(const Json& node, const std::string& name)
 
 TEST_F(StatusMenuRun, TheGuardIsBoughtFromTheMenuAndStandsOnTheField)
 {
-    writeSave(saveDir, [](ResourcesManager& rm) { rm.setPeaceCount(5000.0); });
+    writeSave(saveDir, []() { progress().setPeaceCount(5000.0); });
     InteractiveRun game(GAME, saveDir);
     openMenu(game);
     shot(game, "menu.png");
@@ -122,7 +126,7 @@ TEST_F(StatusMenuRun, TheGuardIsBoughtFromTheMenuAndStandsOnTheField)
 
 TEST_F(StatusMenuRun, TheRewardCodeTypedInTheMenuGivesThreeBoostsOnce)
 {
-    writeSave(saveDir, [](ResourcesManager&) {});
+    writeSave(saveDir, []() {});
     eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
     GameSettings::reload();
     const std::string code = "HappyPeace";
@@ -170,9 +174,9 @@ TEST_F(StatusMenuRun, TheRewardCodeTypedInTheMenuGivesThreeBoostsOnce)
 
 TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
 {
-    writeSave(saveDir, [](ResourcesManager& rm) {
-        rm.setItemUse(ItemKind::Guard, 2);
-        rm.setPeaceCount(100000.0);
+    writeSave(saveDir, []() {
+        inventory().setItemUse(ItemKind::Guard, 2);
+        progress().setPeaceCount(100000.0);
     });
     {
         InteractiveRun game(GAME, saveDir);
@@ -195,19 +199,20 @@ TEST_F(StatusMenuRun, GuardChargesStopTheFirstRaidsWhileTheGameIsAway)
         ASSERT_EQ(game.send("quit"), "ok quit");
         EXPECT_EQ(game.finish(), 0);
     }
-    ResourcesManager& rm = readSave(saveDir);
-    const int raids = rm.getEnemyAttack();
+    readSave(saveDir);
+    const int raids = playStatistics().getEnemyAttack();
     EXPECT_GE(raids, 2);
     EXPECT_LE(raids, 5);
-    EXPECT_EQ(rm.getEnemyProtect(), 2);
-    EXPECT_EQ(rm.getItemUse(ItemKind::Guard), 0);
+    EXPECT_EQ(playStatistics().getEnemyProtect(), 2);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 0);
     // Oldest first: the two guarded raids, then those that cost peace.
     const int firstRow = 5 - raids;
     for (int row = firstRow; row < 5; ++row) {
         const bool guarded = row < firstRow + 2;
-        EXPECT_EQ(rm.getMenuEnemyHistoryResult(row), guarded ? "王子が守った!" : "---") << "row " << row;
+        EXPECT_EQ(raidHistory().getMenuEnemyHistoryResult(row), guarded ? "王子が守った!" : "---") << "row " << row;
     }
-    EXPECT_LT(rm.getPeaceCount(), 100000.0 + 9 * 3600 * rm.getCalcSecCountBack()) << "the later raids took peace";
+    EXPECT_LT(progress().getPeaceCount(), 100000.0 + 9 * 3600 * productionRules().getCalcSecCountBack())
+        << "the later raids took peace";
 }
 
 } // namespace

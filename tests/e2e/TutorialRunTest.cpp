@@ -9,6 +9,7 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Plist.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "support/StartedGameSave.h"
 
@@ -131,13 +132,13 @@ protected:
     // A game whose opening has just been seen: the forest, nothing else done yet.
     void writeAfterTheOpening()
     {
-        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
-        fixture::writeStartedGame(rm, 0, kStartMs);
+        openLaterStartSave(saveDir, kStartMs);
+        fixture::writeStartedGame(0, kStartMs);
         for (int flag = 1; flag <= 4; ++flag)
-            rm.setGameFlag(flag, 0);
+            progress().setGameFlag(flag, 0);
         for (int area = 0; area <= 13; ++area)
-            rm.setAreaEventFlag(area, false);
-        rm.setGameMode(GameMode::NewGame);
+            progress().setAreaEventFlag(area, false);
+        progress().setGameMode(GameMode::NewGame);
         StorageManager::getInstance()->save();
         StorageManager::getInstance()->flush();
         eng::Clock::install(nullptr);
@@ -291,11 +292,11 @@ int storeInt(const Json& dump, const std::string& key) { return static_cast<int>
 TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea12)
 {
     {
-        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
-        fixture::writeStartedGame(rm, 13, kStartMs);
-        rm.setAreaEventFlag(13, false);
+        openLaterStartSave(saveDir, kStartMs);
+        fixture::writeStartedGame(13, kStartMs);
+        progress().setAreaEventFlag(13, false);
         for (int area = 0; area < 13; ++area)
-            rm.setAreaClearFlag(area, true);
+            progress().setAreaClearFlag(area, true);
         StorageManager::getInstance()->save();
         StorageManager::getInstance()->flush();
         eng::Clock::install(nullptr);
@@ -326,14 +327,14 @@ TEST_F(TutorialRun, AGameKilledInTheMiddleOfATutorialPlaysItAgainWithoutASecondG
 {
     writeAfterTheOpening();
     {
-        ResourcesManager& rm = openLaterStartSave(saveDir, kStartMs);
+        openLaterStartSave(saveDir, kStartMs);
         // The village's first tutorial is due: its next level is affordable.
-        rm.setGameFlag(1, 1);
-        rm.setNowAreaNumber(1);
-        rm.setAreaEventFlag(0, true);
-        rm.setAreaEventFlag(1, true);
-        rm.setGameMode(GameMode::FreePlay);
-        rm.setPeaceCount(20);
+        progress().setGameFlag(1, 1);
+        progress().setNowAreaNumber(1);
+        progress().setAreaEventFlag(0, true);
+        progress().setAreaEventFlag(1, true);
+        progress().setGameMode(GameMode::FreePlay);
+        progress().setPeaceCount(20);
         StorageManager::getInstance()->save();
         StorageManager::getInstance()->flush();
         eng::Clock::install(nullptr);

@@ -7,7 +7,10 @@
 #include "Json.h"
 #include "SaveFolderRun.h"
 #include "engine/io/Clock.h"
-#include "state/ResourcesManager.h"
+#include "state/GameNumbers.h"
+#include "state/Inventory.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "state/StorageManager.h"
 #include "support/StartedGameSave.h"
 
@@ -25,10 +28,10 @@ constexpr long long kStartMs = 1767225600000; // the interactive runs' --start-t
 // A game past its tutorials in area 1 with two guard charges and `peace` in hand.
 void writeSave(const std::filesystem::path& folder, double peace)
 {
-    ResourcesManager& rm = openLaterStartSave(folder, kStartMs);
-    fixture::writeStartedGame(rm, 1, kStartMs);
-    rm.setItemUse(ItemKind::Guard, 2);
-    rm.setPeaceCount(peace);
+    openLaterStartSave(folder, kStartMs);
+    fixture::writeStartedGame(1, kStartMs);
+    inventory().setItemUse(ItemKind::Guard, 2);
+    progress().setPeaceCount(peace);
     StorageManager::getInstance()->save();
     StorageManager::getInstance()->flush();
     eng::Clock::install(nullptr);
@@ -37,9 +40,9 @@ void writeSave(const std::filesystem::path& folder, double peace)
 // What the data table asks for area 1's second level.
 double secondLevelPrice(const std::filesystem::path& scratch)
 {
-    ResourcesManager& rm = openLaterStartSave(scratch, kStartMs);
-    rm.setAreaLevel(1, 1);
-    const double price = rm.getAreaLevelUpCountNextLv(1);
+    openLaterStartSave(scratch, kStartMs);
+    progress().setAreaLevel(1, 1);
+    const double price = productionRules().getAreaLevelUpCountNextLv(1);
     eng::Clock::install(nullptr);
     return price;
 }

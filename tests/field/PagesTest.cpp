@@ -3,10 +3,12 @@
 #include "engine/ui/Button.h"
 #include "field/GuardSprite.h"
 #include "field/PeoplePageLayer.h"
+#include "state/AdCounters.h"
+#include "state/Progress.h"
+#include "support/Touches.h"
 #include "widgets/CustomPageView.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
-#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ protected:
     void SetUp() override
     {
         FieldTest::SetUp();
-        rm->setGameMode(GameMode::FreePlay);
+        progress().setGameMode(GameMode::FreePlay);
         // The real arrows and characters, so that they have a size to be touched.
         for (const char* sheet : {"/Images/tex_ui_main.plist", "/Images/character/tex_chara_01.plist",
                                   "/Images/character/tex_guard_01.plist"})
@@ -36,7 +38,7 @@ protected:
 
     PeoplePageLayer* addPages(int area)
     {
-        rm->setNowAreaNumber(area);
+        progress().setNowAreaNumber(area);
         PeoplePageLayer* pages = PeoplePageLayer::create(area);
         scene->addChild(pages);
         frames(1);
@@ -55,7 +57,7 @@ TEST_F(PagesTest, DragsTurnThePageFrom100PointsAndTheEndsSnapBackAtOnce)
     PeoplePageLayer* pages = addPages(5);
     CustomPageView* view = pages->getPageView();
     ASSERT_EQ(view->getCurrentPageIndex(), 4);
-    EXPECT_EQ(rm->getNowPage(), 4);
+    EXPECT_EQ(progress().getNowPage(), 4);
 
     struct Case {
         int page;
@@ -73,7 +75,7 @@ TEST_F(PagesTest, DragsTurnThePageFrom100PointsAndTheEndsSnapBackAtOnce)
         }
         frames(30);
         EXPECT_EQ(view->getCurrentPageIndex(), c.expected) << c.distance << " from page " << c.page;
-        EXPECT_EQ(rm->getNowPage(), c.expected);
+        EXPECT_EQ(progress().getNowPage(), c.expected);
     }
     view->changeToPage(12); // no such page
     EXPECT_EQ(view->getCurrentPageIndex(), 11);
@@ -91,11 +93,11 @@ TEST_F(PagesTest, ArrowsWorkOnlyWhileShownAndInFreePlay)
 
     pages->getPageView()->changeToPage(0); // the arrows show again for two seconds
     frames(15);
-    rm->setGameMode(GameMode::StageStory);
+    progress().setGameMode(GameMode::StageStory);
     tap(middleOf(right));
     frames(30);
     EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 0) << "only in free play";
-    rm->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     tap(middleOf(right));
     frames(30);
     EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 1);
@@ -114,15 +116,15 @@ TEST_F(PagesTest, SwipesUpAskForTheBattleOnlyWhereAndWhenTheyMay)
     pages->getPageView()->changeToPage(3);  // another area's page
     drag(start, start + eng::Vec2(0, 400));
     pages->getPageView()->changeToPage(2);
-    rm->onButtonMask(ResourcesManager::eMaskAttack);
+    progress().onButtonMask(Progress::eMaskAttack);
     drag(start, start + eng::Vec2(0, 400));
-    rm->offButtonMask(ResourcesManager::eMaskAttack);
-    rm->setGameFlag(5, 1); // after the ending
+    progress().offButtonMask(Progress::eMaskAttack);
+    progress().setGameFlag(5, 1); // after the ending
     drag(start, start + eng::Vec2(0, 400));
     EXPECT_TRUE(heard.empty());
 
-    rm->setGameFlag(5, 0);
-    rm->setGameMode(GameMode::Tutorial3); // a tutorial waits for the swipe
+    progress().setGameFlag(5, 0);
+    progress().setGameMode(GameMode::Tutorial3); // a tutorial waits for the swipe
     drag(start, start + eng::Vec2(0, 400));
     EXPECT_EQ(heard, std::vector<std::string>{events::kTutorialControlUsed});
 }
@@ -173,7 +175,7 @@ TEST_F(PagesTest, TheHomeEventJumpsOrScrollsAndUpdateAreaOpensFields)
 {
     PeoplePageLayer* pages = addPages(4);
     EXPECT_FALSE(pages->getField(5)->isActive());
-    rm->setNowAreaNumber(5);
+    progress().setNowAreaNumber(5);
     pages->updateArea();
     EXPECT_TRUE(pages->getField(5)->isActive());
     EXPECT_FALSE(pages->getField(6)->isActive());
@@ -182,32 +184,32 @@ TEST_F(PagesTest, TheHomeEventJumpsOrScrollsAndUpdateAreaOpensFields)
     events->dispatchCustomEvent(events::kGoHomeArea, true);
     EXPECT_EQ(pages->getPageView()->getCurrentPageIndex(), 4);
     EXPECT_FLOAT_EQ(pages->getPageView()->getPage(4)->getPositionX(), 0.f);
-    rm->setNowAreaNumber(9);
+    progress().setNowAreaNumber(9);
     events->dispatchCustomEvent(events::kGoHomeArea, false);
     EXPECT_NE(pages->getPageView()->getPage(8)->getPositionX(), 0.f) << "scrolls, not jumps";
     frames(30);
-    EXPECT_EQ(rm->getNowPage(), 8);
+    EXPECT_EQ(progress().getNowPage(), 8);
 }
 
 TEST_F(PagesTest, ThePrincessCheersForVitalityAndTheLastPointAsksForAnAd)
 {
-    rm->setNowAreaNumber(2);
+    progress().setNowAreaNumber(2);
     MainCharaSprite* princess = MainCharaSprite::create(1, false);
     scene->addChild(princess);
     frames(1);
     const eng::Vec2 at = middleOf(princess);
 
-    rm->setVitalityGauge(0);
+    progress().setVitalityGauge(0);
     tap(at);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(princess->getState(), MainCharaSprite::eIdle);
-    EXPECT_EQ(rm->getReqAdInter(), 0);
+    EXPECT_EQ(adCounters().getReqAdInter(), 0);
 
-    rm->setVitalityGauge(1);
+    progress().setVitalityGauge(1);
     tap(at);
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
     EXPECT_EQ(princess->getState(), MainCharaSprite::eCheer);
-    EXPECT_EQ(rm->getReqAdInter(), 6);
+    EXPECT_EQ(adCounters().getReqAdInter(), 6);
     EXPECT_EQ(audio->effects().back().path, "Sounds/se/se_game_yell.mp3");
 
     princess->setDefaultPatt(0); // already shown: the cheer goes on
@@ -217,17 +219,17 @@ TEST_F(PagesTest, ThePrincessCheersForVitalityAndTheLastPointAsksForAnAd)
     EXPECT_EQ(princess->getDefPattName(), "main_01_05.png");
 
     heard.clear();
-    rm->setVitalityGauge(5);
-    rm->setNowAreaNumber(12); // before the ending she does not cheer in area 12
+    progress().setVitalityGauge(5);
+    progress().setNowAreaNumber(12); // before the ending she does not cheer in area 12
     tap(at);
-    rm->setNowAreaNumber(2);
-    rm->onButtonMask(ResourcesManager::eMaskPrincess);
+    progress().setNowAreaNumber(2);
+    progress().onButtonMask(Progress::eMaskPrincess);
     tap(at);
     EXPECT_TRUE(heard.empty());
 
     MainCharaSprite* shown = MainCharaSprite::create(1, true);
     scene->addChild(shown, 5);
-    rm->offButtonMask(ResourcesManager::eMaskPrincess);
+    progress().offButtonMask(Progress::eMaskPrincess);
     tap(middleOf(shown));
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped}) << "the display-only one lets it through";
 }
@@ -239,12 +241,12 @@ TEST_F(PagesTest, TheGuardKeepsTapsFromTheFieldUnlessMasked)
     scene->addChild(princess);
     scene->addChild(guard);
     guard->setPosition(princess->getPosition());
-    rm->setNowAreaNumber(2);
-    rm->setVitalityGauge(5);
+    progress().setNowAreaNumber(2);
+    progress().setVitalityGauge(5);
     frames(1);
     tap(middleOf(princess));
     EXPECT_TRUE(heard.empty()) << "the prince stands in front";
-    rm->onButtonMask(ResourcesManager::eMaskPrince);
+    progress().onButtonMask(Progress::eMaskPrince);
     tap(middleOf(princess));
     EXPECT_EQ(heard, std::vector<std::string>{events::kPrincessTapped});
     guard->setPattType(1);

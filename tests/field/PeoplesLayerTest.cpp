@@ -1,5 +1,7 @@
 #include "FieldFixture.h"
 #include "state/GameManager.h"
+#include "state/Progress.h"
+#include "state/RaidState.h"
 #include "widgets/AreaEventName.h"
 #include "widgets/SmokeSprite.h"
 
@@ -20,8 +22,8 @@ void dispatch(const std::string& name, eng::EventPayload payload)
 
 TEST_F(FieldTest, ANewAreaFillsToItsMaximumOnePersonPerHalfSecond)
 {
-    rm->setNowAreaNumber(3);
-    rm->setAreaLevel(3, 1); // display maximum 20
+    progress().setNowAreaNumber(3);
+    progress().setAreaLevel(3, 1); // display maximum 20
     PeoplesLayer* field = addField(3);
     EXPECT_EQ(people(field).size(), 300u);
     EXPECT_EQ(countStatus(field, PeopleSprite::eHidden), 300);
@@ -37,7 +39,7 @@ TEST_F(FieldTest, ANewAreaFillsToItsMaximumOnePersonPerHalfSecond)
 
 TEST_F(FieldTest, AClosedAreaShowsItsNoticeAndLetsNobodyInUntilItOpens)
 {
-    rm->setNowAreaNumber(2);
+    progress().setNowAreaNumber(2);
     PeoplesLayer* field = addField(5, false);
     seconds(3.f);
     EXPECT_EQ(field->getPeopleCount(), 0);
@@ -45,7 +47,7 @@ TEST_F(FieldTest, AClosedAreaShowsItsNoticeAndLetsNobodyInUntilItOpens)
 
     field->updateArea(); // neither current nor cleared: stays closed
     EXPECT_FALSE(field->isActive());
-    rm->setAreaClearFlag(5, true);
+    progress().setAreaClearFlag(5, true);
     field->updateArea();
     EXPECT_TRUE(field->isActive());
     seconds(1.1f);
@@ -55,8 +57,8 @@ TEST_F(FieldTest, AClosedAreaShowsItsNoticeAndLetsNobodyInUntilItOpens)
 TEST_F(FieldTest, TooManyPeopleLeaveOneAFrameLongestStandingFirstAndWalkersNever)
 {
     // Area 0 shows its fixed 10 while current, else 20 by level; start with 20 in.
-    rm->setNowAreaNumber(1);
-    rm->setAreaLevel(0, 1);
+    progress().setNowAreaNumber(1);
+    progress().setAreaLevel(0, 1);
     PeoplesLayer* field = addField(0);
     seconds(12.f);
     ASSERT_EQ(field->getPeopleCount(), 20);
@@ -74,7 +76,7 @@ TEST_F(FieldTest, TooManyPeopleLeaveOneAFrameLongestStandingFirstAndWalkersNever
     frames(5);
     ASSERT_GT(inField[3]->getStandingFrames(), 0);
 
-    rm->setNowAreaNumber(0); // the maximum drops to 10
+    progress().setNowAreaNumber(0); // the maximum drops to 10
     const PeopleSprite* first =
         inField[3]->getStandingFrames() >= inField[7]->getStandingFrames() ? inField[3] : inField[7];
     frames(1);
@@ -94,8 +96,8 @@ TEST_F(FieldTest, TooManyPeopleLeaveOneAFrameLongestStandingFirstAndWalkersNever
 
 TEST_F(FieldTest, PeopleDrawInDepthOrderAndWanderOnlyInsideTheWalkingArea)
 {
-    rm->setNowAreaNumber(1);
-    rm->setAreaLevel(1, 80); // 300 people
+    progress().setNowAreaNumber(1);
+    progress().setAreaLevel(1, 80); // 300 people
     PeoplesLayer* field = addField(1);
     seconds(40.f);
     int standing = 0;
@@ -123,7 +125,7 @@ TEST_F(FieldTest, PeopleDrawInDepthOrderAndWanderOnlyInsideTheWalkingArea)
 
 TEST_F(FieldTest, ABombBlowsAwayEveryoneNearItAndTakesTheDamageOffThePeace)
 {
-    rm->setNowAreaNumber(4);
+    progress().setNowAreaNumber(4);
     PeoplesLayer* field = addField(4);
     seconds(12.f);
     ASSERT_EQ(field->getPeopleCount(), 20);
@@ -144,8 +146,8 @@ TEST_F(FieldTest, ABombBlowsAwayEveryoneNearItAndTakesTheDamageOffThePeace)
         shown[i]->setWorldPosition({-200, 0, -180});
     }
 
-    rm->setPeaceCount(1000);
-    rm->setEnemyAttackCount(250.7);
+    progress().setPeaceCount(1000);
+    raidState().setEnemyAttackCount(250.7);
     dispatch(events::areaEventName(PeoplesLayer::kBombEvent, 4), impactAt(0, 30, 0));
 
     EXPECT_EQ(shown[0]->getStatus(), PeopleSprite::eBlowup);
@@ -153,8 +155,8 @@ TEST_F(FieldTest, ABombBlowsAwayEveryoneNearItAndTakesTheDamageOffThePeace)
     EXPECT_EQ(shown[2]->getStatus(), PeopleSprite::eStand);
     EXPECT_EQ(field->getPeopleCount(), 18);
     EXPECT_EQ(countNamed(field, SmokeSprite::kName), 8);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000 - 250.7);
-    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 0.0);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000 - 250.7);
+    EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 0.0);
 
     seconds(1.1f);
     EXPECT_EQ(shown[0]->getStatus(), PeopleSprite::eHidden);
@@ -164,7 +166,7 @@ TEST_F(FieldTest, ABombBlowsAwayEveryoneNearItAndTakesTheDamageOffThePeace)
 
 TEST_F(FieldTest, BombCountsNeverGoBelowZeroPeaceNeverBelowZeroAndReplaysLoseNothing)
 {
-    rm->setNowAreaNumber(6);
+    progress().setNowAreaNumber(6);
     PeoplesLayer* field = addField(6);
     seconds(1.2f);
     frames(200);
@@ -178,20 +180,20 @@ TEST_F(FieldTest, BombCountsNeverGoBelowZeroPeaceNeverBelowZeroAndReplaysLoseNot
     };
     const Case cases[] = {{1, 100, 300, 0}, {13, 100, 60, 100}, {14, 500, 60, 500}, {1, 500, 60, 440}};
     for (const Case& c : cases) {
-        rm->setGameMode(gameModeFromStored(c.mode));
-        rm->setPeaceCount(c.peace);
-        rm->setEnemyAttackCount(c.damage);
+        progress().setGameMode(gameModeFromStored(c.mode));
+        progress().setPeaceCount(c.peace);
+        raidState().setEnemyAttackCount(c.damage);
         dispatch(bomb, impactAt(0, 0, 0));
-        EXPECT_DOUBLE_EQ(rm->getPeaceCount(), c.after) << "mode " << c.mode;
-        EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 0.0);
+        EXPECT_DOUBLE_EQ(progress().getPeaceCount(), c.after) << "mode " << c.mode;
+        EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 0.0);
         EXPECT_GE(field->getPeopleCount(), 0);
     }
     // The people already flying are counted out again, but the count stays at 0.
     EXPECT_EQ(field->getPeopleCount(), 0);
     // Another area's bomb does not land here.
-    rm->setEnemyAttackCount(5);
+    raidState().setEnemyAttackCount(5);
     dispatch(events::areaEventName(PeoplesLayer::kBombEvent, 7), impactAt(0, 0, 0));
-    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 5.0);
+    EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 5.0);
 }
 
 } // namespace

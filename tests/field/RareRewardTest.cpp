@@ -2,6 +2,8 @@
 #include "engine/ui/Button.h"
 #include "field/PopupRareFound.h"
 #include "field/RareCatchReward.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -50,32 +52,33 @@ protected:
 
 TEST_F(RareRewardTest, TheFirstCatchOpensThePopupLaterOnesCountUpTo9999AndAllGivePeace)
 {
-    rm->setPeaceCount(0);
-    const double total = rm->getPeaceTotal();
+    progress().setPeaceCount(0);
+    const double total = progress().getPeaceTotal();
     RareCatchReward::grant(1, *layer); // rare n gives 1000 n in the test tables
     ASSERT_NE(findPopup(), nullptr);
     EXPECT_EQ(findPopup()->getRareNumber(), 1);
-    EXPECT_EQ(rm->getRareFind(1), 1);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000);
+    EXPECT_EQ(rareProgress().getRareFind(1), 1);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000);
     EXPECT_EQ(host->events, std::vector<int>{25}); // the very first rare of the game
 
     RareCatchReward::grant(1, *layer);
-    EXPECT_EQ(rm->getRareFind(1), 2);
-    rm->setRareFind(3, 9998);
+    EXPECT_EQ(rareProgress().getRareFind(1), 2);
+    rareProgress().setRareFind(3, 9998);
     RareCatchReward::grant(3, *layer);
-    EXPECT_EQ(rm->getRareFind(3), 9999);
+    EXPECT_EQ(rareProgress().getRareFind(3), 9999);
     RareCatchReward::grant(3, *layer); // the 10000th catch still pays
-    EXPECT_EQ(rm->getRareFind(3), 9999);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000 + 1000 + 3000 + 3000);
-    EXPECT_DOUBLE_EQ(rm->getPeaceTotal(), total + 1000 + 1000 + 3000 + 3000) << "catches count into the lifetime total";
+    EXPECT_EQ(rareProgress().getRareFind(3), 9999);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000 + 1000 + 3000 + 3000);
+    EXPECT_DOUBLE_EQ(progress().getPeaceTotal(), total + 1000 + 1000 + 3000 + 3000)
+        << "catches count into the lifetime total";
     int popups = 0;
     for (eng::Node* child : layer->getChildren())
         popups += dynamic_cast<PopupRareFound*>(child) != nullptr;
     EXPECT_EQ(popups, 1);
 
-    rm->setPeaceCount(ResourcesManager::kPeaceCap - 10);
+    progress().setPeaceCount(Progress::kPeaceCap - 10);
     RareCatchReward::grant(3, *layer);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), ResourcesManager::kPeaceCap);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), Progress::kPeaceCap);
 }
 
 TEST_F(RareRewardTest, ThePostButtonSharesTheCatchAndClosesThePopup)
@@ -109,7 +112,7 @@ TEST_F(RareRewardTest, TheBannerAndTheWallStepAsideWhileThePopupIsOpenAndComeBac
     const std::pair<int, bool> cases[] = {{1, true}, {8, false}}; // free play, the raid tutorial
     for (auto [mode, back] : cases) {
         SCOPED_TRACE(mode);
-        rm->setGameMode(gameModeFromStored(mode));
+        progress().setGameMode(gameModeFromStored(mode));
         host->adCalls.clear();
         PopupRareFound* found = PopupRareFound::create(4);
         layer->addChild(found);

@@ -1,7 +1,9 @@
 #include "FieldFixture.h"
 #include "field/RareSprite.h"
-#include "widgets/AreaEventName.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "support/Touches.h"
+#include "widgets/AreaEventName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ protected:
     void SetUp() override
     {
         FieldTest::SetUp();
-        rm->setNowAreaNumber(3); // rares 5 and 6
+        progress().setNowAreaNumber(3); // rares 5 and 6
         caught.clear();
         listener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             RareSprite::kCaughtEvent, [this](eng::EventCustom* e) { caught.push_back(e->getPayload().getInt()); });
@@ -57,24 +59,24 @@ TEST_F(RareTest, SlotsAreTheFirstTwoRaresOfTheArea)
 TEST_F(RareTest, OnlyOneComesByItselfAndOnlyFromItsLevel)
 {
     PeoplesLayer* field = addField(3);
-    rm->setAreaLevel(3, 4); // below both thresholds
+    progress().setAreaLevel(3, 4); // below both thresholds
     for (int i = 0; i < 500; ++i)
         field->checkRarePeople(60.f);
     EXPECT_TRUE(rares(field).empty());
 
     field->itemRarePop(6); // summoned ones do not block the self-appearing one
-    rm->setAreaLevel(3, 100);
+    progress().setAreaLevel(3, 100);
     for (int i = 0; i < 2000; ++i)
         field->checkRarePeople(60.f);
     EXPECT_EQ(countNamed(field, RareSprite::kName), 1);
     EXPECT_EQ(countNamed(field, RareSprite::kItemName), 1);
     const int self = rares(field)[0]->getName() == RareSprite::kName ? rares(field)[0]->getRareNumber()
                                                                      : rares(field)[1]->getRareNumber();
-    EXPECT_EQ(rm->getSaveNormalRare(self), 1);
+    EXPECT_EQ(rareProgress().getSaveNormalRare(self), 1);
     EXPECT_TRUE(field->isRareShown(self == 5 ? 0 : 1));
 
     PeoplesLayer* closed = addField(4, false);
-    rm->setAreaLevel(4, 100);
+    progress().setAreaLevel(4, 100);
     for (int i = 0; i < 2000; ++i)
         closed->checkRarePeople(60.f);
     EXPECT_TRUE(rares(closed).empty());
@@ -90,9 +92,9 @@ TEST_F(RareTest, SummonsForOtherAreasAreIgnoredAndTheFieldRestoresWhatWasOut)
     ASSERT_EQ(rares(field).size(), 1u);
     EXPECT_TRUE(field->isRareShown(0));
 
-    rm->incSaveRare(6);
-    rm->incSaveRare(6);
-    rm->incSaveNormalRare(6);
+    rareProgress().incSaveRare(6);
+    rareProgress().incSaveRare(6);
+    rareProgress().incSaveNormalRare(6);
     PeoplesLayer* again = addField(3);
     EXPECT_EQ(countNamed(again, RareSprite::kItemName), 2);
     EXPECT_EQ(countNamed(again, RareSprite::kName), 1);
@@ -103,9 +105,9 @@ TEST_F(RareTest, SummonsForOtherAreasAreIgnoredAndTheFieldRestoresWhatWasOut)
 TEST_F(RareTest, ACatchIsClaimedOnceAndTakenOffTheRecords)
 {
     PeoplesLayer* field = addField(3);
-    rm->incSaveNormalRare(5);
+    rareProgress().incSaveNormalRare(5);
     field->normalRarePop(5);
-    rm->incSaveRare(6);
+    rareProgress().incSaveRare(6);
     field->itemRarePop(6);
     seconds(3.5f); // both have walked in
     std::vector<RareSprite*> out = rares(field);
@@ -113,22 +115,22 @@ TEST_F(RareTest, ACatchIsClaimedOnceAndTakenOffTheRecords)
     RareSprite* self = out[0]->getRareNumber() == 5 ? out[0] : out[1];
     RareSprite* summoned = out[0]->getRareNumber() == 6 ? out[0] : out[1];
 
-    rm->onButtonMask(ResourcesManager::eMaskRare); // blocked: nothing happens
+    progress().onButtonMask(Progress::eMaskRare); // blocked: nothing happens
     tap(self);
     EXPECT_TRUE(caught.empty());
-    rm->offButtonMask(ResourcesManager::eMaskRare);
+    progress().offButtonMask(Progress::eMaskRare);
 
     tap(self);
     EXPECT_EQ(caught, std::vector<int>{5});
     EXPECT_FALSE(field->isRareShown(0));
-    EXPECT_EQ(rm->getSaveNormalRare(5), 0);
+    EXPECT_EQ(rareProgress().getSaveNormalRare(5), 0);
     ASSERT_FALSE(audio->effects().empty());
     EXPECT_EQ(audio->effects().back().path, "Sounds/se/se_rare_get.mp3");
 
-    rm->setRareFind(6, 3);
+    rareProgress().setRareFind(6, 3);
     tap(summoned);
     EXPECT_EQ(caught, (std::vector<int>{5, 6}));
-    EXPECT_EQ(rm->getSaveRare(6), 0);
+    EXPECT_EQ(rareProgress().getSaveRare(6), 0);
     EXPECT_EQ(audio->effects().back().path, "Sounds/se/se_rare_tap.mp3");
     frames(1);
     EXPECT_TRUE(rares(field).empty());

@@ -8,6 +8,7 @@
 #include "host/AnalyticsLog.h"
 #include "services/NativeLink.h"
 #include "services/SnsManager.h"
+#include "state/GameData.h"
 #include "support/GameDataFixture.h"
 
 #include <fstream>
@@ -47,9 +48,9 @@ protected:
 TEST_F(OnThisMachine, AnalyticsReportsBecomeJsonLinesInTheWritableFolder)
 {
     NativeLink::initGoogleAnalytics();
-    rm->sendGatScnen(4);
+    gameData().sendGatScnen(4);
     clock->advance(1.5);
-    rm->sendGatEvent(92);
+    gameData().sendGatEvent(92);
     NativeLink::sendEvent("森 \"歌\"", "a\\b", "", "1");
     NativeLink::sendEvent("cut \xE6\xA3", "\x01", "", "");
     EXPECT_EQ(analyticsLines(),

@@ -2,6 +2,8 @@
 // frame, oldest first, and only in free play.
 
 #include "MainSceneFixture.h"
+#include "state/AdCounters.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -11,19 +13,19 @@ TEST_F(AdRequests, OneRequestIsTakenEachFrameOfFreePlayOldestFirst)
 {
     ASSERT_NE(startScene(), nullptr);
     frames(1);
-    rm->setGameMode(GameMode::StageStory); // a story is playing
-    rm->reqAdInter(3);
-    rm->reqAdInter(5);
+    progress().setGameMode(GameMode::StageStory); // a story is playing
+    adCounters().reqAdInter(3);
+    adCounters().reqAdInter(5);
     frames(3);
-    EXPECT_EQ(rm->getAdKey(3), 0) << "requests wait for free play";
+    EXPECT_EQ(adCounters().getAdKey(3), 0) << "requests wait for free play";
 
-    rm->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     frames(1);
-    EXPECT_EQ(rm->getAdKey(3), 1);
-    EXPECT_EQ(rm->getAdKey(5), 0);
+    EXPECT_EQ(adCounters().getAdKey(3), 1);
+    EXPECT_EQ(adCounters().getAdKey(5), 0);
     frames(1);
-    EXPECT_EQ(rm->getAdKey(5), 1);
-    EXPECT_EQ(rm->getReqAdInter(), 0);
+    EXPECT_EQ(adCounters().getAdKey(5), 1);
+    EXPECT_EQ(adCounters().getReqAdInter(), 0);
 }
 
 } // namespace

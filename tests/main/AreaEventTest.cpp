@@ -1,6 +1,9 @@
 #include "MainSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
+#include "state/GameData.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 
 namespace {
@@ -26,13 +29,13 @@ TEST_F(MainSceneTest, StartingPicksUpOrHealsTheStoredMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedMode * 100 + c.area);
         writeStartedGame(c.area);
-        rm->setAreaEventFlag(c.area, c.storySeen);
-        rm->setGameMode(gameModeFromStored(c.storedMode));
-        rm->onButtonMask(ResourcesManager::eMaskAll);
+        progress().setAreaEventFlag(c.area, c.storySeen);
+        progress().setGameMode(gameModeFromStored(c.storedMode));
+        progress().onButtonMask(Progress::eMaskAll);
         ASSERT_NE(startScene(), nullptr);
-        EXPECT_EQ(toStored(rm->getGameMode()), c.expectedMode);
+        EXPECT_EQ(toStored(progress().getGameMode()), c.expectedMode);
         // Every button is unlocked, then a talk that starts locks them while it runs.
-        EXPECT_EQ(rm->isButtonMask(ResourcesManager::eMaskAll), c.expectedMode != 1);
+        EXPECT_EQ(progress().isButtonMask(Progress::eMaskAll), c.expectedMode != 1);
         eng::Director::getInstance()->reset();
     }
 }
@@ -41,10 +44,10 @@ TEST_F(MainSceneTest, TheAreaMusicPlaysAndTheClearedGameKeepsTheHomeTune)
 {
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(1));
-    rm->setGameFlag(5, 1);
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), gameData().getAreaBgm(1));
+    progress().setGameFlag(5, 1);
     scene->setAreaBgm(7);
-    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(0));
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), gameData().getAreaBgm(0));
 }
 
 class TutorialCheckTest : public MainSceneTest {
@@ -52,9 +55,9 @@ protected:
     void SetUp() override
     {
         MainSceneTest::SetUp();
-        rm->setGameFlag(2, 0);
-        rm->setGameFlag(3, 0);
-        rm->setGameFlag(4, 0);
+        progress().setGameFlag(2, 0);
+        progress().setGameFlag(3, 0);
+        progress().setGameFlag(4, 0);
         scene = startScene();
         ASSERT_NE(scene, nullptr);
         eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -67,34 +70,34 @@ protected:
 
 TEST_F(TutorialCheckTest, TutorialTwoStartsWhenTheNextLevelOfAreaOneIsAffordable)
 {
-    rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1) - 1);
+    progress().setPeaceCount(productionRules().getAreaLevelUpCountNextLv(1) - 1);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
 
-    rm->setPeaceCount(rm->getAreaLevelUpCountNextLv(1));
+    progress().setPeaceCount(productionRules().getAreaLevelUpCountNextLv(1));
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial2);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Tutorial2);
     EXPECT_EQ(closes, 2) << "open popups close first, and again as the talk starts";
 }
 
 TEST_F(TutorialCheckTest, TutorialThreeStartsAtLevelFiveOfAreaOne)
 {
-    rm->setGameFlag(2, 1);
-    rm->setAreaLevel(1, 5);
+    progress().setGameFlag(2, 1);
+    progress().setAreaLevel(1, 5);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial3);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Tutorial3);
 }
 
 TEST_F(TutorialCheckTest, NothingStartsOutsideFreePlayOrBeforeTheAreaStory)
 {
-    rm->setPeaceCount(1e9);
-    rm->setAreaEventFlag(1, false);
+    progress().setPeaceCount(1e9);
+    progress().setAreaEventFlag(1, false);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
-    rm->setAreaEventFlag(1, true);
-    rm->setGameMode(GameMode::Battle);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
+    progress().setAreaEventFlag(1, true);
+    progress().setGameMode(GameMode::Battle);
     scene->checkTutorial();
-    EXPECT_EQ(rm->getGameMode(), GameMode::Battle);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Battle);
     EXPECT_EQ(closes, 0);
 }
 

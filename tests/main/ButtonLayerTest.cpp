@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "main/MainGameButtonLayer.h"
 #include "state/GameManager.h"
+#include "state/Progress.h"
 #include "support/Touches.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
@@ -58,9 +59,9 @@ TEST_F(ButtonLayerTest, FreePlayButtonsOpenTheirMenusWithTheOpeningSound)
 
 TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 {
-    rm->onButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
+    progress().onButtonMask(Progress::eMaskArea | Progress::eMaskAttack);
     tap(buttons->getMenuButton(1));
-    rm->setGameMode(GameMode::Tutorial1);
+    progress().setGameMode(GameMode::Tutorial1);
     tap(buttons->getAttackButton());
     EXPECT_TRUE(heard_.empty());
     EXPECT_EQ(sounds(), 0u);
@@ -68,9 +69,9 @@ TEST_F(ButtonLayerTest, ALockedButtonGivesNeitherSoundNorEvent)
 
 TEST_F(ButtonLayerTest, DuringATutorialAnUnlockedButtonTellsTheTutorialAndStillOpens)
 {
-    rm->setGameMode(GameMode::Tutorial2);
-    rm->onButtonMask(ResourcesManager::eMaskAll);
-    rm->offButtonMask(ResourcesManager::eMaskArea | ResourcesManager::eMaskAttack);
+    progress().setGameMode(GameMode::Tutorial2);
+    progress().onButtonMask(Progress::eMaskAll);
+    progress().offButtonMask(Progress::eMaskArea | Progress::eMaskAttack);
     tap(buttons->getMenuButton(1));
     tap(buttons->getMenuButton(2)); // still locked
     tap(buttons->getAttackButton());
@@ -83,7 +84,7 @@ TEST_F(ButtonLayerTest, TheAttackButtonStartsABattleUntilTheGameIsCleared)
     tap(buttons->getAttackButton());
     EXPECT_EQ(heard_, (std::vector<std::string>{"WSFSD5KKAA"}));
     EXPECT_EQ(host->events, (std::vector<int>{33}));
-    rm->setGameFlag(5, 1);
+    progress().setGameFlag(5, 1);
     tap(buttons->getAttackButton());
     EXPECT_EQ(heard_.size(), 1u);
 }

@@ -3,6 +3,8 @@
 #include "MainSceneFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -20,13 +22,13 @@ TEST_F(MainSceneTest, TheFortShowsItsDamageState)
 {
     FortLayer* fort = FortLayer::create(1);
     ASSERT_NE(fort, nullptr);
-    const double hpMax = rm->getAreaFortHpMax(1);
+    const double hpMax = gameData().getAreaFortHpMax(1);
     const std::pair<double, const char*> cases[] = {
         {hpMax, "fort_01_01.png"},         {hpMax * 0.51, "fort_01_01.png"}, {hpMax * 0.5, "fort_01_02.png"},
         {hpMax * 0.004, "fort_01_03.png"}, {0.0, "fort_01_03.png"},
     };
     for (auto [hp, picture] : cases) {
-        rm->setAreaFortHp(hp);
+        progress().setAreaFortHp(hp);
         fort->updateImage();
         EXPECT_EQ(pictureOf(fort, FortLayer::kFortTag), picture) << hp;
     }
@@ -37,16 +39,16 @@ TEST_F(MainSceneTest, ChangingTheAreaSwapsFortAndBalconyAndRepairsTheFort)
 {
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
-    rm->setAreaFortHp(1.0);
-    rm->setNowAreaNumber(4);
+    progress().setAreaFortHp(1.0);
+    progress().setNowAreaNumber(4);
     broadcast("WSMOF894AA");
     FortLayer* fort = scene->getFortLayer();
     EXPECT_EQ(pictureOf(fort, FortLayer::kFortTag), "fort_04_01.png");
     EXPECT_EQ(pictureOf(fort, FortLayer::kBalconyTag), "balcony_04.png");
-    EXPECT_DOUBLE_EQ(rm->getAreaFortHp(), rm->getAreaFortHpMax(4));
+    EXPECT_DOUBLE_EQ(progress().getAreaFortHp(), gameData().getAreaFortHpMax(4));
 
     // A battle's damage redraws the fort only.
-    rm->setAreaFortHp(0.0);
+    progress().setAreaFortHp(0.0);
     broadcast("WSMOF894A9");
     EXPECT_EQ(pictureOf(fort, FortLayer::kFortTag), "fort_04_03.png");
 }

@@ -13,6 +13,7 @@
 #include "main/MainGameScene.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
+#include "state/GameModel.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordingHost.h"
 #include "support/StartedGameSave.h"
@@ -54,7 +55,7 @@ protected:
     }
 
     // A game past the tutorials in area `area`, in free play, every time base now.
-    void writeStartedGame(int area = 1) { fixture::writeStartedGame(*rm, area, clock->nowMs()); }
+    void writeStartedGame(int area = 1) { fixture::writeStartedGame(area, clock->nowMs()); }
 
     // Builds the main scene and runs it; the layer, or null when it failed.
     MainGameScene* startScene()
@@ -106,7 +107,7 @@ private:
             area["balcony"] = Value(balcony);
         }
         eng::plist::writeFile(resources + "lists/db_stage_parameter.plist", table);
-        rm->loadData();
+        reloadGameData();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 #include "widgets/StoryEvents.h"
 
@@ -40,14 +41,14 @@ TEST_F(MenuEventsTest, TheButtonBarsRequestsOpenTheMenusInTheContainer)
 TEST_F(MenuEventsTest, AStageStorysClearPopupLeadsBackToFreePlay)
 {
     writeStartedGame(2);
-    rm->setAreaEventFlag(2, false); // the story of area 2 is due
+    progress().setAreaEventFlag(2, false); // the story of area 2 is due
     MainGameScene* main = startScene();
     ASSERT_NE(main, nullptr);
     frames(1);
-    EXPECT_EQ(rm->getGameMode(), GameMode::StageStory);
+    EXPECT_EQ(progress().getGameMode(), GameMode::StageStory);
     broadcast(story::kTalkFinished, std::string("txt_stage02"));
     frames(40);
-    EXPECT_EQ(rm->getGameMode(), GameMode::ClearPopup);
+    EXPECT_EQ(progress().getGameMode(), GameMode::ClearPopup);
     PopupClearLayer* popup = childOf<PopupClearLayer>(main);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getClearFlag(), PopupClearLayer::kStageClear);
@@ -61,7 +62,7 @@ TEST_F(MenuEventsTest, AStageStorysClearPopupLeadsBackToFreePlay)
     frames(1);
     dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, at);
     frames(20);
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
     EXPECT_EQ(childOf<PopupClearLayer>(main), nullptr);
 }
 

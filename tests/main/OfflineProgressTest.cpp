@@ -1,6 +1,12 @@
 #include "state/OfflineProgress.h"
 
 #include "MainSceneFixture.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RaidState.h"
 #include "state/SaveKeys.h"
 
 #include <cmath>
@@ -24,15 +30,15 @@ protected:
         scene = startScene();
         ASSERT_NE(scene, nullptr);
         // A clean ring: every later raid is one written here.
-        rm->addEnemyHistory(0, -1, 0.0);
+        raidHistory().addEnemyHistory(0, -1, 0.0);
     }
 
     // The player was away for `ms`; the scene settles it on its next calculation.
     void awayFor(long long ms)
     {
-        rm->setPeaceTime(clock->nowMs());
+        progress().setPeaceTime(clock->nowMs());
         advanceMs(ms);
-        rm->onWillEnterForeground();
+        progress().onWillEnterForeground();
         scene->calcBackGround();
     }
 
@@ -71,48 +77,48 @@ TEST_F(OfflineProgressTest, WithoutRaidsTheWholeAbsenceEarnsTheAwayRate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rm->setNowAreaNumber(c.area);
-        rm->setGameFlag(4, c.flag4);
-        rm->setGameFlag(5, c.flag5);
+        progress().setNowAreaNumber(c.area);
+        progress().setGameFlag(4, c.flag4);
+        progress().setGameFlag(5, c.flag5);
         ASSERT_FALSE(scene->isEnemyCheck());
-        rm->setPeaceCount(1000.0);
-        const double awayRate = rm->getCalcSecCountBack();
+        progress().setPeaceCount(1000.0);
+        const double awayRate = productionRules().getCalcSecCountBack();
         awayFor(5 * 3600 * 1000LL);
-        EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000.0 + 5 * 3600 * awayRate);
-        EXPECT_EQ(rm->getPeaceTime(), clock->nowMs());
-        EXPECT_FALSE(rm->isWillEnterForeground());
+        EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000.0 + 5 * 3600 * awayRate);
+        EXPECT_EQ(progress().getPeaceTime(), clock->nowMs());
+        EXPECT_FALSE(progress().isWillEnterForeground());
         // The next calculation adds nothing more for the absence.
-        const double settled = rm->getPeaceCount();
+        const double settled = progress().getPeaceCount();
         scene->calcStatus();
-        EXPECT_DOUBLE_EQ(rm->getPeaceCount(), settled);
+        EXPECT_DOUBLE_EQ(progress().getPeaceCount(), settled);
     }
-    EXPECT_EQ(rm->getEnemyAttack(), 0);
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 0);
 }
 
 TEST_F(OfflineProgressTest, AnAbsenceShorterThanTheRaidIntervalOnlyProduces)
 {
     ASSERT_TRUE(scene->isEnemyCheck());
-    rm->setPeaceCount(1000.0);
+    progress().setPeaceCount(1000.0);
     awayFor(59 * kMinute); // the tables' raids come 60 … 180 minutes apart
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000.0 + 59 * 60 * rm->getCalcSecCountBack());
-    EXPECT_EQ(rm->getEnemyAttack(), 0);
-    EXPECT_EQ(rm->getMenuEnemyHistory(4), "");
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000.0 + 59 * 60 * productionRules().getCalcSecCountBack());
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 0);
+    EXPECT_EQ(raidHistory().getMenuEnemyHistory(4), "");
 }
 
 TEST_F(OfflineProgressTest, GuardChargesStopTheFirstRaidsAndTheRestCostPeace)
 {
     raidsEvery(60, 1);
-    rm->setItemUse(ItemKind::Guard, 2);
-    rm->setPeaceCount(1000.0);
+    inventory().setItemUse(ItemKind::Guard, 2);
+    progress().setPeaceCount(1000.0);
     awayFor(210 * kMinute); // raids at 60, 120 and 180 minutes
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 0);
-    EXPECT_EQ(rm->getEnemyAttack(), 3);
-    EXPECT_EQ(rm->getEnemyProtect(), 2);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 0);
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 3);
+    EXPECT_EQ(playStatistics().getEnemyProtect(), 2);
     // Oldest first: two guarded raids, then one that cost peace.
-    EXPECT_EQ(rm->getMenuEnemyHistoryResult(2), "王子が守った!");
-    EXPECT_EQ(rm->getMenuEnemyHistoryResult(3), "王子が守った!");
-    EXPECT_EQ(rm->getMenuEnemyHistoryResult(4), "---");
-    EXPECT_NE(rm->getMenuEnemyHistoryDamage(4), "0");
+    EXPECT_EQ(raidHistory().getMenuEnemyHistoryResult(2), "王子が守った!");
+    EXPECT_EQ(raidHistory().getMenuEnemyHistoryResult(3), "王子が守った!");
+    EXPECT_EQ(raidHistory().getMenuEnemyHistoryResult(4), "---");
+    EXPECT_NE(raidHistory().getMenuEnemyHistoryDamage(4), "0");
 }
 
 TEST_F(OfflineProgressTest, EverythingAnAbsenceProducedCountsIntoTheLifetimeTotal)
@@ -129,13 +135,13 @@ TEST_F(OfflineProgressTest, EverythingAnAbsenceProducedCountsIntoTheLifetimeTota
     raidsEvery(60, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rm->setNowAreaNumber(c.area);
-        rm->setPeaceCount(1000.0);
-        const double total = rm->getPeaceTotal();
-        const double produced = static_cast<double>(c.awayMs) / 1000.0 * rm->getCalcSecCountBack();
+        progress().setNowAreaNumber(c.area);
+        progress().setPeaceCount(1000.0);
+        const double total = progress().getPeaceTotal();
+        const double produced = static_cast<double>(c.awayMs) / 1000.0 * productionRules().getCalcSecCountBack();
         awayFor(c.awayMs);
-        EXPECT_NEAR(rm->getPeaceTotal(), total + produced, 1e-6 * (total + produced));
-        EXPECT_GE(rm->getPeaceTotal(), rm->getPeaceCount());
+        EXPECT_NEAR(progress().getPeaceTotal(), total + produced, 1e-6 * (total + produced));
+        EXPECT_GE(progress().getPeaceTotal(), progress().getPeaceCount());
     }
 }
 
@@ -148,22 +154,22 @@ TEST_F(OfflineProgressTest, EachThrowTakesItsShareOfWhatIsLeft)
     // One raid of three throws, with the tables' divisor of 10, an hour into a
     // ninety-minute absence.
     raidsEvery(60, 3);
-    const double awayRate = rm->getCalcSecCountBack();
-    rm->setPeaceCount(1000.0);
+    const double awayRate = productionRules().getCalcSecCountBack();
+    progress().setPeaceCount(1000.0);
     awayFor(90 * kMinute);
     const double beforeRaid = 1000.0 + 3600 * awayRate;
-    EXPECT_NEAR(rm->getPeaceCount(), beforeRaid * 0.729 + 1800 * awayRate, 1e-6);
-    EXPECT_EQ(rm->getEnemyAttack(), 1);
+    EXPECT_NEAR(progress().getPeaceCount(), beforeRaid * 0.729 + 1800 * awayRate, 1e-6);
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 1);
 }
 
 TEST_F(OfflineProgressTest, BombsInFlightLandBeforeTheAbsenceIsCredited)
 {
-    rm->setNowAreaNumber(0);
-    rm->setPeaceCount(30.0);
-    rm->setEnemyAttackCount(50.0);
+    progress().setNowAreaNumber(0);
+    progress().setPeaceCount(30.0);
+    raidState().setEnemyAttackCount(50.0);
     awayFor(0);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 0.0);
-    EXPECT_DOUBLE_EQ(rm->getEnemyAttackCount(), 0.0);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 0.0);
+    EXPECT_DOUBLE_EQ(raidState().getEnemyAttackCount(), 0.0);
 }
 
 TEST_F(OfflineProgressTest, AfterAnAbsenceTheNextEnemyComesAFullDelayAfterTheReturn)
@@ -181,16 +187,16 @@ TEST_F(OfflineProgressTest, AfterAnAbsenceTheNextEnemyComesAFullDelayAfterTheRet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rm->setEnemyStatus(c.statusAtDeparture);
-        rm->setEnemyTime(clock->nowMs() + 30000);
-        const int raidsBefore = rm->getEnemyAttack();
+        raidState().setEnemyStatus(c.statusAtDeparture);
+        raidState().setEnemyTime(clock->nowMs() + 30000);
+        const int raidsBefore = playStatistics().getEnemyAttack();
         awayFor(c.away);
-        EXPECT_EQ(rm->getEnemyStatus(), 0);
+        EXPECT_EQ(raidState().getEnemyStatus(), 0);
         if (c.statusAtDeparture == 0) {
-            EXPECT_GT(rm->getEnemyAttack(), raidsBefore);
+            EXPECT_GT(playStatistics().getEnemyAttack(), raidsBefore);
         }
         // The tables bring the next enemy 30 … 61 s after the return.
-        const long long wait = rm->getEnemyTime() - clock->nowMs();
+        const long long wait = raidState().getEnemyTime() - clock->nowMs();
         EXPECT_GE(wait, 30000);
         EXPECT_LE(wait, 61000);
     }
@@ -204,11 +210,11 @@ TEST_F(OfflineProgressTest, EachRaidOfAnAbsenceDrawsItsOwnStay)
         game["time_enemy_dis"] = Value("1-9");
         game["time_enemy_attack"] = Value("0-0");
     });
-    const double hourOfPeace = 3600 * rm->getCalcSecCountBack();
+    const double hourOfPeace = 3600 * productionRules().getCalcSecCountBack();
     double peace = 1e9; // so that counting the losses whole changes no share
-    rm->setPeaceCount(peace);
+    progress().setPeaceCount(peace);
     awayFor(330 * kMinute);
-    ASSERT_EQ(rm->getEnemyAttack(), 5);
+    ASSERT_EQ(playStatistics().getEnemyAttack(), 5);
 
     // The history's five slots hold the five raids in order; each took 1 - 0.9^n
     // of the peace for its n throws.
@@ -228,16 +234,16 @@ TEST_F(OfflineProgressTest, EachRaidOfAnAbsenceDrawsItsOwnStay)
 
 TEST_F(OfflineProgressTest, TheAbsenceIsSettledOnceAndAClockSetBackLosesNothing)
 {
-    rm->setNowAreaNumber(0);
-    rm->setPeaceCount(500.0);
-    rm->setPeaceTime(clock->nowMs() + 3600000);
-    rm->onWillEnterForeground();
+    progress().setNowAreaNumber(0);
+    progress().setPeaceCount(500.0);
+    progress().setPeaceTime(clock->nowMs() + 3600000);
+    progress().onWillEnterForeground();
     scene->calcBackGround();
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 500.0);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 500.0);
 
-    rm->setPeaceTime(clock->nowMs() - 60000);
+    progress().setPeaceTime(clock->nowMs() - 60000);
     scene->calcBackGround(); // the marker is gone: nothing to settle
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 500.0);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 500.0);
 }
 
 TEST_F(OfflineProgressTest, ThrowsAreRoundedAfterEachOneAndAMissingDivisorTakesNothing)
@@ -260,18 +266,18 @@ TEST_F(OfflineProgressTest, ThrowsAreRoundedAfterEachOneAndAMissingDivisorTakesN
 TEST_F(OfflineProgressTest, RaidIntervalsOfZeroMinutesStillMoveOnAMinuteAtATime)
 {
     raidsEvery(0, 1);
-    rm->setPeaceCount(1000.0);
+    progress().setPeaceCount(1000.0);
     awayFor(10 * kMinute);
-    EXPECT_EQ(rm->getEnemyAttack(), 9) << "raids at minutes 1 … 9; the tenth is due at the return";
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 9) << "raids at minutes 1 … 9; the tenth is due at the return";
 }
 
 TEST_F(OfflineProgressTest, ARaidDueExactlyAtTheReturnDoesNotCome)
 {
     raidsEvery(60, 1);
-    rm->setPeaceCount(1000.0);
+    progress().setPeaceCount(1000.0);
     awayFor(60 * kMinute);
-    EXPECT_EQ(rm->getEnemyAttack(), 0);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1000.0 + 3600 * rm->getCalcSecCountBack());
+    EXPECT_EQ(playStatistics().getEnemyAttack(), 0);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1000.0 + 3600 * productionRules().getCalcSecCountBack());
 }
 
 TEST_F(OfflineProgressTest, RaidIntervalsSpanTheTablesLowerToUpperBound)
@@ -280,8 +286,8 @@ TEST_F(OfflineProgressTest, RaidIntervalsSpanTheTablesLowerToUpperBound)
     awayFor(600LL * 24 * 60 * kMinute);
     // Intervals of 330 minutes on average give some 2,600 raids; drawn only at the
     // upper bound they would be 1,440, only at the lower 14,400.
-    EXPECT_GT(rm->getEnemyAttack(), 2300);
-    EXPECT_LT(rm->getEnemyAttack(), 2900);
+    EXPECT_GT(playStatistics().getEnemyAttack(), 2300);
+    EXPECT_LT(playStatistics().getEnemyAttack(), 2900);
 }
 
 // The walk over an absence cut in pieces short enough to be walked whole, for
@@ -312,14 +318,14 @@ void OfflineProgressTest::farLongerAbsenceSettlesAsTheWalk()
     const long long absence = raids * 60 * kMinute + 30 * kMinute;
     const long long start = clock->nowMs();
     const auto settle = [&](bool inPieces) {
-        rm->setNowAreaNumber(3);
-        rm->setPeaceCount(1e9);
-        rm->setPeaceTime(start);
-        rm->setItemUse(ItemKind::Guard, 3);
-        rm->setEnemyAttack(0);
-        rm->setEnemyIn(0);
-        rm->setEnemyProtect(0);
-        rm->addEnemyHistory(0, -1, 0.0);
+        progress().setNowAreaNumber(3);
+        progress().setPeaceCount(1e9);
+        progress().setPeaceTime(start);
+        inventory().setItemUse(ItemKind::Guard, 3);
+        playStatistics().setEnemyAttack(0);
+        playStatistics().setEnemyIn(0);
+        playStatistics().setEnemyProtect(0);
+        raidHistory().addEnemyHistory(0, -1, 0.0);
         long long settled = 0;
         if (inPieces) {
             // Each piece a whole number of raids and a millisecond, so no raid falls on a cut.
@@ -329,9 +335,14 @@ void OfflineProgressTest::farLongerAbsenceSettlesAsTheWalk()
         }
         settled += OfflineProgress::settleWithRaids(start + absence, 60, 60);
         EXPECT_EQ(settled, raids);
-        Settled result{rm->getPeaceCount(), rm->getEnemyAttack(), rm->getEnemyIn(), rm->getEnemyProtect(), {}};
+        Settled result{progress().getPeaceCount(),
+                       playStatistics().getEnemyAttack(),
+                       playStatistics().getEnemyIn(),
+                       playStatistics().getEnemyProtect(),
+                       {}};
         for (int row = 0; row < 5; ++row)
-            result.history.push_back(rm->getMenuEnemyHistory(row) + " " + rm->getMenuEnemyHistoryResult(row));
+            result.history.push_back(raidHistory().getMenuEnemyHistory(row) + " " +
+                                     raidHistory().getMenuEnemyHistoryResult(row));
         return result;
     };
     const Settled walked = settle(true);
@@ -349,16 +360,16 @@ TEST_F(OfflineProgressTest, ThousandsOfYearsAwaySettleAndLeaveEveryValueInRange)
 {
     for (const long long stored : {-1000000000000000LL, std::numeric_limits<long long>::min(), 0LL}) {
         SCOPED_TRACE(stored);
-        rm->setPeaceCount(1e12);
-        rm->setEnemyAttack(0);
-        rm->setPeaceTime(stored);
-        rm->onWillEnterForeground();
+        progress().setPeaceCount(1e12);
+        playStatistics().setEnemyAttack(0);
+        progress().setPeaceTime(stored);
+        progress().onWillEnterForeground();
         scene->calcBackGround();
-        EXPECT_EQ(rm->getPeaceTime(), clock->nowMs());
-        EXPECT_GE(rm->getPeaceCount(), 0.0);
-        EXPECT_LT(rm->getPeaceCount(), 1e12) << "the raids have taken their share";
-        EXPECT_GT(rm->getEnemyAttack(), 200000);
-        EXPECT_NE(rm->getMenuEnemyHistory(4), "");
+        EXPECT_EQ(progress().getPeaceTime(), clock->nowMs());
+        EXPECT_GE(progress().getPeaceCount(), 0.0);
+        EXPECT_LT(progress().getPeaceCount(), 1e12) << "the raids have taken their share";
+        EXPECT_GT(playStatistics().getEnemyAttack(), 200000);
+        EXPECT_NE(raidHistory().getMenuEnemyHistory(4), "");
     }
 }
 

@@ -2,6 +2,10 @@
 // same random seed, an hour of play and an hour away end in the same progress.
 #include "MainSceneFixture.h"
 #include "engine/io/Random.h"
+#include "state/GameData.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "tools/balance/sim/SimulatedGame.h"
 
@@ -35,22 +39,23 @@ protected:
     {
         clock->set(fixture::kStartMs);
         writeStartedGame(3);
-        rm->setAreaLevel(2, 7);
-        rm->setAreaClearFlag(2, true);
-        rm->setAreaLevel(3, 12);
-        rm->setVitalityGauge(1);
-        rm->setMotivationGauge(480);
-        rm->setItemUse(ItemKind::Guard, 2);
-        rm->setEnemyIn(0);
-        rm->setEnemyAttack(0);
+        progress().setAreaLevel(2, 7);
+        progress().setAreaClearFlag(2, true);
+        progress().setAreaLevel(3, 12);
+        progress().setVitalityGauge(1);
+        progress().setMotivationGauge(480);
+        inventory().setItemUse(ItemKind::Guard, 2);
+        playStatistics().setEnemyIn(0);
+        playStatistics().setEnemyAttack(0);
         StorageManager::getInstance()->saveDouble(savekeys::kPeaceTotal, 0.0);
     }
 
     Snapshot snapshot() const
     {
-        return {rm->getPeaceCount(),      rm->getPeaceTotal(),   rm->getVitalityGauge(),
-                rm->getMotivationGauge(), rm->getEnemyAttack(),  rm->getItemUse(ItemKind::Guard),
-                rm->getPeaceTime(),       rm->getVitalityTime(), rm->getMotivationTime()};
+        return {
+            progress().getPeaceCount(),      progress().getPeaceTotal(),        progress().getVitalityGauge(),
+            progress().getMotivationGauge(), playStatistics().getEnemyAttack(), inventory().getItemUse(ItemKind::Guard),
+            progress().getPeaceTime(),       progress().getVitalityTime(),      progress().getMotivationTime()};
     }
 };
 
@@ -65,7 +70,7 @@ TEST_F(SimulatorAgreementTest, AnHourOfPlayEndsAsInTheGame)
     }
     const Snapshot game = snapshot();
     EXPECT_LT(game.motivation, 400) << "the hour crossed a band";
-    EXPECT_EQ(game.vitality, rm->getVitalityGaugeMax()) << "the hour refilled the gauge";
+    EXPECT_EQ(game.vitality, gameData().getVitalityGaugeMax()) << "the hour refilled the gauge";
 
     writeStart();
     for (int second = 0; second < 3600; ++second) {
@@ -82,7 +87,7 @@ TEST_F(SimulatorAgreementTest, AnHourAwayWithItsRaidsEndsAsInTheGame)
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->isEnemyCheck());
     clock->set(fixture::kStartMs + 4 * kHourMs); // the tables' raids come one to three hours apart
-    rm->onWillEnterForeground();
+    progress().onWillEnterForeground();
     eng::Random::getInstance().seed(11);
     scene->calcBackGround();
     const Snapshot game = snapshot();

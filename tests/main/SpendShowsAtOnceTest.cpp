@@ -7,6 +7,8 @@
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuPopupLvUpLayer.h"
 #include "state/LevelUp.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ TEST_F(MainSceneTest, ALevelBoughtShowsInTheHudTheMenuAndThePopupBeforeTheNextFr
     ASSERT_NE(popup, nullptr);
     scene->addChild(menu, 100);
     menu->addChild(popup);
-    const double price = rm->getAreaLevelUpCountNextLv(1);
-    rm->setPeaceCount(price + 5.0);
+    const double price = productionRules().getAreaLevelUpCountNextLv(1);
+    progress().setPeaceCount(price + 5.0);
     frames(10);
     eng::Label* held = heldPeaceOf(*menu);
     ASSERT_NE(held, nullptr);

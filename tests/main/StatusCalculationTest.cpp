@@ -1,6 +1,9 @@
 #include "MainSceneFixture.h"
 #include "engine/scene/Label.h"
 #include "main/StatusLayer.h"
+#include "state/GameData.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 #include "widgets/NumberSprite.h"
 
@@ -37,36 +40,36 @@ TEST_F(StatusCalculationTest, TheHudShowsTheStoredValuesFromTheStart)
 
 TEST_F(StatusCalculationTest, PeaceIsCreditedOnlyInStepsLongerThanATick)
 {
-    const double start = rm->getPeaceCount();
-    const double totalStart = rm->getPeaceTotal();
-    const long long base = rm->getPeaceTime();
+    const double start = progress().getPeaceCount();
+    const double totalStart = progress().getPeaceTotal();
+    const long long base = progress().getPeaceTime();
     for (int step = 0; step < 5; ++step) {
         advanceMs(25); // 125 ms in all: not yet more than a tick
         scene->calcStatus();
     }
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), start);
-    EXPECT_EQ(rm->getPeaceTime(), base);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), start);
+    EXPECT_EQ(progress().getPeaceTime(), base);
 
     advanceMs(5);
     scene->calcStatus();
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), start + 0.130 * kRate);
-    EXPECT_DOUBLE_EQ(rm->getPeaceTotal(), totalStart + 0.130 * kRate);
-    EXPECT_EQ(rm->getPeaceTime(), base + 130);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), start + 0.130 * kRate);
+    EXPECT_DOUBLE_EQ(progress().getPeaceTotal(), totalStart + 0.130 * kRate);
+    EXPECT_EQ(progress().getPeaceTime(), base + 130);
     EXPECT_EQ(status->getPeaceLabel()->getString(), "100");
     EXPECT_EQ(status->getRateLabel()->getString(), "2.00/秒 100%");
 }
 
 TEST_F(StatusCalculationTest, AClockSetBackCreditsNothingAndBringsTheBasesBackToIt)
 {
-    rm->setVitalityGauge(3);
+    progress().setVitalityGauge(3);
     const long long now = clock->nowMs() - 3600000;
     clock->set(now);
-    const double peace = rm->getPeaceCount();
+    const double peace = progress().getPeaceCount();
     scene->calcStatus();
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), peace);
-    EXPECT_EQ(rm->getPeaceTime(), now);
-    EXPECT_EQ(rm->getVitalityTime(), now);
-    EXPECT_EQ(rm->getVitalityGauge(), 3);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), peace);
+    EXPECT_EQ(progress().getPeaceTime(), now);
+    EXPECT_EQ(progress().getVitalityTime(), now);
+    EXPECT_EQ(progress().getVitalityGauge(), 3);
     // The countdown shows at most a full refill (2 points of 60 s), never the hour.
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 2:00");
 }
@@ -76,21 +79,21 @@ TEST_F(StatusCalculationTest, TimeBasesLeftAheadByAClockSetForwardComeBackToNow)
     // Vitality tapped away with the clock a year ahead, then an hour at the right time.
     const long long now = clock->nowMs();
     const long long yearAhead = now + 365LL * 24 * 3600 * 1000;
-    rm->setVitalityGauge(0);
-    rm->setVitalityTime(yearAhead);
-    rm->setMotivationGauge(200);
-    rm->setMotivationTime(yearAhead);
-    rm->setPeaceTime(yearAhead);
-    const double peace = rm->getPeaceCount();
+    progress().setVitalityGauge(0);
+    progress().setVitalityTime(yearAhead);
+    progress().setMotivationGauge(200);
+    progress().setMotivationTime(yearAhead);
+    progress().setPeaceTime(yearAhead);
+    const double peace = progress().getPeaceCount();
     scene->calcStatus();
-    EXPECT_EQ(rm->getVitalityTime(), now);
-    EXPECT_EQ(rm->getMotivationTime(), now);
-    EXPECT_EQ(rm->getPeaceTime(), now);
+    EXPECT_EQ(progress().getVitalityTime(), now);
+    EXPECT_EQ(progress().getMotivationTime(), now);
+    EXPECT_EQ(progress().getPeaceTime(), now);
     advanceMs(3600000);
     scene->calcStatus();
-    EXPECT_EQ(rm->getVitalityGauge(), rm->getVitalityGaugeMax()) << "an hour refills the gauge";
-    EXPECT_LT(rm->getMotivationGauge(), 200);
-    EXPECT_GT(rm->getPeaceCount(), peace);
+    EXPECT_EQ(progress().getVitalityGauge(), gameData().getVitalityGaugeMax()) << "an hour refills the gauge";
+    EXPECT_LT(progress().getMotivationGauge(), 200);
+    EXPECT_GT(progress().getPeaceCount(), peace);
 }
 
 TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
@@ -111,11 +114,11 @@ TEST_F(StatusCalculationTest, VitalityRefillsByWholePeriodsAndKeepsTheRest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vitality);
-        rm->setVitalityGauge(c.vitality);
-        rm->setVitalityTime(clock->nowMs() - c.elapsedMs);
+        progress().setVitalityGauge(c.vitality);
+        progress().setVitalityTime(clock->nowMs() - c.elapsedMs);
         scene->calcStatus();
-        EXPECT_EQ(rm->getVitalityGauge(), c.expected);
-        EXPECT_EQ(clock->nowMs() - rm->getVitalityTime(), c.baseBehindMs);
+        EXPECT_EQ(progress().getVitalityGauge(), c.expected);
+        EXPECT_EQ(clock->nowMs() - progress().getVitalityTime(), c.baseBehindMs);
         EXPECT_EQ(status->getVitalityLabel()->getString(), c.hud);
     }
 }
@@ -137,43 +140,43 @@ TEST_F(StatusCalculationTest, MotivationDecaysAtTheRateOfItsBandAndStopsAtZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.motivation);
-        rm->setMotivationGauge(c.motivation);
-        rm->setMotivationTime(clock->nowMs() - c.elapsedMs);
+        progress().setMotivationGauge(c.motivation);
+        progress().setMotivationTime(clock->nowMs() - c.elapsedMs);
         scene->calcStatus();
-        EXPECT_EQ(rm->getMotivationGauge(), c.expected);
-        EXPECT_EQ(clock->nowMs() - rm->getMotivationTime(), c.baseBehindMs);
+        EXPECT_EQ(progress().getMotivationGauge(), c.expected);
+        EXPECT_EQ(clock->nowMs() - progress().getMotivationTime(), c.baseBehindMs);
     }
 }
 
 TEST_F(StatusCalculationTest, RecoveryCountdownIsTheTimeToAFullGaugeAndNeverNegative)
 {
-    rm->setVitalityGauge(3);
-    rm->setVitalityTime(clock->nowMs() - 30000);
+    progress().setVitalityGauge(3);
+    progress().setVitalityTime(clock->nowMs() - 30000);
     scene->calcStatus();
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 1:30");
 
-    rm->setVitalityGauge(5);
-    rm->setVitalityTime(clock->nowMs() - 59000);
+    progress().setVitalityGauge(5);
+    progress().setVitalityTime(clock->nowMs() - 59000);
     scene->calcStatus();
     EXPECT_EQ(status->getRecoveryLabel()->getString(), "T:txt_recovery 0:00");
 }
 
 TEST_F(StatusCalculationTest, TappingThePrincessSpendsVitalityForMotivation)
 {
-    rm->setVitalityGauge(0);
-    rm->setMotivationGauge(10);
+    progress().setVitalityGauge(0);
+    progress().setMotivationGauge(10);
     broadcast(events::kPrincessTapped);
-    EXPECT_EQ(rm->getVitalityGauge(), 0);
-    EXPECT_EQ(rm->getMotivationGauge(), 10);
+    EXPECT_EQ(progress().getVitalityGauge(), 0);
+    EXPECT_EQ(progress().getMotivationGauge(), 10);
 
-    rm->setVitalityGauge(3);
-    rm->setMotivationGauge(490);
-    rm->setVitalityTime(clock->nowMs() - 50000);
+    progress().setVitalityGauge(3);
+    progress().setMotivationGauge(490);
+    progress().setVitalityTime(clock->nowMs() - 50000);
     broadcast(events::kPrincessTapped);
-    EXPECT_EQ(rm->getVitalityGauge(), 2);
-    EXPECT_EQ(rm->getMotivationGauge(), 499);
-    EXPECT_EQ(rm->getVitalityTime(), clock->nowMs());
-    EXPECT_EQ(rm->getMotivationTime(), clock->nowMs());
+    EXPECT_EQ(progress().getVitalityGauge(), 2);
+    EXPECT_EQ(progress().getMotivationGauge(), 499);
+    EXPECT_EQ(progress().getVitalityTime(), clock->nowMs());
+    EXPECT_EQ(progress().getMotivationTime(), clock->nowMs());
     EXPECT_EQ(status->getVitalityLabel()->getString(), "T:txt_vitality 2/5");
 }
 
@@ -186,13 +189,13 @@ TEST_F(StatusCalculationTest, ATapThatRaisesMotivationShowsItsRiseWhereTheFinger
         return found;
     };
     const eng::ValueMap at{{events::kKeyPosX, eng::Value(300.f)}, {events::kKeyPosY, eng::Value(400.f)}};
-    rm->setMotivationGauge(10);
+    progress().setMotivationGauge(10);
     broadcast(events::kPrincessTapped, at);
     ASSERT_EQ(marks().size(), 1u);
     EXPECT_EQ(marks()[0]->getLabel()->getString(), "+20%") << "the table's twenty points, a percent each";
     EXPECT_EQ(marks()[0]->getLabel()->getPosition(), eng::Vec2(300, 400));
 
-    rm->setMotivationGauge(498);
+    progress().setMotivationGauge(498);
     broadcast(events::kPrincessTapped, at);
     EXPECT_EQ(marks().back()->getLabel()->getString(), "+1%") << "only what fits under the top";
     const size_t before = marks().size();
@@ -204,9 +207,9 @@ TEST_F(StatusCalculationTest, ATapThatRaisesMotivationShowsItsRiseWhereTheFinger
 
 TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
 {
-    const double start = rm->getPeaceCount();
+    const double start = progress().getPeaceCount();
     frames(660); // eleven seconds
-    EXPECT_NEAR(rm->getPeaceCount(), start + 11.0 * kRate, 0.15 * kRate);
+    EXPECT_NEAR(progress().getPeaceCount(), start + 11.0 * kRate, 0.15 * kRate);
     // The 10 s timer wrote the store: the peace on disk is the grown one.
     StorageManager::getInstance()->flush();
     const auto doubles = eng::plist::readFile(saves + StorageManager::kDoubleFile);
@@ -217,39 +220,39 @@ TEST_F(StatusCalculationTest, FramesRunTheCalculationAndTheSaveTimer)
 // A laptop asleep with the game open: the gap between two frames is time away.
 TEST_F(StatusCalculationTest, AGapBetweenFramesIsSettledAsTimeAway)
 {
-    rm->setGameFlag(4, 0); // no raids yet, so the whole gap earns the away rate
+    progress().setGameFlag(4, 0); // no raids yet, so the whole gap earns the away rate
     scene->calcStatus();
-    const double start = rm->getPeaceCount();
+    const double start = progress().getPeaceCount();
     const long long gapMs = 10LL * 365 * 24 * 3600 * 1000;
     advanceMs(gapMs);
     scene->calcStatus();
-    EXPECT_NEAR(rm->getPeaceCount(), start + gapMs / 1000.0 * rm->getCalcSecCountBack(), 1.0);
-    EXPECT_LT(rm->getPeaceCount(), start + gapMs / 1000.0 * kRate / 2) << "not at the playing rate";
-    EXPECT_FALSE(rm->isWillEnterForeground());
+    EXPECT_NEAR(progress().getPeaceCount(), start + gapMs / 1000.0 * productionRules().getCalcSecCountBack(), 1.0);
+    EXPECT_LT(progress().getPeaceCount(), start + gapMs / 1000.0 * kRate / 2) << "not at the playing rate";
+    EXPECT_FALSE(progress().isWillEnterForeground());
 
     // Gaps of a few seconds are frames that came late and count as play.
-    const double before = rm->getPeaceCount();
+    const double before = progress().getPeaceCount();
     advanceMs(MainGameScene::kFrameGapMs);
     scene->calcStatus();
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), before + MainGameScene::kFrameGapMs / 1000.0 * kRate);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), before + MainGameScene::kFrameGapMs / 1000.0 * kRate);
 }
 
 // Leaving and coming back twice a second loses no more than the frames spent away:
 // what was played since the last credit still earns the playing rate.
 TEST_F(StatusCalculationTest, ShortStaysInTheBackgroundKeepThePlayedTimeAtThePlayingRate)
 {
-    rm->setGameFlag(4, 0);
+    progress().setGameFlag(4, 0);
     frames(600);
-    const double start = rm->getPeaceCount();
+    const double start = progress().getPeaceCount();
     for (int cycle = 0; cycle < 120; ++cycle) {
         frames(30);
-        rm->onWillEnterForeground(); // back from a stay that took no time
+        progress().onWillEnterForeground(); // back from a stay that took no time
     }
     // Only the frame after each return counts as away (120 frames at a tenth of
     // the rate); dropping what was played since the last tick would cost four
     // times that.
-    const double frameAway = 120 * MainSceneTest::kFrameSeconds * (kRate - rm->getCalcSecCountBack());
-    EXPECT_NEAR(rm->getPeaceCount(), start + 60.0 * kRate - frameAway, 0.5);
+    const double frameAway = 120 * MainSceneTest::kFrameSeconds * (kRate - productionRules().getCalcSecCountBack());
+    EXPECT_NEAR(progress().getPeaceCount(), start + 60.0 * kRate - frameAway, 0.5);
 }
 
 } // namespace

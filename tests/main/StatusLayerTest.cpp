@@ -5,6 +5,9 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "state/Inventory.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
 
@@ -105,7 +108,7 @@ TEST_F(StatusLayerTest, TheRateTurnsRedWhileThePostingBonusRuns)
 {
     GameBroadcasts::updatePeaceGaugeSec(2.0, 0.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(87, 62, 28, 255));
-    rm->resetTwitterAmp();
+    postingTimers().resetTwitterAmp();
     GameBroadcasts::updatePeaceGaugeSec(2.0, 50.0);
     EXPECT_EQ(status->getRateLabel()->getTextColor(), eng::Color4B(255, 0, 0, 255));
 }
@@ -127,9 +130,9 @@ TEST_F(StatusLayerTest, AreaDecidesWhichGaugesAndCharactersShow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area * 10 + c.cleared);
-        rm->setNowAreaNumber(c.area);
-        rm->setGameFlag(5, c.cleared);
-        rm->setItemUse(ItemKind::Guard, c.guardCharges);
+        progress().setNowAreaNumber(c.area);
+        progress().setGameFlag(5, c.cleared);
+        inventory().setItemUse(ItemKind::Guard, c.guardCharges);
         status->updateArea();
         EXPECT_EQ(status->getGaugeGroup()->isVisible(), c.gauges);
         EXPECT_EQ(status->isMainCharaShown(), c.chara);

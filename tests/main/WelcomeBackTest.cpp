@@ -4,6 +4,10 @@
 #include "engine/platform/PlayerSettings.h"
 #include "engine/scene/Label.h"
 #include "state/GameSettings.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 #include "support/Touches.h"
 #include "widgets/SummaryPopup.h"
 
@@ -56,7 +60,7 @@ protected:
     void awayFor(long long ms)
     {
         advanceMs(ms);
-        rm->onWillEnterForeground();
+        progress().onWillEnterForeground();
     }
     std::vector<SummaryPopup*> popups() const
     {
@@ -90,10 +94,10 @@ protected:
 TEST_F(WelcomeBackTest, TheFiguresOfAnAbsenceWithRaidsAndGuardCharges)
 {
     // Area 1 at level 1 makes 2 peace a second, a tenth of it while away: 0.2.
-    ASSERT_DOUBLE_EQ(rm->getCalcSecCountBack(), 0.2);
-    rm->setItemUse(ItemKind::Guard, 2);
-    rm->setPeaceCount(1000.0);
-    rm->setPeaceTime(clock->nowMs());
+    ASSERT_DOUBLE_EQ(productionRules().getCalcSecCountBack(), 0.2);
+    inventory().setItemUse(ItemKind::Guard, 2);
+    progress().setPeaceCount(1000.0);
+    progress().setPeaceTime(clock->nowMs());
     // Three and a half hours: raids at one, two and three hours; the guard stops two,
     // the third takes a tenth of the 1,000 + 3 h × 0.2 = 3,160 peace then held.
     awayFor(210 * kMinute);
@@ -106,8 +110,8 @@ TEST_F(WelcomeBackTest, TheFiguresOfAnAbsenceWithRaidsAndGuardCharges)
                                       {"王子のガードでふせいだ", "2回"},
                                       {"のこりのガード", "0回分"},
                                       {"オオカミにとられたピース", "-316"}}));
-    EXPECT_NEAR(rm->getPeaceCount(), 1000.0 + 2520.0 - 316.0, 0.01) << "and a frame of play";
-    EXPECT_EQ(rm->getEnemyProtect(), 2);
+    EXPECT_NEAR(progress().getPeaceCount(), 1000.0 + 2520.0 - 316.0, 0.01) << "and a frame of play";
+    EXPECT_EQ(playStatistics().getEnemyProtect(), 2);
 
     frames(10); // grown to its size
     tapNode(shown[0]->getWindow()->getChildByTag(SummaryPopup::kOkButtonTag));
@@ -117,10 +121,10 @@ TEST_F(WelcomeBackTest, TheFiguresOfAnAbsenceWithRaidsAndGuardCharges)
 
 TEST_F(WelcomeBackTest, OneReturnShowsOneSummaryHoweverOftenItIsCounted)
 {
-    rm->setGameFlag(5, 1); // after the clear no raids come: the absence only produces
+    progress().setGameFlag(5, 1); // after the clear no raids come: the absence only produces
     // Back to the background and again to the front before a frame ran: one settlement.
     awayFor(60 * kMinute);
-    rm->onWillEnterBackground();
+    progress().onWillEnterBackground();
     awayFor(1000);
     frames(1);
     ASSERT_EQ(popups().size(), 1u);
@@ -138,13 +142,13 @@ TEST_F(WelcomeBackTest, OneReturnShowsOneSummaryHoweverOftenItIsCounted)
 
 TEST_F(WelcomeBackTest, ItWaitsForTheTutorialToEndAndShortOrSwitchedOffAbsencesSayNothing)
 {
-    rm->setGameFlag(5, 1);
-    rm->setGameMode(GameMode::Tutorial2);
+    progress().setGameFlag(5, 1);
+    progress().setGameMode(GameMode::Tutorial2);
     awayFor(3 * 60 * kMinute);
     frames(30);
     EXPECT_TRUE(popups().empty()) << "never during a tutorial";
     EXPECT_TRUE(scene->getWelcomeBack().isWaiting());
-    rm->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     frames(1);
     EXPECT_EQ(popups().size(), 1u) << "it opens once free play is back";
     popups()[0]->close();

@@ -1,6 +1,9 @@
 #include "MenuFixture.h"
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuPopupLvUpLayer.h"
+#include "state/AdCounters.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -29,8 +32,8 @@ protected:
 TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice)
 {
     for (int area = 1; area <= 12; area += 2)
-        rm->setAreaClearFlag(area, true); // 1, 3, … 11 open; 2, 4, … 12 not
-    rm->setAreaLevel(2, 7);
+        progress().setAreaClearFlag(area, true); // 1, 3, … 11 open; 2, 4, … 12 not
+    progress().setAreaLevel(2, 7);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     ASSERT_EQ(menu->getTable()->numberOfCells(), 12);
 
@@ -62,33 +65,33 @@ TEST_F(AreaMenuTest, TheTwelvePlayableAreasAreListedAndClosedOnesShowTheirNotice
 
 TEST_F(AreaMenuTest, ARowSwitchesItsTitleWithinAFrameOfPeaceCrossingThePrice)
 {
-    const double price = rm->getAreaLevelUpCountNextLv(1);
+    const double price = productionRules().getAreaLevelUpCountNextLv(1);
     ASSERT_EQ(price, 80.0) << "the fixture's price of area 1's second level";
-    rm->setPeaceCount(49.5);
+    progress().setPeaceCount(49.5);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "あと31ピース") << "what is missing, counted up";
     EXPECT_FALSE(rowButton(menu, 0)->isBright());
     EXPECT_TRUE(rowButton(menu, 0)->isEnabled()) << "short of peace the popup still opens";
-    rm->setPeaceCount(79);
+    progress().setPeaceCount(79);
     frames(1);
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "あと1ピース") << "the missing peace follows the count";
 
-    rm->setPeaceCount(price);
+    progress().setPeaceCount(price);
     frames(1);
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp + "\n80ピース") << "the price stands under the action";
     EXPECT_TRUE(rowButton(menu, 0)->isBright());
 
-    rm->setAreaLevel(1, 3); // bought elsewhere: the level shows at once
+    progress().setAreaLevel(1, 3); // bought elsewhere: the level shows at once
     frames(1);
     EXPECT_EQ(textOf(rowOf(menu, 0), MenuAreaLayer::kRowLevelTag), "Lv 3");
 
     // A finger resting on the button as its title switches keeps its press.
-    rm->setPeaceCount(0);
+    progress().setPeaceCount(0);
     frames(1);
     const eng::Vec2 on = worldMiddleOf(rowButton(menu, 0));
     touch(eng::TouchPhase::Began, on);
     frames(1);
-    rm->setPeaceCount(1e9);
+    progress().setPeaceCount(1e9);
     frames(2);
     touch(eng::TouchPhase::Ended, on);
     frames(10);
@@ -97,8 +100,8 @@ TEST_F(AreaMenuTest, ARowSwitchesItsTitleWithinAFrameOfPeaceCrossingThePrice)
 
 TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
 {
-    const double price = rm->getAreaLevelUpCountNextLv(1);
-    rm->setPeaceCount(price);
+    const double price = productionRules().getAreaLevelUpCountNextLv(1);
+    progress().setPeaceCount(price);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     tap(rowButton(menu, 0));
     frames(10);
@@ -111,8 +114,8 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
 
     tap(levelUpButton(popup));
     frames(1);
-    EXPECT_EQ(rm->getAreaLevel(1), 2);
-    EXPECT_EQ(rm->getPeaceCount(), 0.0);
+    EXPECT_EQ(progress().getAreaLevel(1), 2);
+    EXPECT_EQ(progress().getPeaceCount(), 0.0);
     EXPECT_EQ(lastSound(), "se_lvup.mp3");
     EXPECT_TRUE(tutorialKeys.empty()) << "free play tells no tutorial";
     EXPECT_EQ(valueOf(popup, MenuPopupLvUpLayer::kLevelTag), "Lv 2");
@@ -124,8 +127,8 @@ TEST_F(AreaMenuTest, ALevelBoughtWithExactlyThePriceLeavesNothing)
 
 TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
 {
-    rm->setAreaLevel(1, 100);
-    rm->setPeaceCount(1e9);
+    progress().setAreaLevel(1, 100);
+    progress().setPeaceCount(1e9);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), "最大レベル") << "nothing more to buy";
     auto* popup = open(MenuPopupLvUpLayer::create(1));
@@ -139,14 +142,14 @@ TEST_F(AreaMenuTest, AtLevelOneHundredThePriceIsZeroAndTheButtonDoesNothing)
     levelUpButton(popup)->setEnabled(true); // even a press that reaches the handler
     tap(levelUpButton(popup));
     EXPECT_EQ(sounds(), before);
-    EXPECT_EQ(rm->getAreaLevel(1), 100);
-    EXPECT_EQ(rm->getPeaceCount(), 1e9);
+    EXPECT_EQ(progress().getAreaLevel(1), 100);
+    EXPECT_EQ(progress().getPeaceCount(), 1e9);
 }
 
 TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
 {
-    rm->setGameMode(GameMode::Tutorial2);
-    rm->setPeaceCount(1e9);
+    progress().setGameMode(GameMode::Tutorial2);
+    progress().setPeaceCount(1e9);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     tap(rowButton(menu, 0));
     frames(10);
@@ -155,12 +158,12 @@ TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
     for (int press = 0; press < 3; ++press)
         tap(levelUpButton(popup));
     EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER25", "KEYUSER26", "KEYUSER26", "KEYUSER26"}));
-    EXPECT_EQ(rm->getAreaLevel(1), 4);
+    EXPECT_EQ(progress().getAreaLevel(1), 4);
 
     // A step that waits elsewhere blocks the row.
     popup->close();
     frames(10);
-    rm->onButtonMask(ResourcesManager::eMaskLevelUp);
+    progress().onButtonMask(Progress::eMaskLevelUp);
     const size_t soundsBefore = sounds();
     tap(rowButton(menu, 0));
     frames(10);
@@ -169,19 +172,19 @@ TEST_F(AreaMenuTest, TutorialsHearOfTheFirstRowAndOfEveryLevelBought)
     EXPECT_EQ(tutorialKeys.size(), 4u);
 
     // So does the popup's own mask bit.
-    rm->offButtonMask(ResourcesManager::eMaskLevelUp);
-    rm->onButtonMask(ResourcesManager::eMaskLevelUpButton);
+    progress().offButtonMask(Progress::eMaskLevelUp);
+    progress().onButtonMask(Progress::eMaskLevelUpButton);
     tap(rowButton(menu, 0));
     frames(10);
     ASSERT_NE(popupOf(menu), nullptr);
     tap(levelUpButton(popupOf(menu)));
-    EXPECT_EQ(rm->getAreaLevel(1), 4);
+    EXPECT_EQ(progress().getAreaLevel(1), 4);
 }
 
 TEST_F(AreaMenuTest, AReplayedTutorialLevelsUpForFree)
 {
-    rm->setGameMode(GameMode::Replay);
-    rm->setPeaceCount(0);
+    progress().setGameMode(GameMode::Replay);
+    progress().setPeaceCount(0);
     MenuAreaLayer* menu = open(MenuAreaLayer::create());
     EXPECT_EQ(rowButton(menu, 0)->getTitleText(), levelUp) << "the replay offers the level-up";
     tap(rowButton(menu, 0));
@@ -191,8 +194,8 @@ TEST_F(AreaMenuTest, AReplayedTutorialLevelsUpForFree)
     EXPECT_TRUE(levelUpButton(popup)->isEnabled());
     tap(levelUpButton(popup));
     tap(levelUpButton(popup));
-    EXPECT_EQ(rm->getAreaLevel(1), 3);
-    EXPECT_EQ(rm->getPeaceCount(), 0.0);
+    EXPECT_EQ(progress().getAreaLevel(1), 3);
+    EXPECT_EQ(progress().getPeaceCount(), 0.0);
     EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER25", "KEYUSER26", "KEYUSER26"}));
 }
 
@@ -204,25 +207,25 @@ TEST_F(AreaMenuTest, TheCloseAreaClosesTheMenuUnlessTheTutorialHoldsIt)
     menu->addChild(popup);
     frames(10);
 
-    rm->onButtonMask(ResourcesManager::eMaskClose);
+    progress().onButtonMask(Progress::eMaskClose);
     tapAt(closeTab);
     tapAt(worldMiddleOf(popup->getWindow()) + eng::Vec2(270, 368)); // the popup's close button
     frames(30);
     EXPECT_TRUE(inScene(menu));
     EXPECT_TRUE(inScene(popup));
-    EXPECT_EQ(rm->getReqAdInter(), 0);
+    EXPECT_EQ(adCounters().getReqAdInter(), 0);
 
     broadcast(events::kCloseAll); // a story step still closes both
     frames(30);
     EXPECT_FALSE(inScene(menu));
 
-    rm->offButtonMask(ResourcesManager::eMaskClose);
+    progress().offButtonMask(Progress::eMaskClose);
     menu = open(MenuAreaLayer::create());
     host->events.clear();
     tapAt(closeTab);
     EXPECT_EQ(lastSound(), "se_btn_close.mp3");
     EXPECT_EQ(host->events, (std::vector<int>{173}));
-    EXPECT_EQ(rm->getReqAdInter(), 3);
+    EXPECT_EQ(adCounters().getReqAdInter(), 3);
     frames(30);
     EXPECT_EQ(menu->getParent(), nullptr) << "slid away and removed";
 }
@@ -237,7 +240,7 @@ TEST_F(AreaMenuTest, ThePopupsCloseButtonQueuesItsInterstitial)
     host->events.clear();
     tapAt(worldMiddleOf(popup->getWindow()) + eng::Vec2(270, 368));
     EXPECT_EQ(host->events, (std::vector<int>{176}));
-    EXPECT_EQ(rm->getReqAdInter(), 8);
+    EXPECT_EQ(adCounters().getReqAdInter(), 8);
     frames(10);
     EXPECT_EQ(popupOf(menu), nullptr);
     EXPECT_TRUE(inScene(menu)) << "the menu stays open";

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "menus/PopupClearLayer.h"
+#include "state/Progress.h"
 #include "widgets/EventLabel.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(ClearPopupTest, EachOccasionHasItsTextsAndPostsAsItsKind)
         {7, "", "", 0},
     };
     for (const Case& c : cases) {
-        rm->setGameMode(GameMode::ClearPopup);
+        progress().setGameMode(GameMode::ClearPopup);
         auto* popup = open(PopupClearLayer::create(c.flag));
         EXPECT_EQ(shownText(popup, PopupClearLayer::kUpperTextTag), c.upper) << c.flag;
         EXPECT_EQ(shownText(popup, PopupClearLayer::kLowerTextTag), c.lower) << c.flag;
@@ -38,16 +39,16 @@ TEST_F(ClearPopupTest, EachOccasionHasItsTextsAndPostsAsItsKind)
         EXPECT_EQ(host->posts[0].kind, c.kind);
         EXPECT_EQ(host->posts[0].first, 0);
         EXPECT_EQ(popup->getParent(), nullptr) << "the popup goes at once, before any answer";
-        EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+        EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
     }
 }
 
 TEST_F(ClearPopupTest, TheCloseButtonFadesThePopupAndReturnsToFreePlay)
 {
-    rm->setGameMode(GameMode::ClearPopup);
+    progress().setGameMode(GameMode::ClearPopup);
     auto* popup = open(PopupClearLayer::create(PopupClearLayer::kStageClear));
     tap(buttonOf(popup->getWindow(), PopupClearLayer::kCloseButtonTag));
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
     EXPECT_TRUE(host->posts.empty());
     EXPECT_NE(popup->getParent(), nullptr) << "still fading";
     frames(10);

@@ -5,6 +5,10 @@
 #include "engine/scene/Label.h"
 #include "menus/MenuPopupItemLayer.h"
 #include "menus/MenuPopupItemUseLayer.h"
+#include "state/Inventory.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "state/SaveKeys.h"
 
 #include <algorithm>
@@ -63,8 +67,8 @@ protected:
 
 TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffAtOnce)
 {
-    rm->setItemUse(ItemKind::Guard, 9);
-    rm->setPeaceCount(5000.0);
+    inventory().setItemUse(ItemKind::Guard, 9);
+    progress().setPeaceCount(5000.0);
     MenuPopupItemLayer* popup = open(1);
     eng::ui::Button* exchange = exchangeOf(popup);
     ASSERT_NE(exchange, nullptr);
@@ -75,8 +79,8 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffAtOnce)
     const eng::Vec2 at = exchange->convertToWorldSpace({100.f, 38.f});
     events->dispatchTouch(eng::TouchPhase::Began, 1, at);
     events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0); // the price of the tenth charge
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 10);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 5000.0 - 1000.0); // the price of the tenth charge
     EXPECT_EQ(host->events, std::vector<int>{262});
     EXPECT_EQ(effectNames(), std::vector<std::string>{"se_btn_open.mp3"});
     EXPECT_FALSE(exchange->isEnabled()) << "the spend shows in the same frame";
@@ -87,8 +91,8 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffAtOnce)
     // A second tap buys no eleventh charge.
     events->dispatchTouch(eng::TouchPhase::Began, 1, at);
     events->dispatchTouch(eng::TouchPhase::Ended, 1, at);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0 - 1000.0) << "the second tap pays nothing";
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 10);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 5000.0 - 1000.0) << "the second tap pays nothing";
     EXPECT_EQ(host->events, std::vector<int>{262});
 
     frames(1);
@@ -102,22 +106,22 @@ TEST_F(ItemPopupTest, TheTenthChargeIsBoughtAndTheButtonTurnsOffAtOnce)
 
 TEST_F(ItemPopupTest, WithTenChargesTheButtonStartsOffAndATapBuysNothing)
 {
-    rm->setItemUse(ItemKind::Guard, 10);
-    rm->setPeaceCount(1e9);
+    inventory().setItemUse(ItemKind::Guard, 10);
+    progress().setPeaceCount(1e9);
     MenuPopupItemLayer* popup = open(1);
     eng::ui::Button* exchange = exchangeOf(popup);
     EXPECT_FALSE(exchange->isEnabled());
     EXPECT_FALSE(exchange->isBright());
     tap(exchange);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 10);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1e9);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 10);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1e9);
 }
 
 TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
 {
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
-    rm->setPeaceCount(99.0); // the first charge costs 100; area 1 makes 2 a second
+    progress().setPeaceCount(99.0); // the first charge costs 100; area 1 makes 2 a second
     auto* popup = MenuPopupItemLayer::create(ItemKind::Guard);
     scene->getChildByTag(MainGameScene::kMenuContainerTag)->addChild(popup);
     eng::ui::Button* exchange = exchangeOf(popup);
@@ -125,8 +129,8 @@ TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
     bool turnedOn = false;
     for (int frame = 0; frame < 120 && !turnedOn; ++frame) {
         frames(1);
-        const bool affordable = rm->getPeaceCount() >= 100.0;
-        ASSERT_EQ(exchange->isEnabled(), affordable) << "frame " << frame << ", peace " << rm->getPeaceCount();
+        const bool affordable = progress().getPeaceCount() >= 100.0;
+        ASSERT_EQ(exchange->isEnabled(), affordable) << "frame " << frame << ", peace " << progress().getPeaceCount();
         turnedOn = affordable;
     }
     EXPECT_TRUE(turnedOn);
@@ -134,14 +138,14 @@ TEST_F(ItemPopupTest, TheButtonTurnsOnInTheFrameProductionReachesThePrice)
 
 TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
 {
-    rm->setGameMode(GameMode::Tutorial4);
-    rm->setPeaceCount(100.0); // the first charge costs 100
+    progress().setGameMode(GameMode::Tutorial4);
+    progress().setPeaceCount(100.0); // the first charge costs 100
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 1);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 0.0);
-    rm->setPeaceCount(1e6);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 1);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 0.0);
+    progress().setPeaceCount(1e6);
     frames(2);
     EXPECT_FALSE(exchangeOf(popup)->isEnabled()) << "off for good once used";
     EXPECT_TRUE(host->events.empty());
@@ -149,30 +153,30 @@ TEST_F(ItemPopupTest, TheTutorialsExchangeHappensOnceEvenWithoutThePeace)
 
 TEST_F(ItemPopupTest, AReplayedTutorialExchangeSignalsButChangesNothing)
 {
-    rm->setItemUse(ItemKind::Guard, 3);
-    rm->setPeaceCount(5000.0);
-    rm->setGameMode(GameMode::Replay);
+    inventory().setItemUse(ItemKind::Guard, 3);
+    progress().setPeaceCount(5000.0);
+    progress().setGameMode(GameMode::Replay);
     MenuPopupItemLayer* popup = open(1);
     tap(exchangeOf(popup));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    rm->setGameMode(GameMode::FreePlay);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 3);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 5000.0);
+    progress().setGameMode(GameMode::FreePlay);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 3);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 5000.0);
 }
 
 TEST_F(ItemPopupTest, MaskedButtonsDoNothing)
 {
-    rm->setPeaceCount(5000.0);
-    rm->setItemCount(ItemKind::Boost, 2);
-    rm->onButtonMask(ResourcesManager::eMaskItemUse | ResourcesManager::eMaskClose);
+    progress().setPeaceCount(5000.0);
+    inventory().setItemCount(ItemKind::Boost, 2);
+    progress().onButtonMask(Progress::eMaskItemUse | Progress::eMaskClose);
     MenuPopupItemLayer* guard = open(1);
     tap(exchangeOf(guard));
     MenuPopupItemLayer* boost = open(2);
     tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kUseTag));
     tap(buttonOf(panelOf(boost), MenuPopupItemLayer::kCloseTag));
     frames(20);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Guard), 0);
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 2);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Guard), 0);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 2);
     EXPECT_TRUE(isOpen(boost));
     EXPECT_TRUE(effectNames().empty());
 }
@@ -193,14 +197,14 @@ TEST_F(ItemPopupTest, TheCloseButtonReportsWhichItemWasLookedAt)
 
 TEST_F(ItemPopupTest, TheFortyFirstBoostIsSpentButTheMultiplierStaysAtFiveHundred)
 {
-    rm->setItemUse(ItemKind::Boost, 40);
-    rm->setItemCount(ItemKind::Boost, 1);
+    inventory().setItemUse(ItemKind::Boost, 40);
+    inventory().setItemCount(ItemKind::Boost, 1);
     MenuPopupItemLayer* popup = open(2);
     EXPECT_NE(std::ranges::count(panelTexts(popup), "500%"), 0);
     tap(buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag));
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Boost), 41);
-    EXPECT_DOUBLE_EQ(rm->getCalcSecCount2(), 400.0);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 0);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Boost), 41);
+    EXPECT_DOUBLE_EQ(productionRules().getCalcSecCount2(), 400.0);
     EXPECT_EQ(results().size(), 1u);
     EXPECT_EQ(host->events, std::vector<int>{266});
 
@@ -213,8 +217,8 @@ TEST_F(ItemPopupTest, TheFortyFirstBoostIsSpentButTheMultiplierStaysAtFiveHundre
 
 TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
 {
-    rm->setNowAreaNumber(0);
-    rm->setItemCount(ItemKind::RareCall, 1);
+    progress().setNowAreaNumber(0);
+    inventory().setItemCount(ItemKind::RareCall, 1);
     std::vector<int> placed;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     auto* listener = dispatcher->addCustomEventListener(
@@ -224,32 +228,32 @@ TEST_F(ItemPopupTest, TheRareCallInTheHomeAreaAlwaysBringsTheFirstCharacter)
     dispatcher->removeEventListener(listener);
 
     EXPECT_EQ(placed, std::vector<int>{1});
-    EXPECT_EQ(rm->getSaveRare(1), 1);
-    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 0);
-    EXPECT_EQ(rm->getMessRareArea(), 1);
-    EXPECT_EQ(rm->getMessRareNumber(), 1);
+    EXPECT_EQ(rareProgress().getSaveRare(1), 1);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::RareCall), 0);
+    EXPECT_EQ(rareProgress().getMessRareArea(), 1);
+    EXPECT_EQ(rareProgress().getMessRareNumber(), 1);
     EXPECT_EQ(results().size(), 1u);
     EXPECT_EQ(host->events, std::vector<int>{275});
 }
 
 TEST_F(ItemPopupTest, AReplayShowsTheUseButSpendsNothing)
 {
-    rm->setItemUse(ItemKind::Boost, 7);
-    rm->setGameMode(GameMode::ReplayedRaid);
+    inventory().setItemUse(ItemKind::Boost, 7);
+    progress().setGameMode(GameMode::ReplayedRaid);
     MenuPopupItemLayer* popup = open(2);
     eng::ui::Button* use = buttonOf(panelOf(popup), MenuPopupItemLayer::kUseTag);
     EXPECT_TRUE(use->isEnabled()) << "a replay may show the use with an empty stock";
     tap(use);
     EXPECT_EQ(results().size(), 1u);
-    rm->setGameMode(GameMode::FreePlay);
-    EXPECT_EQ(rm->getItemUse(ItemKind::Boost), 7);
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
+    progress().setGameMode(GameMode::FreePlay);
+    EXPECT_EQ(inventory().getItemUse(ItemKind::Boost), 7);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 0);
 }
 
 TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
 {
-    rm->setGameMode(GameMode::Tutorial4);
-    rm->setItemCount(ItemKind::Boost, 1);
+    progress().setGameMode(GameMode::Tutorial4);
+    inventory().setItemCount(ItemKind::Boost, 1);
     int guardRefreshes = 0;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     auto* listener = dispatcher->addCustomEventListener(
@@ -260,10 +264,10 @@ TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
     MenuPopupItemUseLayer* result = results().front();
     eng::Node* panel = result->getChildByTag(MenuPopupItemUseLayer::kFrameTag);
 
-    rm->onButtonMask(ResourcesManager::eMaskItemClose);
+    progress().onButtonMask(Progress::eMaskItemClose);
     tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
     EXPECT_EQ(tutorialKeys, std::vector<std::string>{"KEYUSER24"});
-    rm->offButtonMask(ResourcesManager::eMaskItemClose);
+    progress().offButtonMask(Progress::eMaskItemClose);
     tap(buttonOf(panel, MenuPopupItemUseLayer::kCloseTag));
     dispatcher->removeEventListener(listener);
     EXPECT_EQ(tutorialKeys, (std::vector<std::string>{"KEYUSER24", "KEYUSER27"}));
@@ -275,7 +279,7 @@ TEST_F(ItemPopupTest, TheResultsCloseTellsTheTutorialAndTheGuardDisplay)
 
 TEST_F(ItemPopupTest, TheCloseEventClosesBothPopups)
 {
-    rm->setItemCount(ItemKind::RareCall, 2);
+    inventory().setItemCount(ItemKind::RareCall, 2);
     MenuPopupItemLayer* popup = open(3);
     layer->addChild(MenuPopupItemUseLayer::create(ItemKind::RareCall));
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CLOSE16A6A");

@@ -2,6 +2,7 @@
 
 #include "menus/RareCall.h"
 
+#include "state/GameModel.h"
 #include "support/GameDataFixture.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ protected:
             table["rare_chara"].asValueMap()["rare_" + std::to_string(n)].asValueMap()["item_pop"] =
                 eng::Value(weight(n));
         eng::plist::writeFile(resources + "lists/db_stage_parameter.plist", table);
-        rm->loadData();
+        reloadGameData();
     }
     // 0.25 × n (25 n rolls each), exact in binary.
     void useRisingWeights()
@@ -30,7 +31,7 @@ protected:
 TEST_F(RareCallTest, OnlyTheCharactersOfTheAreasSoFarTakePart)
 {
     useRisingWeights();
-    const auto sums = rarecall::runningSums(*rm);
+    const auto sums = rarecall::runningSums();
     EXPECT_EQ(sums[1], 25);
     EXPECT_EQ(sums[6], 525);
     EXPECT_EQ(sums[24], 7500);
@@ -45,7 +46,7 @@ TEST_F(RareCallTest, OnlyTheCharactersOfTheAreasSoFarTakePart)
 TEST_F(RareCallTest, ARollPicksTheFirstCharacterWhoseSumReachesIt)
 {
     useRisingWeights();
-    const auto sums = rarecall::runningSums(*rm);
+    const auto sums = rarecall::runningSums();
     const struct {
         int roll;
         int rare;
@@ -58,7 +59,7 @@ TEST_F(RareCallTest, EachStepOfTheSumIsCutToAWholeNumber)
 {
     // 33.7 a step: 33 cut, 34 rounded.
     useWeights([](int) { return 0.337; });
-    EXPECT_EQ(rarecall::runningSums(*rm)[10], 330); // not 337, nor 340
+    EXPECT_EQ(rarecall::runningSums()[10], 330); // not 337, nor 340
 }
 
 TEST_F(RareCallTest, DrawsInAreaThreeFollowTheWeightsOfTheFirstSix)
@@ -67,7 +68,7 @@ TEST_F(RareCallTest, DrawsInAreaThreeFollowTheWeightsOfTheFirstSix)
     int counts[25] = {};
     constexpr int kDraws = 4200;
     for (int i = 0; i < kDraws; ++i)
-        ++counts[rarecall::drawRare(*rm, 3)];
+        ++counts[rarecall::drawRare(3)];
     for (int n = 7; n <= 24; ++n)
         EXPECT_EQ(counts[n], 0) << "rare " << n;
     // Character n has 25 n of the 526 rolls (the first also takes roll 0).
@@ -75,7 +76,7 @@ TEST_F(RareCallTest, DrawsInAreaThreeFollowTheWeightsOfTheFirstSix)
         const double expected = kDraws * (25.0 * n + (n == 1 ? 1 : 0)) / 526.0;
         EXPECT_NEAR(counts[n], expected, 5.0 * std::sqrt(expected)) << "rare " << n;
     }
-    EXPECT_EQ(rarecall::drawRare(*rm, 0), 1);
+    EXPECT_EQ(rarecall::drawRare(0), 1);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "menus/MenuPopupReservationLayer.h"
 #include "menus/MenuStatusLayer.h"
 #include "state/GameSettings.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
         MenuTest::SetUp();
         eng::plist::writeFile(resources + GameSettings::kFileName, {{"reward_code", eng::Value(kCode)}});
         GameSettings::reload();
-        rm->setGameFlag(8, 1);
+        progress().setGameFlag(8, 1);
         refreshes = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             "CELLGE166A", [this](eng::EventCustom* event) { refreshed.push_back(event->getPayload().getInt()); }, 1);
     }
@@ -87,7 +89,7 @@ TEST_F(ReservationPopupTest, OnlyTheExactCodeStoredAtTheEndOfEditingIsTaken)
         popup->close();
         frames(10);
     }
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 0);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 0);
     EXPECT_TRUE(host->events.empty()) << "a refusal is not reported";
     EXPECT_TRUE(refreshed.empty());
 }
@@ -110,7 +112,7 @@ TEST_F(ReservationPopupTest, TextTypedButStillBeingEditedIsTakenWhenOkIsPressed)
     popup->getTextField()->insertText(kCode);
     pressOk();
     EXPECT_TRUE(showsResult());
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3);
 }
 
 TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
@@ -119,15 +121,15 @@ TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
     type(kCode);
     pressOk();
     EXPECT_TRUE(showsResult());
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
-    EXPECT_EQ(rm->getGameFlag(7), 1);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3);
+    EXPECT_EQ(progress().getGameFlag(7), 1);
     EXPECT_EQ(host->events, std::vector<int>{285});
     EXPECT_EQ(refreshed, std::vector<int>{-1});
     // Saved at once, the flag with the stock.
     StorageManager::getInstance()->flush();
     StorageManager::getInstance()->setDirectory(saves);
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
-    EXPECT_EQ(rm->getGameFlag(7), 1);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3);
+    EXPECT_EQ(progress().getGameFlag(7), 1);
 
     tap(buttonOf(panel(), MenuPopupReservationLayer::kCloseTag));
     frames(10);
@@ -135,7 +137,7 @@ TEST_F(ReservationPopupTest, TheRightCodeGivesThreeBoostsOncePerSave)
     type(kCode);
     pressOk();
     EXPECT_TRUE(showsResult()) << "the code is still right";
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3) << "but gives nothing twice";
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3) << "but gives nothing twice";
     EXPECT_EQ(host->events, std::vector<int>{285});
     EXPECT_EQ(refreshed, (std::vector<int>{-1, -1}));
 }

@@ -8,6 +8,10 @@
 #include "menus/MenuPopupItemLayer.h"
 #include "menus/MenuPopupReservationLayer.h"
 #include "menus/MenuStatusLayer.h"
+#include "state/AdCounters.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/Progress.h"
 #include "widgets/GameEvents.h"
 
 #include <functional>
@@ -21,7 +25,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        rm->setGameFlag(8, 1); // past the first review run, as once the main scene has been
+        progress().setGameFlag(8, 1); // past the first review run, as once the main scene has been
     }
 
     MenuStatusLayer* open()
@@ -81,8 +85,8 @@ TEST_F(StatusMenuTest, TheCellHeightsFollowTheReviewModeAndTheRewardCode)
         float cell1;
     } cases[] = {{0, 0, 80.f, 342.f}, {0, 1, 80.f, 342.f}, {1, 0, 150.f, 982.f}, {1, 1, 150.f, 850.f}};
     for (const auto& c : cases) {
-        rm->setGameFlag(8, c.review8);
-        rm->setGameFlag(7, c.code7);
+        progress().setGameFlag(8, c.review8);
+        progress().setGameFlag(7, c.code7);
         EXPECT_EQ(MenuStatusLayer::cellHeight(0), c.cell0) << c.review8 << c.code7;
         EXPECT_EQ(MenuStatusLayer::cellHeight(1), c.cell1) << c.review8 << c.code7;
     }
@@ -94,7 +98,7 @@ TEST_F(StatusMenuTest, TheCellHeightsFollowTheReviewModeAndTheRewardCode)
 
 TEST_F(StatusMenuTest, TheReviewLayoutShowsOnlyTheItemsBesideTheHeaders)
 {
-    rm->setGameFlag(8, 0);
+    progress().setGameFlag(8, 0);
     open();
     for (const char* entry : {"item_entry_1", "item_entry_2", "item_entry_3"})
         EXPECT_NE(named(entry), nullptr) << entry;
@@ -120,49 +124,49 @@ TEST_F(StatusMenuTest, TheReviewRewardIsGivenOnceAndEveryVisitOpensThePage)
 {
     open();
     tap(named("review_button"));
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
-    EXPECT_EQ(rm->getGameFlag(6), 1);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3);
+    EXPECT_EQ(progress().getGameFlag(6), 1);
     frames(1);
     tap(named("review_button"));
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 3);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 3);
     EXPECT_EQ(host->urls, std::vector<std::string>(2, "https://review.example.org/peace"));
     EXPECT_EQ(host->events, (std::vector<int>{251, 251}));
     // The item cell was rebuilt with the new stock.
     auto* stock = dynamic_cast<eng::Label*>(
         find(named("item_entry_2"), [](eng::Node* node) { return node->getPositionX() > 500.f; }));
     ASSERT_NE(stock, nullptr);
-    EXPECT_EQ(stock->getString(), rm->getItemCountStr(ItemKind::Boost));
+    EXPECT_EQ(stock->getString(), inventory().getItemCountStr(ItemKind::Boost));
 }
 
 TEST_F(StatusMenuTest, APostCountsAtOnceAndGoesToTheSocialNetwork)
 {
     open();
     tap(named("post_button"));
-    EXPECT_EQ(rm->getSnsCount(), 1);
+    EXPECT_EQ(playStatistics().getSnsCount(), 1);
     ASSERT_EQ(host->posts.size(), 1u);
     EXPECT_EQ(host->posts[0].first, 0);
     EXPECT_EQ(host->posts[0].kind, 5);
-    EXPECT_EQ(statistic(11), rm->getMenuSndCount());
+    EXPECT_EQ(statistic(11), playStatistics().getMenuSnsCount());
 }
 
 TEST_F(StatusMenuTest, TheStatisticsFollowTheCountersWhileOpen)
 {
     open();
     scrollTo(3);
-    rm->addPeaceTotal(1234567.0);
-    rm->incEnemyAttack();
+    progress().addPeaceTotal(1234567.0);
+    playStatistics().incEnemyAttack();
     frames(1);
     auto* total = dynamic_cast<eng::Label*>(named("statistic_3"));
     auto* attacked = dynamic_cast<eng::Label*>(named("statistic_7"));
     ASSERT_TRUE(total && attacked);
-    EXPECT_EQ(total->getString(), rm->getMenuPeaceCount());
-    EXPECT_EQ(attacked->getString(), rm->getMenuEnemyPeaceCount());
+    EXPECT_EQ(total->getString(), playStatistics().getMenuPeaceCount());
+    EXPECT_EQ(attacked->getString(), playStatistics().getMenuEnemyPeaceCount());
 }
 
 TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer)
 {
-    rm->setGameMode(GameMode::Tutorial4);
-    rm->onButtonMask(ResourcesManager::eMaskItem2 | ResourcesManager::eMaskClose);
+    progress().setGameMode(GameMode::Tutorial4);
+    progress().onButtonMask(Progress::eMaskItem2 | Progress::eMaskClose);
     open();
     for (const char* held : {"post_button", "review_button", "reservation_entry", "item_entry_2"})
         tap(named(held));
@@ -172,7 +176,7 @@ TEST_F(StatusMenuTest, WhileTheTutorialHoldsTheMenuOnlyUnmaskedItemEntriesAnswer
     EXPECT_TRUE(effectNames().empty());
     EXPECT_EQ(childOf<MenuPopupItemLayer>(), nullptr);
     EXPECT_EQ(childOf<MenuPopupReservationLayer>(), nullptr);
-    EXPECT_EQ(rm->getSnsCount(), 0);
+    EXPECT_EQ(playStatistics().getSnsCount(), 0);
     EXPECT_EQ(menu->getParent(), layer) << "still open";
 
     scrollTo(0);
@@ -205,9 +209,9 @@ TEST_F(StatusMenuTest, OnTheShortScreenATutorialLiftsTheLowerItemRowsToWhereThey
 
 TEST_F(StatusMenuTest, AnItemsResultStandsAboveTheMenusCloseTab)
 {
-    rm->setGameMode(GameMode::Tutorial4);
-    rm->onButtonMask(ResourcesManager::eMaskClose);
-    rm->setItemCount(ItemKind::Boost, 1);
+    progress().setGameMode(GameMode::Tutorial4);
+    progress().onButtonMask(Progress::eMaskClose);
+    inventory().setItemCount(ItemKind::Boost, 1);
     open();
     tap(named("item_entry_2"));
     frames(10);
@@ -228,7 +232,7 @@ TEST_F(StatusMenuTest, TheCloseTabSlidesTheMenuAwayAndAsksForAnInterstitial)
     open();
     tapAt({560.f, 790.f});
     EXPECT_EQ(effectNames(), std::vector<std::string>{"se_btn_close.mp3"});
-    EXPECT_EQ(rm->getReqAdInter(), 3);
+    EXPECT_EQ(adCounters().getReqAdInter(), 3);
     frames(30);
     EXPECT_TRUE(layer->getChildren().empty());
     EXPECT_EQ(host->adCalls, (std::vector<std::string>{"banner hidden", "wall hidden", "banner shown", "wall shown"}));
@@ -238,7 +242,7 @@ TEST_F(StatusMenuTest, AWholeReloadDropsTheRewardCodeEntryOnceRedeemed)
 {
     open();
     ASSERT_NE(named("reservation_entry"), nullptr);
-    rm->setGameFlag(7, 1);
+    progress().setGameFlag(7, 1);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("CELLGE166A", -1);
     frames(1);
     EXPECT_EQ(named("reservation_entry"), nullptr);
@@ -247,10 +251,10 @@ TEST_F(StatusMenuTest, AWholeReloadDropsTheRewardCodeEntryOnceRedeemed)
 
 TEST_F(StatusMenuTest, TheMainScenesMenuButtonOpensItInTheMenuContainer)
 {
-    rm->setGameFlag(8, 0);
+    progress().setGameFlag(8, 0);
     MainGameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(rm->isReview()) << "creating the main scene ends the review run";
+    EXPECT_FALSE(progress().isReview()) << "creating the main scene ends the review run";
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("W415IQKKAA");
     eng::Node* container = scene->getChildByTag(MainGameScene::kMenuContainerTag);
     ASSERT_EQ(container->getChildren().size(), 1u);

@@ -2,6 +2,10 @@
 #include "engine/scene/ClippingNode.h"
 #include "menus/MenuPopupRareLayer.h"
 #include "menus/MenuStoryLayer.h"
+#include "state/AdCounters.h"
+#include "state/GameData.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 
 #include <algorithm>
 
@@ -30,10 +34,10 @@ protected:
         return menu->getTable()->cellAtIndex(index);
     }
     eng::ui::Button* buttonIn(MenuStoryLayer* menu, int index, int tag) { return buttonOf(rowOf(menu, index), tag); }
-    static void catchRares(ResourcesManager& rm, int count)
+    static void catchRares(int count)
     {
         for (int rare = 1; rare <= count; ++rare)
-            rm.setRareFind(rare, 1);
+            rareProgress().setRareFind(rare, 1);
     }
 
     std::vector<int> replays;
@@ -65,9 +69,9 @@ TEST_F(StoryMenuTest, BeforeAnyClearOnlyTheOpeningAndTheTutorialReplay)
 
 TEST_F(StoryMenuTest, ClearsAndCatchesOpenTheirButtonsTheNextTimeTheMenuOpens)
 {
-    rm->setAreaClearFlag(0, true);
-    rm->setAreaClearFlag(4, true);
-    catchRares(*rm, 23);
+    progress().setAreaClearFlag(0, true);
+    progress().setAreaClearFlag(4, true);
+    catchRares(23);
     MenuStoryLayer* menu = open(MenuStoryLayer::create());
     EXPECT_TRUE(buttonIn(menu, 1, MenuStoryLayer::kStoryButtonTag)->isEnabled());
     EXPECT_TRUE(buttonIn(menu, 5, MenuStoryLayer::kStoryButtonTag)->isEnabled());
@@ -78,7 +82,7 @@ TEST_F(StoryMenuTest, ClearsAndCatchesOpenTheirButtonsTheNextTimeTheMenuOpens)
     EXPECT_EQ(normalPictureOf(buttonIn(menu, 12, MenuStoryLayer::kRightRareButtonTag)),
               frameNamed("btn_colle_off_24.png"));
 
-    rm->setRareFind(24, 1);
+    rareProgress().setRareFind(24, 1);
     menu->close();
     frames(30);
     menu = open(MenuStoryLayer::create());
@@ -91,15 +95,15 @@ TEST_F(StoryMenuTest, ClearsAndCatchesOpenTheirButtonsTheNextTimeTheMenuOpens)
 
 TEST_F(StoryMenuTest, AReplayIsAskedForOnlyInFreePlayAndClosesTheMenu)
 {
-    rm->setAreaClearFlag(0, true);
-    rm->setGameMode(GameMode::Tutorial2);
+    progress().setAreaClearFlag(0, true);
+    progress().setGameMode(GameMode::Tutorial2);
     MenuStoryLayer* menu = open(MenuStoryLayer::create());
     tap(buttonIn(menu, 1, MenuStoryLayer::kStoryButtonTag));
     frames(30);
     EXPECT_TRUE(replays.empty());
     EXPECT_TRUE(inScene(menu)) << "outside free play the menu stays";
 
-    rm->setGameMode(GameMode::FreePlay);
+    progress().setGameMode(GameMode::FreePlay);
     host->events.clear();
     tap(buttonIn(menu, 0, MenuStoryLayer::kExtraButtonTag));
     EXPECT_EQ(replays, (std::vector<int>{MenuStoryLayer::kReplayTutorial}));
@@ -140,16 +144,16 @@ TEST_F(StoryMenuTest, AnUncaughtCardHidesWhoItIsBehindADarkSilhouette)
     for (int row : {0, 2, 4})
         EXPECT_EQ(text(row), "？？？？") << row;
     EXPECT_EQ(text(1), "T:txt_rp_rare");
-    EXPECT_EQ(text(6), rm->getRareFindStr(4)) << "the catch count still shows";
+    EXPECT_EQ(text(6), rareProgress().getRareFindStr(4)) << "the catch count still shows";
     EXPECT_EQ(text(7), "？？？？") << "a locked heading";
-    EXPECT_EQ(text(8), rm->getRareMessage12(4)) << "and how many catches open its body";
+    EXPECT_EQ(text(8), rareProgress().getRareMessage12(4)) << "and how many catches open its body";
     EXPECT_NE(card->getCard()->getChildByTag(MenuPopupRareLayer::kSilhouetteTag), nullptr);
     EXPECT_EQ(card->getCard()->getChildByTag(MenuPopupRareLayer::kPictureTag), nullptr);
 }
 
 TEST_F(StoryMenuTest, ACaughtCardShowsItsProfileAndItsCloseButtonQueuesAnInterstitial)
 {
-    rm->setRareFind(3, 5);
+    rareProgress().setRareFind(3, 5);
     MenuStoryLayer* menu = open(MenuStoryLayer::create());
     tap(buttonIn(menu, 2, MenuStoryLayer::kLeftRareButtonTag));
     frames(10);
@@ -157,8 +161,8 @@ TEST_F(StoryMenuTest, ACaughtCardShowsItsProfileAndItsCloseButtonQueuesAnInterst
     ASSERT_NE(card, nullptr);
     auto text = [&](int row) { return textOf(card->getCard(), MenuPopupRareLayer::kFirstTextTag + row); };
     EXPECT_EQ(text(0), "レア3");
-    EXPECT_EQ(text(2), rm->getRareDegreeStr(3));
-    EXPECT_EQ(text(4), rm->getRareAddStr(3));
+    EXPECT_EQ(text(2), gameData().getRareDegreeStr(3));
+    EXPECT_EQ(text(4), gameData().getRareAddStr(3));
     EXPECT_EQ(text(7), "見出し1-3") << "three catches open the first profile";
     EXPECT_EQ(text(9), "見出し2-3");
     EXPECT_EQ(text(11), "？？？？") << "ten are needed for the third";
@@ -166,7 +170,7 @@ TEST_F(StoryMenuTest, ACaughtCardShowsItsProfileAndItsCloseButtonQueuesAnInterst
 
     tap(buttonOf(card->getCard(), MenuPopupRareLayer::kCloseButtonTag));
     EXPECT_EQ(lastSound(), "se_btn_close.mp3");
-    EXPECT_EQ(rm->getReqAdInter(), 8);
+    EXPECT_EQ(adCounters().getReqAdInter(), 8);
     frames(1);
     EXPECT_EQ(findIn<MenuPopupRareLayer>(menu), nullptr);
     EXPECT_TRUE(inScene(menu));

@@ -9,6 +9,8 @@
 #include "engine/io/Plist.h"
 #include "engine/scene/Director.h"
 #include "services/AdNetworks.h"
+#include "state/AdCounters.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "state/StorageManager.h"
 #include "support/GameDataFixture.h"
@@ -152,32 +154,32 @@ TEST_F(AdManagerTest, EachKindShowsOnTheRequestsItsCounterAllows)
             if (shows() > before) shown.push_back(request);
         }
         EXPECT_EQ(shown, expected) << "kind " << kind;
-        EXPECT_EQ(rm->getAdKey(kind), 10) << "kind " << kind << " counts every request";
-        EXPECT_EQ(rm->getReqAdInter(), 0);
+        EXPECT_EQ(adCounters().getAdKey(kind), 10) << "kind " << kind << " counts every request";
+        EXPECT_EQ(adCounters().getReqAdInter(), 0);
     }
 }
 
 TEST_F(AdManagerTest, ADueRequestWaitsUncountedUntilItsSpotHasLoaded)
 {
-    rm->setAdKey(1, 2);
+    adCounters().setAdKey(1, 2);
     ads->interCheckOpen(1);
     EXPECT_EQ(shows(), 0);
-    EXPECT_EQ(rm->getAdKey(1), 2);
-    EXPECT_EQ(rm->getReqAdInter(), 1) << "back in the queue";
+    EXPECT_EQ(adCounters().getAdKey(1), 2);
+    EXPECT_EQ(adCounters().getReqAdInter(), 1) << "back in the queue";
 
     // A nend request waits while its spot loads, and shows once it has.
     ads->interCheckOpen(6);
     EXPECT_EQ(nend->calls, std::vector<std::string>{"load " + kNend1}) << "not loaded twice";
-    EXPECT_EQ(rm->getReqAdInter(), 6);
+    EXPECT_EQ(adCounters().getReqAdInter(), 6);
     nendResult(0, kNend1);
     ads->interCheckOpen(6);
     EXPECT_EQ(nend->calls.back(), "show " + kNend1);
-    EXPECT_EQ(rm->getAdKey(6), 1);
+    EXPECT_EQ(adCounters().getAdKey(6), 1);
 
     imobileLoaded(kImobile1);
     ads->interCheckOpen(1);
     EXPECT_EQ(imobile->calls.back(), "show " + kImobile1);
-    EXPECT_EQ(rm->getAdKey(1), 3);
+    EXPECT_EQ(adCounters().getAdKey(1), 3);
 }
 
 TEST_F(AdManagerTest, LoadFailuresCountForTheSpotsKindAndTheLaunchKindForNetworkReasons)
@@ -200,11 +202,12 @@ TEST_F(AdManagerTest, LoadFailuresCountForTheSpotsKindAndTheLaunchKindForNetwork
     };
     for (const Case& c : cases) {
         for (int kind = 1; kind <= 9; ++kind)
-            rm->setAdKey(kind, 0);
+            adCounters().setAdKey(kind, 0);
         imobileResult(c.result);
         for (int kind = 1; kind <= 9; ++kind) {
             const auto expected = c.counters.find(kind);
-            EXPECT_EQ(rm->getAdKey(kind), expected == c.counters.end() ? 0 : expected->second) << "kind " << kind;
+            EXPECT_EQ(adCounters().getAdKey(kind), expected == c.counters.end() ? 0 : expected->second)
+                << "kind " << kind;
         }
     }
     EXPECT_FALSE(ads->isReady(kImobile2)) << "a failed spot is not ready";
@@ -216,7 +219,7 @@ TEST_F(AdManagerTest, NendSpotsLoadOneAfterAnotherAndAFailedLoadCountsForItsKind
     EXPECT_TRUE(ads->isReady(kNend1));
     EXPECT_EQ(nend->calls.back(), "load " + kNend2);
     nendResult(3, kNend2);
-    EXPECT_EQ(rm->getAdKey(7), 1);
+    EXPECT_EQ(adCounters().getAdKey(7), 1);
     EXPECT_FALSE(ads->isLoading(kNend2));
     EXPECT_EQ(nend->calls.size(), 2u) << "a failure starts no other load";
 
@@ -232,7 +235,7 @@ TEST_F(AdManagerTest, NendSpotsLoadOneAfterAnotherAndAFailedLoadCountsForItsKind
 TEST_F(AdManagerTest, TheIconsNeverShowInTheReviewBuild)
 {
     for (const bool review : {true, false}) {
-        rm->setGameFlag(8, review ? 0 : 1);
+        progress().setGameFlag(8, review ? 0 : 1);
         ads->iconAdHidden(false);
         ads->iconMenuAdHidden(false);
         EXPECT_EQ(imobile->visible, (std::map<int, bool>{{7, !review}, {8, !review}})) << "review " << review;
@@ -246,7 +249,7 @@ TEST_F(AdManagerTest, TheBackKeyShowsALoadedExitAdAndEndsTheGameWithTheSaveWhenI
 {
     auto* director = eng::Director::getInstance();
     imobileLoaded(kImobileExit);
-    rm->setPeaceCount(4321.0);
+    progress().setPeaceCount(4321.0);
     ads->onKeyReleased(eng::KeyCode::KEY_ENTER, nullptr);
     EXPECT_FALSE(ads->isExiting());
 
@@ -264,7 +267,7 @@ TEST_F(AdManagerTest, TheBackKeyShowsALoadedExitAdAndEndsTheGameWithTheSaveWhenI
 
 TEST_F(AdManagerTest, TheBackKeyEndsTheGameAtOnceWithTheSaveWhenTheExitAdHasNotLoaded)
 {
-    rm->setPeaceCount(1234.0);
+    progress().setPeaceCount(1234.0);
     ads->onKeyReleased(eng::KeyCode::KEY_ESCAPE, nullptr);
     EXPECT_EQ(shows(), 0);
     EXPECT_TRUE(eng::Director::getInstance()->isEnding());

@@ -1,4 +1,5 @@
 #include "services/NativeLink.h"
+#include "state/GameData.h"
 #include "support/GameDataFixture.h"
 #include "support/HostCallLog.h"
 
@@ -9,13 +10,13 @@ using fixture::GameDataTest;
 TEST_F(GameDataTest, ScreensAndEventsAreSentByTheirNumberInTheTable)
 {
     fixture::InstalledCallLog recorder;
-    rm->sendGatScnen(1);
-    rm->sendGatScnen(7);
-    rm->sendGatEvent(30 + 5 * 12 + 2);
+    gameData().sendGatScnen(1);
+    gameData().sendGatScnen(7);
+    gameData().sendGatEvent(30 + 5 * 12 + 2);
     // Numbers the table does not have are data faults: nothing is sent.
-    rm->sendGatScnen(0);
-    rm->sendGatScnen(8);
-    rm->sendGatEvent(301);
+    gameData().sendGatScnen(0);
+    gameData().sendGatScnen(8);
+    gameData().sendGatEvent(301);
     EXPECT_EQ(recorder.host->calls,
               (std::vector<std::string>{"screen screen1", "screen screen7", "event cat92 act92 lab92 92"}));
 }

@@ -2,6 +2,11 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "state/GameData.h"
+#include "state/Inventory.h"
+#include "state/PlayStatistics.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
 #include "support/GameDataFixture.h"
 #include "support/HostCallLog.h"
 
@@ -15,8 +20,8 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        rm->setGameMode(GameMode::FreePlay);
-        rm->initTwitterTime();
+        progress().setGameMode(GameMode::FreePlay);
+        postingTimers().initTwitterTime();
         clock->advance(1); // the bonus of a new game is available from the next second
     }
     static ValueMap result(int first, int kind) { return {{"KEYUSER29", Value(first)}, {"KEYUSER30", Value(kind)}}; }
@@ -51,50 +56,50 @@ TEST_F(Posting, RewardsByKind)
         {0, 9, {"event cat106 act106 lab106 106"}, true, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        rm->initTwitterTime();
+        postingTimers().initTwitterTime();
         clock->advance(1);
         for (ItemKind item : kItemKinds)
-            rm->setItemCount(item, 0);
-        rm->setNowAreaNumber(4);
+            inventory().setItemCount(item, 0);
+        progress().setNowAreaNumber(4);
         calls().clear();
 
         SnsManager::grantPostReward(result(c.first, c.kind));
         EXPECT_EQ(calls(), c.events) << "kind " << c.kind;
-        EXPECT_EQ(rm->isTwitterAmp(), c.amplified) << "kind " << c.kind;
+        EXPECT_EQ(postingTimers().isTwitterAmp(), c.amplified) << "kind " << c.kind;
         for (ItemKind item : kItemKinds)
-            EXPECT_EQ(rm->getItemCount(item), c.items[toStored(item)]) << "kind " << c.kind;
+            EXPECT_EQ(inventory().getItemCount(item), c.items[toStored(item)]) << "kind " << c.kind;
     }
 }
 
 TEST_F(Posting, OnlyTheFirstStatusMenuPostOfACoolDownEarnsTheBonus)
 {
     SnsManager::grantPostReward(result(0, SnsManager::ePostStatusMenu));
-    const int restAfterFirst = rm->getTwitterRestTime();
+    const int restAfterFirst = postingTimers().getTwitterRestTime();
     EXPECT_EQ(restAfterFirst, 180 * 60);
     clock->advance(700); // the amplification (600 s) is over, the cool-down is not
     SnsManager::grantPostReward(result(0, SnsManager::ePostStatusMenu));
-    EXPECT_FALSE(rm->isTwitterAmp());
-    EXPECT_EQ(rm->getTwitterRestTime(), restAfterFirst - 700);
+    EXPECT_FALSE(postingTimers().isTwitterAmp());
+    EXPECT_EQ(postingTimers().getTwitterRestTime(), restAfterFirst - 700);
     EXPECT_EQ(std::count(calls().begin(), calls().end(), "event cat250 act250 lab250 250"), 2);
 }
 
 TEST_F(Posting, AClearPostRestartsARunningAmplificationInFull)
 {
-    rm->resetTwitterAmp();
+    postingTimers().resetTwitterAmp();
     clock->advance(500);
     SnsManager::grantPostReward(result(0, SnsManager::ePostStageClear));
     clock->advance(599);
-    EXPECT_TRUE(rm->isTwitterAmp());
+    EXPECT_TRUE(postingTimers().isTwitterAmp());
     clock->advance(1);
-    EXPECT_FALSE(rm->isTwitterAmp());
+    EXPECT_FALSE(postingTimers().isTwitterAmp());
 }
 
 TEST_F(Posting, SharingTheFirstRareReportsBothEventsAndGivesItsItem)
 {
     SnsManager::grantPostReward(result(1, SnsManager::ePostRareFound));
     EXPECT_EQ(calls(), (std::vector<std::string>{"event cat26 act26 lab26 26", "event cat141 act141 lab141 141"}));
-    EXPECT_EQ(rm->getItemCount(itemKindFromNumber(rm->getRareItemNumber(1))), 1);
-    EXPECT_FALSE(rm->isTwitterAmp());
+    EXPECT_EQ(inventory().getItemCount(itemKindFromNumber(gameData().getRareItemNumber(1))), 1);
+    EXPECT_FALSE(postingTimers().isTwitterAmp());
 }
 
 TEST_F(Posting, OnlyAReportedSuccessReachesTheListener)
@@ -120,18 +125,18 @@ TEST_F(Posting, APayloadWithoutBothNumbersGrantsNothing)
     SnsManager::grantPostReward({{"KEYUSER29", Value(0)}});
     SnsManager::grantPostReward({});
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(rm->getItemCount(ItemKind::RareCall), 0);
-    EXPECT_FALSE(rm->isTwitterAmp());
+    EXPECT_EQ(inventory().getItemCount(ItemKind::RareCall), 0);
+    EXPECT_FALSE(postingTimers().isTwitterAmp());
 }
 
 TEST_F(Posting, AFailedStatusPostStillCountsAsAPostInTheStatistics)
 {
     // The status menu counts the post before it is made; the host then declines it.
-    rm->incSnsCount();
+    playStatistics().incSnsCount();
     SnsManager::postTwitter(0, SnsManager::ePostStatusMenu);
     NativeLink::nativeSocialFinished(false, 0, SnsManager::ePostStatusMenu);
-    EXPECT_EQ(rm->getMenuSndCount(), "1回");
-    EXPECT_TRUE(rm->isTwitterBonus()) << "nothing was granted";
+    EXPECT_EQ(playStatistics().getMenuSnsCount(), "1回");
+    EXPECT_TRUE(postingTimers().isTwitterBonus()) << "nothing was granted";
 }
 
 } // namespace

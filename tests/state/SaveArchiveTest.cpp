@@ -3,6 +3,10 @@
 
 #include "state/SaveArchive.h"
 
+#include "state/Inventory.h"
+#include "state/Progress.h"
+#include "state/RaidHistory.h"
+#include "state/RareProgress.h"
 #include "state/SaveKeys.h"
 #include "support/GameDataFixture.h"
 #include "support/StartedGameSave.h"
@@ -20,11 +24,11 @@ protected:
     // A started game in area 3 with a few things caught, bought and kept.
     ValueMap startedGame()
     {
-        fixture::writeStartedGame(*rm, 3, fixture::kStartMs);
-        rm->setAreaLevel(2, 40);
-        rm->setRareFind(5, 2);
-        rm->setItemCount(ItemKind::Boost, 4);
-        rm->addEnemyHistory(1767225600, 1, 0.0);
+        fixture::writeStartedGame(3, fixture::kStartMs);
+        progress().setAreaLevel(2, 40);
+        rareProgress().setRareFind(5, 2);
+        inventory().setItemCount(ItemKind::Boost, 4);
+        raidHistory().addEnemyHistory(1767225600, 1, 0.0);
         StorageManager::getInstance()->saveBool(savekeys::kSaveInitialised, true);
         return StorageManager::getInstance()->snapshot();
     }

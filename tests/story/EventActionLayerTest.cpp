@@ -7,6 +7,9 @@
 #include "engine/base/CreateFunc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/AdCounters.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "story/EventAction.h"
 #include "story/TalkLayer.h"
@@ -19,7 +22,7 @@
 namespace {
 
 using storytest::StoryTest;
-using R = ResourcesManager;
+using R = Progress;
 
 class EventActionLayerTest : public StoryTest {
 protected:
@@ -32,8 +35,8 @@ protected:
             scene->addChild(layer);
             layer->startAction(event->getPayload().getPointer<EventAction>());
         });
-        rm->clearButtonMask();
-        rm->setGameMode(GameMode::Tutorial2);
+        progress().clearButtonMask();
+        progress().setGameMode(GameMode::Tutorial2);
     }
     void TearDown() override
     {
@@ -158,7 +161,7 @@ TEST_F(EventActionLayerTest, FingerPlacementsFollowTheScreenClassAndTheReviewOff
     };
     for (const Case& c : cases) {
         eng::Director::getInstance()->setDesignResolutionSize(640, c.height);
-        rm->setGameFlag(8, c.review ? 0 : 1);
+        progress().setGameFlag(8, c.review ? 0 : 1);
         eng::Sprite* finger = eng::Sprite::create();
         EventActionLayer::setFingerPosition(finger, c.name);
         EXPECT_EQ(finger->getPosition(), c.position) << c.name << " on " << c.height;
@@ -268,13 +271,13 @@ TEST_F(EventActionLayerTest, TheHomeFingerIsTurnedOverTheHomeButtonWhileTheTextG
 
 TEST_F(EventActionLayerTest, AWaitUnmasksItsControlOnlyAndTurnsThePageWhenItIsUsed)
 {
-    rm->onButtonMask(R::eMaskAll);
+    progress().onButtonMask(R::eMaskAll);
     auto& finished = record(story::kActionFinished);
     play("メニューを おして[ACT=WAIT,メニュー]");
     frames(2);
-    EXPECT_FALSE(rm->isButtonMask(R::eMaskMenu));
-    EXPECT_TRUE(rm->isButtonMask(R::eMaskArea));
-    EXPECT_TRUE(rm->isButtonMask(R::eMaskAttack));
+    EXPECT_FALSE(progress().isButtonMask(R::eMaskMenu));
+    EXPECT_TRUE(progress().isButtonMask(R::eMaskArea));
+    EXPECT_TRUE(progress().isButtonMask(R::eMaskAttack));
     ASSERT_NE(layer(), nullptr);
     ASSERT_EQ(layer()->getChildren().size(), 1u) << "a finger taps on the control while the step waits";
     EXPECT_EQ(layer()->getChildren().front()->getPosition(), (eng::Vec2{416, 238}));
@@ -295,7 +298,7 @@ TEST_F(EventActionLayerTest, AWaitUnmasksItsControlOnlyAndTurnsThePageWhenItIsUs
     EXPECT_TRUE(releasedFirst);
     EXPECT_EQ(finished, std::vector<std::string>{"WAIT,メニュー"});
     EXPECT_EQ(nextRow(), 2) << "the page turned";
-    EXPECT_TRUE(rm->isButtonMask(R::eMaskMenu)) << "every control is masked again";
+    EXPECT_TRUE(progress().isButtonMask(R::eMaskMenu)) << "every control is masked again";
     EXPECT_EQ(layer(), nullptr);
 }
 
@@ -303,7 +306,7 @@ TEST_F(EventActionLayerTest, TheFiveLevelWaitIgnoresLevelUpsBeforeLevelFive)
 {
     auto& fingerGone = record(events::kTutorialLevelFiveDone);
     auto& closed = record(events::kCloseAll);
-    rm->setAreaLevel(1, 3);
+    progress().setAreaLevel(1, 3);
     play("[ACT=FINGERLV5]レベル5まで[ACT=WAIT,レベルアップボタン5]");
     seconds(3);
     ASSERT_EQ(layers(), 2);
@@ -311,16 +314,16 @@ TEST_F(EventActionLayerTest, TheFiveLevelWaitIgnoresLevelUpsBeforeLevelFive)
     for (eng::Node* child : scene->getChildren())
         if (dynamic_cast<EventActionLayer*>(child)) fingers += static_cast<int>(child->getChildren().size());
     EXPECT_EQ(fingers, 1) << "only the level-up finger points";
-    EXPECT_FALSE(rm->isButtonMask(R::eMaskLevelUpButton));
+    EXPECT_FALSE(progress().isButtonMask(R::eMaskLevelUpButton));
     closed.clear();
 
-    rm->setAreaLevel(1, 4);
+    progress().setAreaLevel(1, 4);
     send(events::kTutorialControlUsed, "KEYUSER26");
     EXPECT_TRUE(fingerGone.empty());
     EXPECT_TRUE(held());
     EXPECT_EQ(layers(), 2);
 
-    rm->setAreaLevel(1, 5);
+    progress().setAreaLevel(1, 5);
     send(events::kTutorialControlUsed, "KEYUSER26");
     EXPECT_EQ(fingerGone.size(), 1u);
     EXPECT_EQ(closed.size(), 1u);
@@ -330,10 +333,10 @@ TEST_F(EventActionLayerTest, TheFiveLevelWaitIgnoresLevelUpsBeforeLevelFive)
 
 TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
 {
-    rm->setPeaceCount(10);
+    progress().setPeaceCount(10);
     play("おくりもの[ACT=PEACE,1000]", "txt_gift");
     frames(2);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1010);
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1010);
     auto numbers = [this] {
         int count = 0;
         for (eng::Node* child : scene->getChildren())
@@ -347,7 +350,7 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
     StorageManager::getInstance()->load();
     play("おくりもの[ACT=PEACE,1000]", "txt_gift");
     frames(2);
-    EXPECT_DOUBLE_EQ(rm->getPeaceCount(), 1010) << "the second time gives nothing";
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1010) << "the second time gives nothing";
     EXPECT_EQ(numbers(), 1) << "but still shows the amount";
     talk_->removeFromParent();
 
@@ -365,11 +368,11 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_gift");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 1);
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 1);
     talk_->removeFromParent();
     play("どうぐ[ACT=ITEMADD,2]", "txt_other");
     frames(2);
-    EXPECT_EQ(rm->getItemCount(ItemKind::Boost), 2) << "another script grants its own";
+    EXPECT_EQ(inventory().getItemCount(ItemKind::Boost), 2) << "another script grants its own";
 }
 
 TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
@@ -382,14 +385,14 @@ TEST_F(EventActionLayerTest, NextSceneClearsTheAreaAndMovesOnOutsideAReplay)
     const Case cases[] = {{7, 3, 4, true}, {13, 3, 3, false}, {7, 13, 13, false}, {6, 0, 1, true}};
     auto& updates = record(events::kUpdateArea);
     for (const Case& c : cases) {
-        rm->setGameMode(gameModeFromStored(c.mode));
-        rm->setNowAreaNumber(c.area);
-        rm->setAreaClearFlag(c.area, false);
+        progress().setGameMode(gameModeFromStored(c.mode));
+        progress().setNowAreaNumber(c.area);
+        progress().setAreaClearFlag(c.area, false);
         updates.clear();
         play("つぎの エリアへ[ACT=NEXTSCENE]");
         frames(2);
-        EXPECT_EQ(rm->getNowAreaNumber(), c.areaAfter) << c.mode << "/" << c.area;
-        EXPECT_EQ(rm->isAreaClear(c.area), c.cleared) << c.mode << "/" << c.area;
+        EXPECT_EQ(progress().getNowAreaNumber(), c.areaAfter) << c.mode << "/" << c.area;
+        EXPECT_EQ(progress().isAreaClear(c.area), c.cleared) << c.mode << "/" << c.area;
         // The talk itself asks once for the area as it starts.
         EXPECT_EQ(updates.size(), c.cleared ? 3u : 1u);
         EXPECT_EQ(nextRow(), 2) << "the page turns in every case";
@@ -425,10 +428,10 @@ TEST_F(EventActionLayerTest, ClosingAReplayTakesTheLayerAwayInAnyState)
 TEST_F(EventActionLayerTest, TheFirstBattleStartsFromTheAttackButtonAndItsEndTurnsThePage)
 {
     auto& battles = record(events::kStartBattle);
-    rm->onButtonMask(R::eMaskAll);
+    progress().onButtonMask(R::eMaskAll);
     play("とつげき[ACT=ATTACK]");
     frames(2);
-    EXPECT_FALSE(rm->isButtonMask(R::eMaskAttack));
+    EXPECT_FALSE(progress().isButtonMask(R::eMaskAttack));
     send(events::kTutorialControlUsed, "KEYUSER15");
     EXPECT_TRUE(battles.empty());
     send(events::kTutorialControlUsed, "KEYUSER13");
@@ -439,7 +442,7 @@ TEST_F(EventActionLayerTest, TheFirstBattleStartsFromTheAttackButtonAndItsEndTur
     seconds(0.4);
     EXPECT_FALSE(held());
     EXPECT_EQ(nextRow(), 2);
-    EXPECT_TRUE(rm->isButtonMask(R::eMaskAttack));
+    EXPECT_TRUE(progress().isButtonMask(R::eMaskAttack));
     EXPECT_EQ(layer(), nullptr);
 }
 
@@ -460,11 +463,11 @@ TEST_F(EventActionLayerTest, TheFinalBattleSkipsTheSecondTryOnlyAfterTaps)
     for (const Case& c : cases) {
         play(std::string("とつげき") + c.tag);
         frames(2);
-        rm->clearButtonMask();
+        progress().clearButtonMask();
         for (int taps : c.results)
             send(events::kBattleFinished, taps);
         EXPECT_EQ(nextRow(), c.nextRow) << c.tag << " after " << c.results.back();
-        EXPECT_EQ(rm->isButtonMask(R::eMaskHome), c.masked) << c.tag;
+        EXPECT_EQ(progress().isButtonMask(R::eMaskHome), c.masked) << c.tag;
         if (c.nextRow > 1) {
             EXPECT_EQ(talk_->getPendingFrame(), TalkLayer::kStoryFrame) << c.tag;
             EXPECT_EQ(layer(), nullptr) << c.tag;
@@ -504,7 +507,7 @@ TEST_F(EventActionLayerTest, WindowCommandsRestyleAndMoveTheTalk)
 
 TEST_F(EventActionLayerTest, BackToTheGameWaitsForItsButtonAndReturnsToArea12)
 {
-    rm->setNowAreaNumber(13);
+    progress().setNowAreaNumber(13);
     play("おしまい[ACT=BTNGAME]");
     frames(2);
     EXPECT_FALSE(talk_->isTouchEnable());
@@ -516,8 +519,8 @@ TEST_F(EventActionLayerTest, BackToTheGameWaitsForItsButtonAndReturnsToArea12)
 
     const eng::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
     tap(centre);
-    EXPECT_EQ(rm->getNowAreaNumber(), 12);
-    EXPECT_EQ(rm->getReqAdInter(), 9);
+    EXPECT_EQ(progress().getNowAreaNumber(), 12);
+    EXPECT_EQ(adCounters().getReqAdInter(), 9);
     EXPECT_EQ(nextRow(), 2);
     EXPECT_EQ(layer(), nullptr);
     tap(centre); // a second press calls nobody

@@ -5,6 +5,7 @@
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "state/Progress.h"
 #include "story/EventFace.h"
 #include "story/PhotoLayer.h"
 #include "story/SceneEvents.h"
@@ -142,7 +143,7 @@ TEST_F(EventCommandTest, MusicEffectsAndPicturesGoWhereTheyBelong)
 
 TEST_F(EventCommandTest, PhotoCommandsShowHideFadeAndScroll)
 {
-    rm->setNowAreaNumber(2);
+    progress().setNowAreaNumber(2);
     auto* photo = create_func<PhotoLayer>::create(2);
     ASSERT_NE(photo, nullptr);
     scene->addChild(photo);

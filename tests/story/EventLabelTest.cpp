@@ -5,6 +5,9 @@
 #include "StoryFixture.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
+#include "state/RareProgress.h"
 #include "story/EventAction.h"
 #include "widgets/StoryEvents.h"
 
@@ -48,7 +51,7 @@ protected:
 
 TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
 {
-    rm->setNowAreaNumber(3);
+    progress().setNowAreaNumber(3);
     struct Case {
         const char* text;
         const char* plain;
@@ -74,11 +77,11 @@ TEST_F(EventLabelTest, TagsBindToTheGlyphCountBeforeThem)
 
 TEST_F(EventLabelTest, SubstitutionsShowGameValues)
 {
-    rm->setItemUse(ItemKind::Boost, 3);
-    rm->setItemUse(ItemKind::RareCall, 0);
-    rm->setItemUse(ItemKind::Guard, 7);
-    rm->setMessRareArea(5);
-    rm->setMessRareNumber(4);
+    inventory().setItemUse(ItemKind::Boost, 3);
+    inventory().setItemUse(ItemKind::RareCall, 0);
+    inventory().setItemUse(ItemKind::Guard, 7);
+    rareProgress().setMessRareArea(5);
+    rareProgress().setMessRareNumber(4);
     const std::pair<const char*, const char*> cases[] = {
         {"[ITEM1]と[ITEM3]", "アイテム1とアイテム3"},
         {"[PARAM=ITEM1]", "7"},
@@ -91,7 +94,7 @@ TEST_F(EventLabelTest, SubstitutionsShowGameValues)
         label->runEventText(text, -1.f, true);
         EXPECT_EQ(label->getString(), plain) << text;
     }
-    rm->setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
+    inventory().setItemUse(ItemKind::Boost, 60); // the boost stops at 400 %
     label->runEventText("[PARAM=ITEM2_2]", -1.f, true);
     EXPECT_EQ(label->getString(), "500");
     changeGameTable([](eng::ValueMap& game) { game["time_tw_amp"] = eng::Value(45); });

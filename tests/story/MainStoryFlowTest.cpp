@@ -1,6 +1,9 @@
 // The main scene's story flow: which talk follows which, what the end of each
 // story changes, and replays from the story menu that put everything back.
 #include "main/MainSceneFixture.h"
+#include "state/GameData.h"
+#include "state/GameModel.h"
+#include "state/Progress.h"
 #include "story/CutinLayer.h"
 #include "story/OpeningLayer.h"
 #include "story/TalkLayer.h"
@@ -22,7 +25,7 @@ protected:
                 eng::Value(eng::ValueMap{{"command", eng::Value("")}, {"text", eng::Value("ひとこと")}})});
         }
         eng::plist::writeFile(resources + "lists/db_txt_message.plist", table);
-        rm->loadData();
+        reloadGameData();
     }
 
     // The scripts of the talks on the scene, oldest first.
@@ -46,21 +49,21 @@ protected:
 
 TEST_F(MainStoryFlowTest, ANewGameStartsTheFirstTutorialAndItsEndIsFreePlay)
 {
-    rm->setNowAreaNumber(0);
-    rm->setAreaEventFlag(0, false);
-    rm->setGameMode(GameMode::NewGame);
+    progress().setNowAreaNumber(0);
+    progress().setAreaEventFlag(0, false);
+    progress().setGameMode(GameMode::NewGame);
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_tutorial_01"});
-    EXPECT_EQ(rm->getGameMode(), GameMode::Tutorial1);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Tutorial1);
     auto* talk = dynamic_cast<TalkLayer*>(layer->getChildren().back());
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->getFrame(), 1) << "the first tutorial talks in the popup frame";
 
     finished("txt_tutorial_01");
-    EXPECT_EQ(rm->getGameFlag(1), 1);
-    EXPECT_TRUE(rm->getAreaEventFlag(0));
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(progress().getGameFlag(1), 1);
+    EXPECT_TRUE(progress().getAreaEventFlag(0));
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
 }
 
 TEST_F(MainStoryFlowTest, StoriesEndInFreePlayOrWithTheirClearPopup)
@@ -80,20 +83,20 @@ TEST_F(MainStoryFlowTest, StoriesEndInFreePlayOrWithTheirClearPopup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         writeStartedGame(c.area);
-        if (c.flag >= 0) rm->setGameFlag(c.flag, 0);
-        rm->setAreaEventFlag(c.area, true);
+        if (c.flag >= 0) progress().setGameFlag(c.flag, 0);
+        progress().setAreaEventFlag(c.area, true);
         layer = startScene();
         ASSERT_NE(layer, nullptr);
-        rm->setGameMode(c.flag >= 0 ? GameMode::Tutorial2 : GameMode::StageStory);
-        if (c.flag < 0) rm->setAreaEventFlag(c.area, false);
+        progress().setGameMode(c.flag >= 0 ? GameMode::Tutorial2 : GameMode::StageStory);
+        if (c.flag < 0) progress().setAreaEventFlag(c.area, false);
         finished(c.script);
         if (c.flag >= 0) {
-            EXPECT_EQ(rm->getGameFlag(c.flag), 1);
+            EXPECT_EQ(progress().getGameFlag(c.flag), 1);
         }
-        EXPECT_TRUE(rm->getAreaEventFlag(c.area));
-        EXPECT_NE(toStored(rm->getGameMode()), c.modeAfter) << "not before half a second";
+        EXPECT_TRUE(progress().getAreaEventFlag(c.area));
+        EXPECT_NE(toStored(progress().getGameMode()), c.modeAfter) << "not before half a second";
         frames(32);
-        EXPECT_EQ(toStored(rm->getGameMode()), c.modeAfter);
+        EXPECT_EQ(toStored(progress().getGameMode()), c.modeAfter);
         eng::Director::getInstance()->reset();
     }
 }
@@ -101,14 +104,14 @@ TEST_F(MainStoryFlowTest, StoriesEndInFreePlayOrWithTheirClearPopup)
 TEST_F(MainStoryFlowTest, TheEndingLeadsToItsSecondPart)
 {
     writeStartedGame(13);
-    rm->setAreaEventFlag(13, false);
+    progress().setAreaEventFlag(13, false);
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_ending"});
-    EXPECT_EQ(rm->getGameMode(), GameMode::EndingStory);
+    EXPECT_EQ(progress().getGameMode(), GameMode::EndingStory);
     finished("txt_ending");
-    EXPECT_TRUE(rm->getAreaEventFlag(13));
-    EXPECT_TRUE(rm->isAreaClear(13));
+    EXPECT_TRUE(progress().getAreaEventFlag(13));
+    EXPECT_TRUE(progress().isAreaClear(13));
     EXPECT_EQ(talks(), (std::vector<std::string>{"txt_ending", "txt_ending2"}));
 }
 
@@ -117,17 +120,17 @@ TEST_F(MainStoryFlowTest, AReplayedStageStoryPutsTheGameBack)
     writeStartedGame(5);
     layer = startScene();
     ASSERT_NE(layer, nullptr);
-    rm->setAreaFortHp(1234.0);
+    progress().setAreaFortHp(1234.0);
     broadcast(events::kStoryReplay, 3);
-    EXPECT_EQ(rm->getNowAreaNumber(), 3);
-    EXPECT_EQ(rm->getGameMode(), GameMode::Replay);
+    EXPECT_EQ(progress().getNowAreaNumber(), 3);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Replay);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_stage03"});
-    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), rm->getAreaBgm(3));
+    EXPECT_EQ(SoundManager::getInstance()->getCurrentBGM(), gameData().getAreaBgm(3));
 
     finished("userevent");
-    EXPECT_EQ(rm->getNowAreaNumber(), 5);
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
-    EXPECT_DOUBLE_EQ(rm->getAreaFortHp(), 1234.0);
+    EXPECT_EQ(progress().getNowAreaNumber(), 5);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
+    EXPECT_DOUBLE_EQ(progress().getAreaFortHp(), 1234.0);
     const size_t withCover = layer->getChildrenCount();
     frames(62);
     EXPECT_EQ(layer->getChildrenCount(), withCover - 1) << "the black cover is gone after its fade";
@@ -139,39 +142,39 @@ TEST_F(MainStoryFlowTest, TheOpeningReplayChainsBookCutinOpeningAndFirstTutorial
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     layer->startUserEvent(0);
-    EXPECT_EQ(rm->getGameMode(), GameMode::Replay);
+    EXPECT_EQ(progress().getGameMode(), GameMode::Replay);
     EXPECT_TRUE(has<OpeningLayer>());
     EXPECT_TRUE(talks().empty());
 
     finished(story::kOpeningLayerDone);
     EXPECT_TRUE(has<CutinLayer>());
     finished(story::kCutinLayerDone);
-    EXPECT_EQ(rm->getNowAreaNumber(), 0);
+    EXPECT_EQ(progress().getNowAreaNumber(), 0);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_opening"});
     finished("txt_opening");
     EXPECT_EQ(talks(), (std::vector<std::string>{"txt_opening", "txt_tutorial_01"}));
-    EXPECT_EQ(rm->getGameMode(), GameMode::Replay) << "still the replay";
+    EXPECT_EQ(progress().getGameMode(), GameMode::Replay) << "still the replay";
 
     finished("txt_tutorial_01");
-    EXPECT_EQ(rm->getNowAreaNumber(), 4);
-    EXPECT_EQ(rm->getGameMode(), GameMode::FreePlay);
+    EXPECT_EQ(progress().getNowAreaNumber(), 4);
+    EXPECT_EQ(progress().getGameMode(), GameMode::FreePlay);
 }
 
 TEST_F(MainStoryFlowTest, TheTutorialReplayGoesOnToTheNextTutorial)
 {
     writeStartedGame(6);
-    rm->setAreaLevel(1, 30);
+    progress().setAreaLevel(1, 30);
     layer = startScene();
     ASSERT_NE(layer, nullptr);
     layer->startUserEvent(100);
-    EXPECT_EQ(rm->getNowAreaNumber(), 1);
-    EXPECT_EQ(rm->getAreaLevel(1), 1);
+    EXPECT_EQ(progress().getNowAreaNumber(), 1);
+    EXPECT_EQ(progress().getAreaLevel(1), 1);
     EXPECT_EQ(talks(), std::vector<std::string>{"txt_tutorial_02"});
     finished("txt_tutorial_02");
     EXPECT_EQ(talks(), (std::vector<std::string>{"txt_tutorial_02", "txt_tutorial_03"}));
     finished("txt_tutorial_04");
-    EXPECT_EQ(rm->getNowAreaNumber(), 6);
-    EXPECT_EQ(rm->getAreaLevel(1), 30);
+    EXPECT_EQ(progress().getNowAreaNumber(), 6);
+    EXPECT_EQ(progress().getAreaLevel(1), 30);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/SoundManager.h"
+#include "state/GameModel.h"
 #include "story/StoryTags.h"
 #include "support/GameDataFixture.h"
 #include "support/Touches.h"
@@ -70,7 +71,7 @@ protected:
             table[name] = eng::Value(list);
         }
         eng::plist::writeFile(resources + "lists/db_txt_message.plist", table);
-        rm->loadData();
+        reloadGameData();
     }
 
     // Replaces the opening's page texts.
@@ -82,7 +83,7 @@ protected:
         eng::plist::writeFile(
             resources + "lists/db_txt_opening.plist",
             eng::ValueMap{{"opening_text", eng::Value(texts)}, {"opening_bgm", eng::Value("bgm_opening")}});
-        rm->loadData();
+        reloadGameData();
     }
 
     static void frames(int count) { fixture::frames(count); }
@@ -131,7 +132,7 @@ private:
         table["message_chara"] = eng::Value(
             eng::ValueMap{{"snow", face("snow", "白雪姫", "")}, {"mirror", face("mirror", "魔法の鏡", "0.5")}});
         eng::plist::writeFile(resources + "lists/db_stage_parameter.plist", table);
-        rm->loadData();
+        reloadGameData();
     }
 
     std::map<std::string, std::vector<std::string>> recorded_;

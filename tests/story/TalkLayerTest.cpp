@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "state/Progress.h"
 #include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
 
@@ -62,7 +63,7 @@ TEST_F(TalkLayerTest, BuildsItsPartsTransparentAndMasksTheControls)
     ASSERT_NE(talk, nullptr);
     scene->addChild(talk);
     EXPECT_EQ(talk->getOpacity(), 0);
-    EXPECT_TRUE(rm->isButtonMask(ResourcesManager::eMaskAll));
+    EXPECT_TRUE(progress().isButtonMask(Progress::eMaskAll));
     EXPECT_EQ(talk->getRowCount(), 2);
     for (int tag : {TalkLayer::kBackground, TalkLayer::kWindow, TalkLayer::kLeftSlot, TalkLayer::kRightSlot})
         EXPECT_NE(talk->getChildByTag(tag), nullptr) << tag;
@@ -113,7 +114,7 @@ TEST_F(TalkLayerTest, PagesTypeTapsSkipAndTheFirstCommandRunsOnce)
     EXPECT_EQ(finished, std::vector<std::string>{"talk_a"});
     for (eng::Node* child : scene->getChildren())
         EXPECT_EQ(dynamic_cast<TalkLayer*>(child), nullptr);
-    EXPECT_FALSE(rm->isButtonMask(ResourcesManager::eMaskAll));
+    EXPECT_FALSE(progress().isButtonMask(Progress::eMaskAll));
     seconds(1.0);
     EXPECT_EQ(finished.size(), 1u);
 }
@@ -264,7 +265,7 @@ TEST_F(TalkLayerTest, ClosingAReplayAnnouncesUserevent)
 {
     auto& finished = record(story::kTalkFinished);
     auto& closing = record(story::kReplayClosing);
-    rm->setGameMode(GameMode::Replay);
+    progress().setGameMode(GameMode::Replay);
     auto* talk = start("talk_a");
     seconds(1.0);
     eng::ui::Button* close = nullptr;
@@ -276,7 +277,7 @@ TEST_F(TalkLayerTest, ClosingAReplayAnnouncesUserevent)
     seconds(0.4);
     EXPECT_EQ(finished, std::vector<std::string>{"userevent"});
     EXPECT_EQ(closing.size(), 1u);
-    EXPECT_FALSE(rm->isButtonMask(ResourcesManager::eMaskAll));
+    EXPECT_FALSE(progress().isButtonMask(Progress::eMaskAll));
 }
 
 TEST_F(TalkLayerTest, TheEndingCanStopAScriptAtOnce)

@@ -1,7 +1,11 @@
 #include "story/TalkResume.h"
 
+#include "state/GameData.h"
 #include "state/GameDataTables.h"
+#include "state/GameModel.h"
 #include "state/GameNumbers.h"
+#include "state/Inventory.h"
+#include "state/Progress.h"
 #include "support/GameDataFixture.h"
 
 #include <functional>
@@ -32,18 +36,18 @@ protected:
             row("[PHO=ON,0.3]見てください[ACT=WFINGER,やる気]", "[FR=mirror,応援][BGM=bgm_story_happy][SHA=0.6]");
         table["txt_tutorial_01"] = Value(first);
         eng::plist::writeFile(resources + GameDataTables::kMessageFile, table);
-        rm->loadData();
+        reloadGameData();
     }
 
     // The save of a game in the forest, with nothing given, bought or used yet.
     void startOver()
     {
-        rm->setNowAreaNumber(kHomeArea);
-        rm->setAreaFortHp(rm->getAreaFortHpMax(kHomeArea));
-        rm->setAreaLevel(kFirstArea, 1);
+        progress().setNowAreaNumber(kHomeArea);
+        progress().setAreaFortHp(gameData().getAreaFortHpMax(kHomeArea));
+        progress().setAreaLevel(kFirstArea, 1);
         for (ItemKind item : kItemKinds) {
-            rm->setItemCount(item, 0);
-            rm->setItemUse(item, 0);
+            inventory().setItemCount(item, 0);
+            inventory().setItemUse(item, 0);
         }
         for (const char* gift : {"S6Q896QP_txt_tutorial_03", "S6Q896QP_txt_tutorial_04"})
             StorageManager::getInstance()->saveBool(gift, false);
@@ -61,25 +65,25 @@ TEST_F(TalkResumeTest, APageResumesItselfTheStartOfItsMenuStepsOrPastAGoalAlread
         const char* what;
         const char* script;
         int savedRow;
-        std::function<void(ResourcesManager&)> save;
+        std::function<void()> save;
         int resumesAt;
     };
-    const auto nothing = [](ResourcesManager&) {};
-    const auto inVillage = [](ResourcesManager& rm) { rm.setNowAreaNumber(kFirstArea); };
-    const auto levelFive = [](ResourcesManager& rm) { rm.setAreaLevel(kFirstArea, 5); };
-    const auto fortFell = [](ResourcesManager& rm) { rm.setAreaFortHp(0.0); };
-    const auto guardBought = [](ResourcesManager& rm) { rm.setItemUse(ItemKind::Guard, 1); };
-    const auto appleEaten = [](ResourcesManager& rm) {
-        rm.onEventItem("S6Q896QP_txt_tutorial_04");
-        rm.setItemCount(ItemKind::Boost, 0);
+    const auto nothing = []() {};
+    const auto inVillage = []() { progress().setNowAreaNumber(kFirstArea); };
+    const auto levelFive = []() { progress().setAreaLevel(kFirstArea, 5); };
+    const auto fortFell = []() { progress().setAreaFortHp(0.0); };
+    const auto guardBought = []() { inventory().setItemUse(ItemKind::Guard, 1); };
+    const auto appleEaten = []() {
+        inventory().onEventItem("S6Q896QP_txt_tutorial_04");
+        inventory().setItemCount(ItemKind::Boost, 0);
     };
-    const auto appleHeld = [](ResourcesManager& rm) {
-        rm.onEventItem("S6Q896QP_txt_tutorial_04");
-        rm.setItemCount(ItemKind::Boost, 1);
+    const auto appleHeld = []() {
+        inventory().onEventItem("S6Q896QP_txt_tutorial_04");
+        inventory().setItemCount(ItemKind::Boost, 1);
     };
-    const auto bellRung = [](ResourcesManager& rm) {
-        rm.onEventItem("S6Q896QP_txt_tutorial_03");
-        rm.setItemCount(ItemKind::RareCall, 0);
+    const auto bellRung = []() {
+        inventory().onEventItem("S6Q896QP_txt_tutorial_03");
+        inventory().setItemCount(ItemKind::RareCall, 0);
     };
     const Case cases[] = {
         {"a talk page resumes itself", "txt_tutorial_01", 5, nothing, 5},
@@ -96,9 +100,9 @@ TEST_F(TalkResumeTest, APageResumesItselfTheStartOfItsMenuStepsOrPastAGoalAlread
         {"the silver bell rung", "txt_tutorial_04", 20, bellRung, 22},
         {"the wolf's page", "txt_tutorial_04", 2, nothing, 2},
         {"the final battle's second try, fort fallen", "txt_ending", 4,
-         [](ResourcesManager& rm) {
-             rm.setNowAreaNumber(kLastArea);
-             rm.setAreaFortHp(0.0);
+         []() {
+             progress().setNowAreaNumber(kLastArea);
+             progress().setAreaFortHp(0.0);
          },
          5},
         {"the script's end: what follows it", "txt_tutorial_03", 8, nothing, 8},
@@ -107,7 +111,7 @@ TEST_F(TalkResumeTest, APageResumesItselfTheStartOfItsMenuStepsOrPastAGoalAlread
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startOver();
-        c.save(*rm);
+        c.save();
         EXPECT_EQ(talkresume::rowToResume(c.script, c.savedRow), c.resumesAt);
     }
 }

@@ -8,8 +8,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Random.h"
+#include "state/AdCounters.h"
+#include "state/GameModel.h"
 #include "state/GameTexts.h"
-#include "state/ResourcesManager.h"
 #include "state/StorageManager.h"
 
 #include <cstdlib>
@@ -207,9 +208,8 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(resources);
         eng::FileUtils::getInstance().setWritablePath(saves);
         StorageManager::getInstance()->setDirectory(saves);
-        rm = ResourcesManager::getInstance();
-        rm->loadData();
-        while (rm->getReqAdInter() != 0) {
+        reloadGameData();
+        while (adCounters().getReqAdInter() != 0) {
         }
     }
 
@@ -228,13 +228,12 @@ protected:
         auto table = gameParameterTable();
         change(table["game"].asValueMap());
         eng::plist::writeFile(resources + GameDataTables::kGameParameterFile, table);
-        rm->loadData();
+        reloadGameData();
     }
 
     std::string resources;
     std::string saves;
     std::shared_ptr<eng::VirtualClock> clock;
-    ResourcesManager* rm = nullptr;
 };
 
 } // namespace fixture

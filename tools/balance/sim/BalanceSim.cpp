@@ -10,7 +10,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Random.h"
-#include "state/ResourcesManager.h"
+#include "state/GameModel.h"
 #include "state/StorageManager.h"
 
 #include <cstdio>
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     const auto saves = scratchDirectory() / ("peace_balance_sim_" + std::to_string(getpid()));
     std::filesystem::create_directories(saves);
     StorageManager::getInstance()->setDirectory(saves.string() + "/");
-    ResourcesManager::getInstance()->loadData();
+    reloadGameData();
 
     const auto shown = playSeed(seed);
     auto verdicts = checkTargets(shown[0], shown[1]);

@@ -3,15 +3,18 @@
 #include "SimulatedGame.h"
 #include "engine/io/Clock.h"
 #include "state/BattleRules.h"
+#include "state/GameData.h"
 #include "state/GameModel.h"
+#include "state/Inventory.h"
 #include "state/LevelUp.h"
+#include "state/ProductionRules.h"
+#include "state/Progress.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 using sim::addPeace;
-using sim::rm;
 
 namespace {
 
@@ -47,13 +50,13 @@ struct Session {
 // Uses every item in stock: boosts at once, called rare characters caught at once.
 void useItems()
 {
-    while (rm().getItemCount(ItemKind::Boost) > 0) {
-        rm().setItemCount(ItemKind::Boost, rm().getItemCount(ItemKind::Boost) - 1);
-        rm().setItemUse(ItemKind::Boost, rm().getItemUse(ItemKind::Boost) + 1);
+    while (inventory().getItemCount(ItemKind::Boost) > 0) {
+        inventory().setItemCount(ItemKind::Boost, inventory().getItemCount(ItemKind::Boost) - 1);
+        inventory().setItemUse(ItemKind::Boost, inventory().getItemUse(ItemKind::Boost) + 1);
     }
-    while (rm().getItemCount(ItemKind::RareCall) > 0) {
-        rm().setItemCount(ItemKind::RareCall, rm().getItemCount(ItemKind::RareCall) - 1);
-        addPeace(rm().getRareAdd(sim::drawCalledRare()));
+    while (inventory().getItemCount(ItemKind::RareCall) > 0) {
+        inventory().setItemCount(ItemKind::RareCall, inventory().getItemCount(ItemKind::RareCall) - 1);
+        addPeace(gameData().getRareAdd(sim::drawCalledRare()));
     }
 }
 
@@ -62,7 +65,8 @@ double productionBase()
 {
     double base = 0;
     for (int area = 1; area <= kLastFortArea; ++area)
-        if (rm().isAreaClear(area) || area == rm().getNowAreaNumber()) base += rm().getAreaSecCount(area);
+        if (progress().isAreaClear(area) || area == progress().getNowAreaNumber())
+            base += productionRules().getAreaSecCount(area);
     return base;
 }
 
@@ -77,9 +81,12 @@ LevelOffer bestReturn()
 {
     LevelOffer best;
     for (int area = 1; area <= kLastFortArea; ++area) {
-        if (!(rm().isAreaClear(area) || area == rm().getNowAreaNumber()) || rm().getAreaLevel(area) >= 100) continue;
-        const double price = rm().getAreaLevelUpCountNextLv(area);
-        const double gain = rm().getAreaDataSec(area, rm().getAreaLevel(area) + 1) - rm().getAreaSecCount(area);
+        if (!(progress().isAreaClear(area) || area == progress().getNowAreaNumber()) ||
+            progress().getAreaLevel(area) >= 100)
+            continue;
+        const double price = productionRules().getAreaLevelUpCountNextLv(area);
+        const double gain = gameData().getAreaDataSec(area, progress().getAreaLevel(area) + 1) -
+                            productionRules().getAreaSecCount(area);
         if (price > 0 && (best.area == 0 || gain / price > best.gain / best.price)) best = {area, price, gain};
     }
     return best;
@@ -94,12 +101,13 @@ struct Growth {
     double secondsLeft = 0; // of this visit
 };
 
-double raidInterval() { return rm().getEnemyBackGroundTime(1) * 60.0; }
+double raidInterval() { return gameData().getEnemyBackGroundTime(1) * 60.0; }
 
 double raidShare()
 {
-    const double throws = static_cast<double>(rm().getEnemyDisappearTime(1)) / (rm().getEnemyAttackTime(1) + 1000);
-    return 1.0 - std::pow(1.0 - 1.0 / rm().getEnemyDamageRate(), throws);
+    const double throws =
+        static_cast<double>(gameData().getEnemyDisappearTime(1)) / (gameData().getEnemyAttackTime(1) + 1000);
+    return 1.0 - std::pow(1.0 - 1.0 / gameData().getEnemyDamageRate(), throws);
 }
 
 // Seconds until `peace` reaches `fort`, or infinity when the raids keep it below.
@@ -121,11 +129,11 @@ double secondsToFort(double peace, double fort, const Growth& growth)
 bool buyBestLevel(double secondsLeft)
 {
     const LevelOffer offer = bestReturn();
-    const double peace = rm().getPeaceCount();
-    const double fort = rm().getAreaFortHp();
+    const double peace = progress().getPeaceCount();
+    const double fort = progress().getAreaFortHp();
     if (offer.area == 0 || offer.price > peace || peace >= fort) return false;
     const double base = std::max(1e-9, productionBase());
-    const Growth now{rm().getCalcSecCount(), rm().getCalcSecCountBack(), secondsLeft};
+    const Growth now{productionRules().getCalcSecCount(), productionRules().getCalcSecCountBack(), secondsLeft};
     const double more = (base + offer.gain) / base;
     const Growth bought{now.online * more, now.away * more, secondsLeft};
     // Out of reach, only levels bring the fort nearer.
@@ -147,13 +155,14 @@ void playAlong(Session& s, int seconds)
 // Ten taps strike for the whole population that went into battle.
 void fightIfReady(Session& s)
 {
-    const int area = rm().getNowAreaNumber();
-    if (area < 1 || area > kLastFortArea || !battle::fortFalls(rm().getAreaFortHp(), rm().getPeaceCount(), kTaps))
+    const int area = progress().getNowAreaNumber();
+    if (area < 1 || area > kLastFortArea ||
+        !battle::fortFalls(progress().getAreaFortHp(), progress().getPeaceCount(), kTaps))
         return;
-    rm().setPeaceCount(0);
-    rm().setAreaClearFlag(area, true);
-    rm().setNowAreaNumber(area + 1);
-    rm().setAreaFortHp(rm().getAreaFortHpMax(area + 1));
+    progress().setPeaceCount(0);
+    progress().setAreaClearFlag(area, true);
+    progress().setNowAreaNumber(area + 1);
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(area + 1));
     s.run.clears.push_back({area, static_cast<double>(s.clock.nowMs()) / 1000.0, s.areaOnline, s.visit});
     s.areaOnline = 0;
     playAlong(s, kBattleToNextArea);
@@ -161,10 +170,11 @@ void fightIfReady(Session& s)
 
 void buyGuardBeforeLeaving()
 {
-    const double price = rm().getItemPrice(ItemKind::Guard, 1);
-    if (rm().getItemUse(ItemKind::Guard) >= kMaxGuardCharges || price > kGuardShare * rm().getPeaceCount()) return;
-    rm().setPeaceCount(rm().getPeaceCount() - price);
-    rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) + 1);
+    const double price = inventory().getItemPrice(ItemKind::Guard, 1);
+    if (inventory().getItemUse(ItemKind::Guard) >= kMaxGuardCharges || price > kGuardShare * progress().getPeaceCount())
+        return;
+    progress().setPeaceCount(progress().getPeaceCount() - price);
+    inventory().setItemUse(ItemKind::Guard, inventory().getItemUse(ItemKind::Guard) + 1);
 }
 
 // Buys levels while they bring the fort nearer, when the menu is due and one is affordable.
@@ -172,7 +182,7 @@ void lookIntoAreaMenu(Session& s, int secondsLeft)
 {
     if (++s.sinceMenuLook < kMenuEvery) return;
     const LevelOffer offer = bestReturn();
-    if (offer.area == 0 || offer.price > rm().getPeaceCount()) return;
+    if (offer.area == 0 || offer.price > progress().getPeaceCount()) return;
     s.sinceMenuLook = 0;
     while (buyBestLevel(secondsLeft)) {
     }
@@ -195,7 +205,7 @@ void playOnline(Session& s, int seconds)
 
 void levelAreaOneToFive()
 {
-    while (rm().getAreaLevel(1) < 5 && levels::buyNextLevel(GameModel::instance(), 1) == levels::Bought::Paid) {
+    while (progress().getAreaLevel(1) < 5 && levels::buyNextLevel(GameModel::instance(), 1) == levels::Bought::Paid) {
     }
 }
 
@@ -203,29 +213,30 @@ void levelAreaOneToFive()
 void playTutorial(Session& s)
 {
     s.clock.advance(kTutorialReading);
-    addPeace(kTutorialReading * rm().getCalcSecCount());
-    rm().setPeaceTime(s.clock.nowMs());
-    if (rm().getPeaceCount() >= rm().getAreaFortHp()) s.run.tutorialBattleSeconds = kTutorialReading;
-    rm().setPeaceCount(0);
-    rm().setAreaClearFlag(0, true);
-    rm().setNowAreaNumber(1);
-    rm().setAreaFortHp(rm().getAreaFortHpMax(1));
+    addPeace(kTutorialReading * productionRules().getCalcSecCount());
+    progress().setPeaceTime(s.clock.nowMs());
+    if (progress().getPeaceCount() >= progress().getAreaFortHp()) s.run.tutorialBattleSeconds = kTutorialReading;
+    progress().setPeaceCount(0);
+    progress().setAreaClearFlag(0, true);
+    progress().setNowAreaNumber(1);
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(1));
     for (const char* script : {"txt_tutorial_01", "txt_tutorial_02", "txt_tutorial_03", "txt_tutorial_04"}) {
         const std::string name = script;
         addPeace(sim::scriptPeaceGift(name));
         for (ItemKind item : {ItemKind::Boost, ItemKind::RareCall})
             if (sim::scriptHas(name, "[ACT=ITEMADD," + std::to_string(toStored(item)) + "]"))
-                rm().setItemCount(item, rm().getItemCount(item) + 1);
-        if (sim::scriptHas(name, "[ACT=RAREPOP]")) addPeace(rm().getRareAdd(1));
+                inventory().setItemCount(item, inventory().getItemCount(item) + 1);
+        if (sim::scriptHas(name, "[ACT=RAREPOP]")) addPeace(gameData().getRareAdd(1));
         if (name == "txt_tutorial_02") {
             levelAreaOneToFive();
             playAlong(s, kLaterTutorials);
         }
         if (name == "txt_tutorial_03") // the scripted raid throws one bomb
-            rm().setPeaceCount(rm().getPeaceCount() - rm().getPeaceCount() / rm().getEnemyDamageRate());
+            progress().setPeaceCount(progress().getPeaceCount() -
+                                     progress().getPeaceCount() / gameData().getEnemyDamageRate());
         if (name == "txt_tutorial_04") { // one guard charge, paid as far as the peace goes
-            rm().setPeaceCount(rm().getPeaceCount() - rm().getItemPrice(ItemKind::Guard, 1));
-            rm().setItemUse(ItemKind::Guard, rm().getItemUse(ItemKind::Guard) + 1);
+            progress().setPeaceCount(progress().getPeaceCount() - inventory().getItemPrice(ItemKind::Guard, 1));
+            inventory().setItemUse(ItemKind::Guard, inventory().getItemUse(ItemKind::Guard) + 1);
         }
     }
 }

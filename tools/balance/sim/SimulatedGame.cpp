@@ -1,9 +1,14 @@
 #include "SimulatedGame.h"
 
 #include "engine/io/Clock.h"
+#include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/GameModel.h"
+#include "state/Inventory.h"
 #include "state/OfflineProgress.h"
 #include "state/PlayStep.h"
+#include "state/PostingTimers.h"
+#include "state/Progress.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +23,7 @@ constexpr int kMotivationMax = 499;
 
 std::string rowText(const std::string& script, int row)
 {
-    return rm().getMessageCommand(script, row) + rm().getMessageText(script, row);
+    return gameData().getMessageCommand(script, row) + gameData().getMessageText(script, row);
 }
 
 } // namespace
@@ -27,29 +32,29 @@ void newGame(const eng::VirtualClock& clock)
 {
     const long long now = clock.nowMs();
     for (int area = 0; area <= 13; ++area) {
-        rm().setAreaLevel(area, 1);
-        rm().setAreaClearFlag(area, false);
+        progress().setAreaLevel(area, 1);
+        progress().setAreaClearFlag(area, false);
     }
     for (ItemKind item : kItemKinds) {
-        rm().setItemCount(item, 0);
-        rm().setItemUse(item, 0);
+        inventory().setItemCount(item, 0);
+        inventory().setItemUse(item, 0);
     }
-    rm().setGameMode(GameMode::FreePlay);
-    rm().setNowAreaNumber(0);
-    rm().setPeaceCount(rm().getInitPeaceCount());
-    rm().setVitalityGauge(rm().getVitalityGaugeMax());
-    rm().setMotivationGauge(0);
-    rm().setVitalityTime(now);
-    rm().setMotivationTime(now);
-    rm().setPeaceTime(now);
-    rm().initTwitterTime();
-    rm().setAreaFortHp(rm().getAreaFortHpMax(1));
+    progress().setGameMode(GameMode::FreePlay);
+    progress().setNowAreaNumber(0);
+    progress().setPeaceCount(gameData().getInitPeaceCount());
+    progress().setVitalityGauge(gameData().getVitalityGaugeMax());
+    progress().setMotivationGauge(0);
+    progress().setVitalityTime(now);
+    progress().setMotivationTime(now);
+    progress().setPeaceTime(now);
+    postingTimers().initTwitterTime();
+    progress().setAreaFortHp(gameData().getAreaFortHpMax(1));
 }
 
 double scriptPeaceGift(const std::string& script)
 {
     const std::string tag = "[ACT=PEACE,";
-    for (int row = 0; row < rm().getMessageCount(script); ++row) {
+    for (int row = 0; row < gameData().getMessageCount(script); ++row) {
         const auto text = rowText(script, row);
         const auto at = text.find(tag);
         if (at != std::string::npos) return std::atof(text.c_str() + at + tag.size());
@@ -59,7 +64,7 @@ double scriptPeaceGift(const std::string& script)
 
 bool scriptHas(const std::string& script, const std::string& tag)
 {
-    for (int row = 0; row < rm().getMessageCount(script); ++row)
+    for (int row = 0; row < gameData().getMessageCount(script); ++row)
         if (rowText(script, row).find(tag) != std::string::npos) return true;
     return false;
 }
@@ -75,26 +80,27 @@ void stepPlay(const eng::VirtualClock& clock)
 void cheerPrincess(const eng::VirtualClock& clock)
 {
     const long long now = clock.nowMs();
-    if (rm().getVitalityGauge() > 0) { // the princess is tapped
-        rm().setVitalityGauge(rm().getVitalityGauge() - 1);
-        rm().setMotivationGauge(std::min(rm().getMotivationGauge() + rm().getMotivationUp(), kMotivationMax));
-        rm().setMotivationTime(now);
-        rm().setVitalityTime(now);
+    if (progress().getVitalityGauge() > 0) { // the princess is tapped
+        progress().setVitalityGauge(progress().getVitalityGauge() - 1);
+        progress().setMotivationGauge(
+            std::min(progress().getMotivationGauge() + gameData().getMotivationUp(), kMotivationMax));
+        progress().setMotivationTime(now);
+        progress().setVitalityTime(now);
     }
 }
 
 void checkRareComing()
 {
-    const int area = rm().getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     if (area < 1 || area > kLastPlayableArea) return;
-    const int level = rm().getAreaLevel(area);
+    const int level = progress().getAreaLevel(area);
     int slots = 0; // the field holds the area's first two characters
     for (int rare = 1; rare <= kRareCount && slots < 2; ++rare) {
-        if (rm().getRareStage(rare) != area) continue;
+        if (gameData().getRareStage(rare) != area) continue;
         ++slots;
-        if (level < rm().getRareStageLv(rare)) continue;
-        if (GameManager::getRand(0, 100) <= rm().getRareStagePercent(rare) * (level * 0.1)) {
-            addPeace(rm().getRareAdd(rare));
+        if (level < gameData().getRareStageLv(rare)) continue;
+        if (GameManager::getRand(0, 100) <= gameData().getRareStagePercent(rare) * (level * 0.1)) {
+            addPeace(gameData().getRareAdd(rare));
             return;
         }
     }
@@ -104,11 +110,11 @@ int drawCalledRare()
 {
     // Running weights in single precision, as the item popup sums them; the characters
     // of the areas up to the current one take part.
-    const int area = rm().getNowAreaNumber();
+    const int area = progress().getNowAreaNumber();
     int weights[kRareCount + 1] = {0};
     for (int rare = 1; rare <= kRareCount; ++rare)
         weights[rare] =
-            static_cast<int>(static_cast<float>(weights[rare - 1]) + rm().getRareItemPercent(rare) * 100.0f);
+            static_cast<int>(static_cast<float>(weights[rare - 1]) + gameData().getRareItemPercent(rare) * 100.0f);
     int limit = 0;
     for (int rare = 1; rare <= kRareCount; ++rare)
         if ((rare - 1) / 2 < area) limit = weights[rare];
@@ -122,7 +128,7 @@ void settleAway(eng::VirtualClock& clock, int seconds)
 {
     const long long end = clock.nowMs() + seconds * 1000LL;
     clock.set(end);
-    OfflineProgress::settleWithRaids(end, rm().getEnemyBackGroundTime(2), rm().getEnemyBackGroundTime(3));
+    OfflineProgress::settleWithRaids(end, gameData().getEnemyBackGroundTime(2), gameData().getEnemyBackGroundTime(3));
 }
 
 } // namespace sim

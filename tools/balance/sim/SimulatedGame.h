@@ -4,7 +4,7 @@
 // and the rules are the game's own (state/PlayStep.h, state/OfflineProgress.h,
 // state/LevelUp.h, state/BattleRules.h); only what the player does is written here.
 
-#include "state/ResourcesManager.h"
+#include "state/Progress.h"
 
 #include <string>
 
@@ -14,8 +14,7 @@ class VirtualClock;
 
 namespace sim {
 
-inline ResourcesManager& rm() { return *ResourcesManager::getInstance(); }
-inline void addPeace(double amount) { rm().setPeaceCount(rm().getPeaceCount() + amount); }
+inline void addPeace(double amount) { progress().setPeaceCount(progress().getPeaceCount() + amount); }
 
 // The progress of a new game, as the first start writes it, with the clock's time.
 void newGame(const eng::VirtualClock& clock);
