@@ -22,6 +22,7 @@ same way: a folder includes its own headers and those of lower ranks only.
 import os
 import pathlib
 import re
+import subprocess
 import sys
 
 LAYERS = {
@@ -139,14 +140,23 @@ def folder_of(root, resolved):
     return parts[0] if len(parts) > 1 else ""
 
 
+def ignored_by_git(root, name):
+    """Whether the repository ignores the folder (outside a repository nothing is)."""
+    try:
+        return subprocess.run(["git", "-C", str(root), "check-ignore", "-q", name],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+    except OSError:
+        return False
+
+
 def unknown_folders(root):
     """Top-level folders holding sources that are neither a layer nor known to be outside."""
     for folder in sorted(p for p in root.iterdir() if p.is_dir()):
         name = folder.name
         if name in LAYERS or name in OUTSIDE_LAYERS or name.startswith("."):
             continue
-        if (folder / "CMakeCache.txt").exists():
-            continue  # a build folder
+        if (folder / "CMakeCache.txt").exists() or ignored_by_git(root, name):
+            continue  # a build folder (scripts/build-web's holds its builds one level down)
         if any(is_source(p) for p in folder.rglob("*")):
             yield f"{name}/: a folder of sources that the layers' order does not know"
 
