@@ -12,10 +12,20 @@
 
 namespace {
 
+// In memory where the system has a tmpfs: the store flushes every file it writes,
+// which on a disk costs more than the input's whole load and save (the ordering of
+// those flushes is tested on their own, not here).
+std::filesystem::path scratchRoot()
+{
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 const std::string& folder()
 {
     static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "peace-fuzz-store-XXXXXX").string();
+        std::string pattern = (scratchRoot() / "peace-fuzz-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return pattern + "/";
     }();
