@@ -171,11 +171,20 @@ void Node::reorderChildren(const std::vector<std::pair<Node*, int>>& newOrders)
         child->localZOrder_ = z;
         child->orderOfArrival_ = nextOrderOfArrival();
     }
-    // Children are always sorted by z, then by arrival (see insertChild).
-    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // Children are always sorted by z, then by arrival (see insertChild). Depths
+    // change a little from frame to frame, so the order is nearly right already:
+    // an insertion sort moves only what is out of place.
+    const auto before = [](const Node* a, const Node* b) {
         return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
                                                   : a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    };
+    for (auto it = children_.begin() + 1; it < children_.end(); ++it) {
+        Node* moving = *it;
+        auto hole = it;
+        for (; hole != children_.begin() && before(moving, *(hole - 1)); --hole)
+            *hole = *(hole - 1);
+        *hole = moving;
+    }
 }
 
 void Node::insertChild(Node* child, int localZOrder)
