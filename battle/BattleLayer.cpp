@@ -316,9 +316,11 @@ void BattleLayer::timeUp()
     SoundManager::getInstance()->changeBGM(gameData().getAreaBgm(cleared ? 0 : progress().getNowAreaNumber()), 0.5f);
     popupLayer_->runAction(eng::FadeOut::create(0.2f));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([this] {
-                                        if (!GameManager::isUserEvent())
+                                        if (!GameManager::isUserEvent()) {
                                             progress().setPeaceCount(
                                                 std::max(0.0, progress().getPeaceCount() - peaceInBattle_));
+                                            playStatistics().addTaps(taps_);
+                                        }
                                         raidState().setAttackTapCount(taps_);
                                         if (eng::Node* parent = getParent()) {
                                             if (ResultLayer* result = ResultLayer::create()) parent->addChild(result);

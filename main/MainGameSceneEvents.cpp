@@ -6,6 +6,7 @@
 #include "services/SnsManager.h"
 #include "state/GameData.h"
 #include "state/GameManager.h"
+#include "state/PlayStatistics.h"
 #include "state/Progress.h"
 #include "widgets/GameBroadcasts.h"
 #include "widgets/GameEvents.h"
@@ -31,6 +32,7 @@ void MainGameScene::onPrincessTapped(eng::EventCustom* event)
     const int vitality = progress().getVitalityGauge();
     if (vitality <= 0) return;
     progress().setVitalityGauge(vitality - 1);
+    playStatistics().addTaps(1);
     GameBroadcasts::updateVitalityGauge(vitality - 1, gameData().getVitalityGaugeMax());
     const int before = progress().getMotivationGauge();
     const int motivation = GameManager::maxCheck(gameData().getMotivationUp() + before, kMotivationMax);

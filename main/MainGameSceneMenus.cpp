@@ -2,12 +2,15 @@
 // asks for go into the menu container, the clear popup above everything.
 
 #include "main/MainGameScene.h"
+#include "main/RunSummary.h"
 #include "menus/MenuAreaLayer.h"
 #include "menus/MenuStatusLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "menus/PopupClearLayer.h"
+#include "state/GameManager.h"
 #include "widgets/GameEvents.h"
 #include "widgets/GrantPopupQueue.h"
+#include "widgets/SummaryPopup.h"
 
 void MainGameScene::addMenu(eng::Node* menu)
 {
@@ -21,4 +24,12 @@ void MainGameScene::onOpenStoryMenu(eng::EventCustom* /*event*/) { addMenu(MenuS
 
 void MainGameScene::onOpenStatusMenu(eng::EventCustom* /*event*/) { addMenu(MenuStatusLayer::create()); }
 
-void MainGameScene::openClearPopup(int clearFlag) { GrantPopupQueue::show(*this, PopupClearLayer::create(clearFlag)); }
+void MainGameScene::openClearPopup(int clearFlag)
+{
+    // The run is told just before the game's clear popup, each time that one opens.
+    if (clearFlag == PopupClearLayer::kGameClear)
+        GrantPopupQueue::show(*this,
+                              SummaryPopup::create(RunSummary::kTitle, RunSummary::rows(GameManager::nowTimeSec()),
+                                                   RunSummary::nextGoal()));
+    GrantPopupQueue::show(*this, PopupClearLayer::create(clearFlag));
+}

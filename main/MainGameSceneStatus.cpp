@@ -80,6 +80,6 @@ void MainGameScene::calcBackGround()
     // The settlement reaches the disk as one: a game killed before its next save
     // would otherwise settle the same absence again, without the charges it spent.
     StorageManager::getInstance()->save();
-    welcomeBack_.settled(AwaySummary::between(before, now, productionRules().getCalcSecCountBack()), *this);
+    welcomeBack_.settled(AwaySummary::between(before, now, productionRules().getCalcSecCountBack()));
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kGuardChanged);
 }

@@ -1,27 +1,27 @@
 #include "main/WelcomeBack.h"
 
 #include "engine/scene/Node.h"
+#include "main/RunSummary.h"
 #include "state/GameSettings.h"
 #include "state/NumberFormat.h"
+#include "state/Progress.h"
+#include "widgets/GrantPopupQueue.h"
 #include "widgets/SummaryPopup.h"
 
 namespace {
 
-std::string times(long long count) { return formatNumber(static_cast<double>(count), NumberStyle::Full) + "回"; }
+constexpr int kGameClearedFlag = 5;
 
-SummaryPopup* openPopup(eng::Node& scene)
-{
-    auto* popup = dynamic_cast<SummaryPopup*>(scene.getChildByTag(WelcomeBack::kPopupTag));
-    return popup && !popup->isClosing() ? popup : nullptr;
-}
+std::string times(long long count) { return formatNumber(static_cast<double>(count), NumberStyle::Full) + "回"; }
 
 } // namespace
 
-void WelcomeBack::settled(const AwaySummary& summary, eng::Node& scene)
+void WelcomeBack::settled(const AwaySummary& summary)
 {
-    if (SummaryPopup* popup = openPopup(scene)) {
+    // Until the player has closed it, the popup tells every absence since it opened.
+    if (popup_ && !popup_->isClosing()) {
         shown_.add(summary);
-        popup->showRows(rowsOf(shown_), noteOf(shown_));
+        popup_->showRows(rowsOf(shown_), noteOf(shown_));
         return;
     }
     if (waiting_)
@@ -41,7 +41,8 @@ void WelcomeBack::showIfDue(eng::Node& scene, bool screenFree)
     SummaryPopup* popup = SummaryPopup::create(kTitle, rowsOf(summary), noteOf(summary));
     if (!popup) return;
     shown_ = summary;
-    scene.addChild(popup, 0, kPopupTag);
+    popup_ = eng::Retained<SummaryPopup>(popup);
+    GrantPopupQueue::show(scene, popup);
 }
 
 std::vector<std::pair<std::string, std::string>> WelcomeBack::rowsOf(const AwaySummary& summary)
@@ -66,5 +67,7 @@ std::string WelcomeBack::noteOf(const AwaySummary& summary)
     if (summary.raids > summary.raidsGuarded && summary.guardChargesLeft == 0)
         return "王子のガードがあれば オオカミをふせげるよ";
     if (summary.raresWaiting > 0) return "レアキャラをタップしてつかまえよう！";
+    // After the clear, each return says what is left to do.
+    if (progress().getGameFlag(kGameClearedFlag) == 1) return RunSummary::nextGoal();
     return "";
 }

@@ -7,7 +7,9 @@
 // or shows) is added to the same popup, so one return never shows two. Off when
 // GameSettings::isWelcomeBackOn says so.
 
+#include "engine/base/Retained.h"
 #include "main/AwaySummary.h"
+#include "widgets/SummaryPopup.h"
 
 #include <optional>
 #include <string>
@@ -20,13 +22,12 @@ class Node;
 
 class WelcomeBack {
 public:
-    // Tag of the popup among the main scene's children.
-    static constexpr int kPopupTag = 10005;
     static constexpr const char* kTitle = "おかえりなさい";
 
-    // A settlement's summary; `scene` holds the popup if one is open.
-    void settled(const AwaySummary& summary, eng::Node& scene);
-    // Opens the popup in `scene` when a summary waits and `screenFree`.
+    // A settlement's summary.
+    void settled(const AwaySummary& summary);
+    // Opens the popup in `scene` when a summary waits and `screenFree` (after any
+    // popup that gives the player something, GrantPopupQueue).
     void showIfDue(eng::Node& scene, bool screenFree);
 
     [[nodiscard]] bool isWaiting() const { return waiting_.has_value(); }
@@ -37,6 +38,7 @@ public:
 
 private:
     std::optional<AwaySummary> waiting_;
-    // What the open popup shows, to add a later settlement to.
+    // The popup shown or queued, and what it shows, to add a later settlement to.
+    eng::Retained<SummaryPopup> popup_;
     AwaySummary shown_;
 };

@@ -11,6 +11,8 @@
 #include "state/StorageManager.h"
 #include "state/StoredValues.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 using namespace savekeys;
@@ -38,6 +40,21 @@ void PlayStatistics::incAttackCount() { setAttackCount(grown(getAttackCount()));
 int PlayStatistics::getSnsCount() const { return std::max(store().loadInt(kSnsCount), 0); }
 void PlayStatistics::setSnsCount(int value) { store().saveInt(kSnsCount, value); }
 void PlayStatistics::incSnsCount() { setSnsCount(grown(getSnsCount())); }
+int PlayStatistics::getTapCount() const { return std::max(store().loadInt(kTapCount), 0); }
+
+void PlayStatistics::addTaps(int taps)
+{
+    const long long sum = static_cast<long long>(getTapCount()) + std::max(taps, 0);
+    store().saveInt(kTapCount, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+}
+
+int PlayStatistics::getDaysPlayed(int nowSec) const
+{
+    const int birthday = store().loadInt(kBirthday);
+    // A save that never recorded its start (or a start still to come) says nothing.
+    if (birthday <= 0 || birthday > nowSec) return 0;
+    return static_cast<int>((static_cast<long long>(nowSec) - birthday) / 86400 + 1);
+}
 
 std::string PlayStatistics::getMenuPeaceBirthday() const
 {

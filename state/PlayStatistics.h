@@ -36,6 +36,12 @@ public:
     [[nodiscard]] int getSnsCount() const;
     void setSnsCount(int value);
     void incSnsCount();
+    // Taps on the princess that cheered her and taps on the fort in battle.
+    [[nodiscard]] int getTapCount() const;
+    void addTaps(int taps);
+    // Whole days since the adventure began, the first day counting as one; 0 when the
+    // save holds no start before `nowSec`.
+    [[nodiscard]] int getDaysPlayed(int nowSec) const;
 
     // ---- Texts of the status menu ----
     [[nodiscard]] std::string getMenuPeaceBirthday() const;

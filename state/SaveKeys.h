@@ -32,6 +32,9 @@ inline constexpr const char* kEnemyDown = "IAPOWI05";
 inline constexpr const char* kEnemyProtect = "IAPOWI06";
 inline constexpr const char* kAttackCount = "IAPOWI07";
 inline constexpr const char* kSnsCount = "IAPOWI08";
+// Taps on the princess and on the fort in battle, for the run's summary at the clear
+// (a key of its own: older saves read it as 0).
+inline constexpr const char* kTapCount = "run_taps";
 inline constexpr const char* kHistoryTime = "IAPOWI09";   // _0 … _4
 inline constexpr const char* kHistoryResult = "IAPOWI10"; // _0 … _4
 inline constexpr const char* kHistoryCounter = "IAPOWI11";

@@ -97,6 +97,7 @@ TEST_F(TapBattleTest, TenTapsTakeTheFortDownByThePeaceAndMoreTapsStillShowTheirD
     EXPECT_LT(progress().getPeaceCount(), 30.0)
         << "the peace in battle is spent (a few seconds of production are left)";
     EXPECT_EQ(raidState().getAttackTapCount(), 12);
+    EXPECT_EQ(playStatistics().getTapCount(), 12) << "the run counts the taps on the fort too";
     EXPECT_EQ(progress().getGameMode(), GameMode::BattleResult) << "a fallen fort waits for its confirmation";
 
     const ResultLayer& result = *find<ResultLayer>();

@@ -13,7 +13,9 @@
 #include "state/SaveKeys.h"
 #include "support/StartedGameSave.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -161,6 +163,9 @@ protected:
         send(game, "wait " + std::to_string(wait));
     }
 
+    // The texts of the summaries the player read on the way.
+    std::vector<std::string> summaryTexts;
+
     // One thing a player would do next; the step taken, for the failure message.
     std::string playOneStep(InteractiveRun& game, const Json& dump)
     {
@@ -169,6 +174,25 @@ protected:
             if (const Json* button = shownButtonIn(*result))
                 tapAt(game, rectOf(*button).midX(), rectOf(*button).midY(), 1);
             return "closed the result";
+        }
+        if (const Json* summary = first(root, "SummaryPopup")) {
+            // The run's summary before the clear popup: read, then its OK goes on.
+            std::vector<const Json*> parts;
+            collect(
+                *summary, [](const Json& n) { return n["class"].text == "Label" || n["name"].text == "summary_ok"; },
+                parts);
+            const Json* ok = nullptr;
+            for (const Json* part : parts) {
+                if ((*part)["name"].text == "summary_ok")
+                    ok = part;
+                else
+                    summaryTexts.push_back((*part)["text"].text);
+            }
+            // A picture for a person to look at, where PEACE_MENU_SHOTS points.
+            if (const char* folder = std::getenv("PEACE_MENU_SHOTS"))
+                send(game, "shot " + std::string(folder) + "/run-summary.png");
+            if (ok) tapAt(game, rectOf(*ok).midX(), rectOf(*ok).midY(), 1);
+            return "closed the summary";
         }
         if (const Json* popup = first(root, "PopupClearLayer")) {
             // The small cross, not the posting button.
@@ -318,6 +342,14 @@ TEST_F(TutorialRun, TheLastStoryEndsWithTheFinalBattleTheEndingAndFreePlayInArea
         ASSERT_TRUE(played);
         send(game, "quit");
     }
+    // The run was summed up before the clear popup, with the goal left for free play.
+    const auto has = [this](const std::string& text) {
+        return std::find(summaryTexts.begin(), summaryTexts.end(), text) != summaryTexts.end();
+    };
+    EXPECT_TRUE(has("ぼうけんのきろく"));
+    EXPECT_TRUE(has("つかまえたレアキャラ"));
+    EXPECT_TRUE(std::any_of(summaryTexts.begin(), summaryTexts.end(),
+                            [](const std::string& text) { return text.find("つぎのもくひょう") == 0; }));
     EXPECT_EQ(savedInt(savekeys::kNowAreaNumber), 12) << "free play goes on in the last area";
     EXPECT_TRUE(savedBool("PAI48R6S_13")) << "the castle has fallen";
     EXPECT_TRUE(savedBool("FAS4665Q_13"));

@@ -2,6 +2,7 @@
 #include "engine/scene/Label.h"
 #include "main/StatusLayer.h"
 #include "state/GameData.h"
+#include "state/PlayStatistics.h"
 #include "state/ProductionRules.h"
 #include "state/Progress.h"
 #include "widgets/GameEvents.h"
@@ -194,6 +195,7 @@ TEST_F(StatusCalculationTest, ATapThatRaisesMotivationShowsItsRiseWhereTheFinger
     ASSERT_EQ(marks().size(), 1u);
     EXPECT_EQ(marks()[0]->getLabel()->getString(), "+20%") << "the table's twenty points, a percent each";
     EXPECT_EQ(marks()[0]->getLabel()->getPosition(), eng::Vec2(300, 400));
+    EXPECT_EQ(playStatistics().getTapCount(), 1) << "counted for the run's summary";
 
     progress().setMotivationGauge(498);
     broadcast(events::kPrincessTapped, at);
