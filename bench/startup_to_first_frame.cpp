@@ -3,7 +3,7 @@
 // The program is started as a player's launcher starts it and answers each script
 // line once it is carried out, so the clock stops when "ok frames 1" arrives.
 // Figures:
-//   startup_to_first_frame       median of 15 starts, wall time
+//   startup_to_first_frame       median of 15 starts, wall time to the first frame
 //   startup_cpu_to_first_frame   median of the same starts, the program's CPU time
 //                                up to its first frame, which a
 //                                loaded machine does not stretch
@@ -65,23 +65,25 @@ double median(std::vector<double> values)
 int main()
 {
     const std::string root = bench::scratchDirectory("first-frame");
-    int run = 0;
     bool failed = false;
+    // Only up to the first frame: the game's quit, which waits for its first save
+    // to reach the disk, and the folder's making are outside the figures.
+    std::vector<double> wall;
     std::vector<double> cpu;
-    const double ms = bench::medianMs(
-        [&] {
-            const std::string saves = root + std::to_string(run++);
-            std::filesystem::create_directories(saves);
-            const Start measured = startToFirstFrame(saves);
-            failed = failed || measured.wallMs < 0;
-            if (run > kWarmStarts) cpu.push_back(measured.cpuMs);
-        },
-        kStarts, kWarmStarts);
+    for (int run = 0; run < kWarmStarts + kStarts && !failed; ++run) {
+        const std::string saves = root + std::to_string(run);
+        std::filesystem::create_directories(saves);
+        const Start measured = startToFirstFrame(saves);
+        failed = measured.wallMs < 0;
+        if (run < kWarmStarts) continue;
+        wall.push_back(measured.wallMs);
+        cpu.push_back(measured.cpuMs);
+    }
     if (failed) {
         std::printf("the game did not draw its first frame (%s)\n", PEACE_BENCH_GAME);
         return 1;
     }
-    bench::report("startup_to_first_frame", ms, "ms", "<=", 30);
+    bench::report("startup_to_first_frame", median(wall), "ms", "<=", 30);
     bench::report("startup_cpu_to_first_frame", median(cpu), "ms", "<=", 25);
     std::printf("  (wall time: 30 ms on a quiet machine, 100 ms at a load of twice the cores)\n");
     return 0;
