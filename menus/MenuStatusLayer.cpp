@@ -47,6 +47,9 @@ bool MenuStatusLayer::init()
         const float lift = static_cast<float>(event->getPayload().getInt());
         table->setContentOffset(table->getContentOffset() + eng::Vec2(0.f, lift));
     });
+    // The totals follow the model; only the posting bonus's countdown follows the clock.
+    modelChanges_.push_back(progress().changes().peaceTotal.connect([this](double) { showCounters(); }));
+    modelChanges_.push_back(playStatistics().changed().connect([this] { showCounters(); }));
     scheduleUpdate();
     return true;
 }
@@ -84,6 +87,15 @@ void MenuStatusLayer::onRefreshCell(int index)
 void MenuStatusLayer::update(float /*dt*/)
 {
     if (isClosing()) return;
+    if (const int seconds = postingTimers().getTwitterRestTime(); seconds != bonusSeconds_) {
+        bonusSeconds_ = seconds;
+        refreshCell(kBonusCell);
+    }
+}
+
+void MenuStatusLayer::showCounters()
+{
+    if (isClosing()) return;
     if (const double total = progress().getPeaceTotal(); total != peaceTotal_) {
         peaceTotal_ = total;
         refreshCell(kTotalPeaceCell);
@@ -96,10 +108,6 @@ void MenuStatusLayer::update(float /*dt*/)
     if (const int attack = playStatistics().getEnemyAttack(); attack != enemyAttack_) {
         enemyAttack_ = attack;
         refreshCell(kEnemyAttackCell);
-    }
-    if (const int seconds = postingTimers().getTwitterRestTime(); seconds != bonusSeconds_) {
-        bonusSeconds_ = seconds;
-        refreshCell(kBonusCell);
     }
 }
 

@@ -11,6 +11,7 @@
 // with it.
 
 #include "menus/MenuShutterLayer.h"
+#include "state/ModelSignal.h"
 
 #include <string>
 
@@ -35,6 +36,7 @@ public:
 
     // The per-frame check of the counters behind the statistics and the bonus.
     void update(float dt) override;
+    void showCounters();
 
     // The height of cell `index` for the current layout.
     [[nodiscard]] static float cellHeight(int index);
@@ -80,4 +82,5 @@ private:
     int enemyIn_ = 0;
     int enemyAttack_ = 0;
     int bonusSeconds_ = 0;
+    std::vector<ModelConnection> modelChanges_;
 };

@@ -23,22 +23,46 @@ PlayStatistics& playStatistics() { return GameModel::instance().playStatistics()
 StorageManager& PlayStatistics::store() { return *StorageManager::getInstance(); }
 
 int PlayStatistics::getEnemyIn() const { return std::max(store().loadInt(kEnemyIn), 0); }
-void PlayStatistics::setEnemyIn(int value) { store().saveInt(kEnemyIn, value); }
+void PlayStatistics::setEnemyIn(int value)
+{
+    store().saveInt(kEnemyIn, value);
+    changed_.emit();
+}
 void PlayStatistics::incEnemyIn() { setEnemyIn(grown(getEnemyIn())); }
 int PlayStatistics::getEnemyAttack() const { return std::max(store().loadInt(kEnemyAttack), 0); }
-void PlayStatistics::setEnemyAttack(int value) { store().saveInt(kEnemyAttack, value); }
+void PlayStatistics::setEnemyAttack(int value)
+{
+    store().saveInt(kEnemyAttack, value);
+    changed_.emit();
+}
 void PlayStatistics::incEnemyAttack() { setEnemyAttack(grown(getEnemyAttack())); }
 int PlayStatistics::getEnemyDown() const { return std::max(store().loadInt(kEnemyDown), 0); }
-void PlayStatistics::setEnemyDown(int value) { store().saveInt(kEnemyDown, value); }
+void PlayStatistics::setEnemyDown(int value)
+{
+    store().saveInt(kEnemyDown, value);
+    changed_.emit();
+}
 void PlayStatistics::incEnemyDown() { setEnemyDown(grown(getEnemyDown())); }
 int PlayStatistics::getEnemyProtect() const { return std::max(store().loadInt(kEnemyProtect), 0); }
-void PlayStatistics::setEnemyProtect(int value) { store().saveInt(kEnemyProtect, value); }
+void PlayStatistics::setEnemyProtect(int value)
+{
+    store().saveInt(kEnemyProtect, value);
+    changed_.emit();
+}
 void PlayStatistics::incEnemyProtect() { setEnemyProtect(grown(getEnemyProtect())); }
 int PlayStatistics::getAttackCount() const { return std::max(store().loadInt(kAttackCount), 0); }
-void PlayStatistics::setAttackCount(int value) { store().saveInt(kAttackCount, value); }
+void PlayStatistics::setAttackCount(int value)
+{
+    store().saveInt(kAttackCount, value);
+    changed_.emit();
+}
 void PlayStatistics::incAttackCount() { setAttackCount(grown(getAttackCount())); }
 int PlayStatistics::getSnsCount() const { return std::max(store().loadInt(kSnsCount), 0); }
-void PlayStatistics::setSnsCount(int value) { store().saveInt(kSnsCount, value); }
+void PlayStatistics::setSnsCount(int value)
+{
+    store().saveInt(kSnsCount, value);
+    changed_.emit();
+}
 void PlayStatistics::incSnsCount() { setSnsCount(grown(getSnsCount())); }
 int PlayStatistics::getTapCount() const { return std::max(store().loadInt(kTapCount), 0); }
 

@@ -2,6 +2,8 @@
 // The counters of the status menu (enemies seen, raids, taps on the enemy, guards,
 // battles, posts) and its statistics texts.
 
+#include "state/ModelSignal.h"
+
 #include <string>
 
 class GameData;
@@ -17,6 +19,9 @@ public:
     }
     PlayStatistics(const PlayStatistics&) = delete;
     PlayStatistics& operator=(const PlayStatistics&) = delete;
+
+    // Told when a counter was written.
+    [[nodiscard]] const ModelSignal<>& changed() const { return changed_; }
 
     [[nodiscard]] int getEnemyIn() const;
     void setEnemyIn(int value);
@@ -63,6 +68,7 @@ private:
     const Progress& progress_;
     const RareProgress& rares_;
     const GameData& data_;
+    ModelSignal<> changed_;
 };
 
 // The statistics of this run.
