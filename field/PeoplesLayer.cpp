@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,10 +36,14 @@ const eng::Rect kNoticeViewCrop(60.f, 30.f, 520.f, 300.f);
 constexpr std::pair<int, int> kSmokeOffsets[] = {{-10, -10}, {-10, 10}, {10, -10}, {10, 10},
                                                  {-20, -20}, {-20, 20}, {20, -20}, {20, 20}};
 
-bool drawsInDepthOrder(const std::string& name)
+// As views, the names compare by length first: the walk asks this of every child
+// of every field each frame.
+constexpr std::string_view kPeopleName = PeopleSprite::kName;
+
+bool drawsInDepthOrder(std::string_view name)
 {
-    return name == PeopleSprite::kName || name == RareSprite::kName || name == RareSprite::kItemName ||
-           name == SmokeSprite::kName;
+    return name == kPeopleName || name == std::string_view(RareSprite::kName) ||
+           name == std::string_view(RareSprite::kItemName) || name == std::string_view(SmokeSprite::kName);
 }
 
 } // namespace
@@ -212,7 +217,7 @@ void PeoplesLayer::walkPeople()
         if (!drawsInDepthOrder(name)) continue;
         const int depthOrder = static_cast<int>(visibleHeight - child->getPositionY());
         if (depthOrder != child->getLocalZOrder()) depthChanges_.emplace_back(child, depthOrder);
-        if (name != PeopleSprite::kName) continue;
+        if (std::string_view(name) != kPeopleName) continue;
 
         auto* person = static_cast<PeopleSprite*>(child);
         if (person->getStatus() == PeopleSprite::eHidden && entryRequest_) {
