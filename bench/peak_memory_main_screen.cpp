@@ -1,6 +1,6 @@
 // The most memory the game takes on the main screen as a player reaches it at its
 // busiest: a save past the tutorials with all twelve areas open, the game program
-// started on it headless, a minute of play (people come in, raids and timers run),
+// started on it headless with a fixed seed, a minute of play (people come in, raids and timers run),
 // a swipe back through the twelve fields and a picture of the frame (a `shot`), so the
 // sheets resident are the ones the screens drew. Figure:
 //   peak_memory_main_screen   the program's peak resident size (VmHWM)
@@ -46,7 +46,7 @@ int main()
 
     double peak = 0.0;
     {
-        bench::PipedGame program({"--save-dir", game.saveDir, "--resources", PEACE_BENCH_RESOURCES});
+        bench::PipedGame program({"--save-dir", game.saveDir, "--resources", PEACE_BENCH_RESOURCES, "--seed", "7"});
         const std::string shot = bench::scratchDirectory("memory-shot") + "main.png";
         if (!program.send("frames 1\n", "ok frames 1\n")) return 1;
         step(program.pid(), "title screen");
