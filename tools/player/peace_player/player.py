@@ -44,6 +44,9 @@ SLOW_TO_SHOW = {"CutinLayer": 4.0, "EndingLayer": 9.5}
 
 # Plain engine nodes are parts of a screen, never a screen of their own.
 ENGINE_PARTS = {"Sprite", "Button", "Label", "Node", "LayerColor", "Scale9Sprite", "ProgressTimer"}
+# Figures that rise and fade over the field (a raid's damage, a gain, a cheer's +n%):
+# they pass by themselves and are no screen a player would name.
+PASSING_EFFECTS = {"NumberSprite"}
 
 
 def screen_kinds(screen):
@@ -54,7 +57,7 @@ def screen_kinds(screen):
     containers = [screen.layer] + [n for n in screen.layer.children if n.cls == "Layer" and n.tag == 10004]
     for container in containers:
         for node in container.children:
-            if node.visible and node.cls not in MAIN_PARTS and node.cls not in ENGINE_PARTS:
+            if node.visible and node.cls not in MAIN_PARTS | ENGINE_PARTS | PASSING_EFFECTS:
                 kinds.append(f"{scene}/{node.cls}")
     return kinds
 
