@@ -31,7 +31,11 @@ double statusMb(pid_t pid, const std::string& field)
     return 0.0;
 }
 
-void step(pid_t pid, const char* what) { std::printf("  (%-40s %6.1f MB resident)\n", what, statusMb(pid, "VmRSS")); }
+void step(pid_t pid, const char* what)
+{
+    std::printf("  (%-40s %6.1f MB resident, %6.1f MB at most)\n", what, statusMb(pid, "VmRSS"),
+                statusMb(pid, "VmHWM"));
+}
 
 } // namespace
 
@@ -56,8 +60,10 @@ int main()
         std::string swipes;
         for (int page = 0; page < 11; ++page)
             swipes += "drag 80 600 560 600 0.3\nwait 1\n";
-        if (!program.send(swipes + "shot " + shot + "\n", "ok shot " + shot + "\n")) return 1;
-        step(program.pid(), "every field seen, a picture taken");
+        if (!program.send(swipes + "frames 1\n", "ok frames 1\n")) return 1;
+        step(program.pid(), "every field seen");
+        if (!program.send("shot " + shot + "\n", "ok shot " + shot + "\n")) return 1;
+        step(program.pid(), "a picture taken");
 
         peak = statusMb(program.pid(), "VmHWM");
         if (const char* keep = std::getenv("PEACE_BENCH_KEEP_SHOT"))

@@ -92,8 +92,9 @@ void PeoplesLayer::addBackdrop()
     backdrop->setVisible(active_);
     addChild(backdrop, 0, kTagBackground);
 
-    // Behind the notice of an area not yet open, its land as a misty silhouette.
-    if (!canBeLocked()) return;
+    // Behind the notice of an area not yet open, its land as a misty silhouette. An
+    // open area never closes again, so its field keeps neither (nor their picture).
+    if (!canBeLocked() || active_) return;
     if (eng::Sprite* land = eng::Sprite::create(lockedLandFile())) {
         land->setAnchorPoint({0.5f, 1.f});
         land->setPosition(visible.width / 2.f, visible.height - 320.f);
@@ -144,7 +145,7 @@ void PeoplesLayer::addNoticeView(eng::Sprite& notice)
 
 void PeoplesLayer::addNotice()
 {
-    if (!canBeLocked()) return;
+    if (!canBeLocked() || active_) return;
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::Sprite* notice = eng::Sprite::create("Images/other/popup_l.png");
     if (!notice) return;
