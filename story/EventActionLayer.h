@@ -99,7 +99,6 @@ private:
     void attackEnding();
     void attackEnding2();
     void startTapMotion();
-    void listenForBattleStart(int analyticsEvent, bool finalBattle);
     void finishEndingBattle(int taps, bool firstTry);
     // While a battle a step started is up, the talk and the finger step aside so
     // that the battle's popups, countdown and fort are seen whole; they come back
