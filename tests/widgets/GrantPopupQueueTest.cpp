@@ -1,5 +1,6 @@
 #include "widgets/GrantPopupQueue.h"
 
+#include "WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -9,23 +10,7 @@
 
 namespace {
 
-class GrantPopupQueueTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        director->reset();
-        scene = eng::Scene::create();
-        director->runWithScene(scene);
-    }
-    void TearDown() override
-    {
-        director->reset();
-        eng::AutoreleasePool::current().drain();
-    }
-
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = nullptr;
-};
+class GrantPopupQueueTest : public fixture::WidgetSceneTest {};
 
 TEST_F(GrantPopupQueueTest, APopupAskedForWhileAnotherIsOpenWaitsUntilThatOneCloses)
 {

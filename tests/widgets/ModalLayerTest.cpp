@@ -1,5 +1,6 @@
 #include "widgets/ModalLayer.h"
 
+#include "WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
@@ -39,25 +40,9 @@ struct Target {
     }
 };
 
-class ModalLayerTest : public ::testing::Test {
+class ModalLayerTest : public fixture::WidgetSceneTest {
 protected:
-    void SetUp() override
-    {
-        director->reset();
-        director->setDesignResolutionSize(640, 1136);
-        scene = eng::Scene::create();
-        director->runWithScene(scene);
-    }
-    void TearDown() override
-    {
-        director->reset();
-        eng::AutoreleasePool::current().drain();
-    }
-
     static void tap(Vec2 point) { fixture::tap(point); }
-
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(ModalLayerTest, NothingBelowTheCoverHearsATapButThePopupAboveDoes)

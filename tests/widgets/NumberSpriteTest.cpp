@@ -1,5 +1,6 @@
 #include "widgets/NumberSprite.h"
 
+#include "WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -14,24 +15,7 @@ namespace {
 
 using eng::Vec2;
 
-class NumberSpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
-        director->reset();
-        scene = eng::Scene::create();
-        director->runWithScene(scene);
-    }
-    void TearDown() override
-    {
-        director->reset();
-        eng::AutoreleasePool::current().drain();
-    }
-
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = nullptr;
-};
+class NumberSpriteTest : public fixture::WidgetSceneTest {};
 
 TEST_F(NumberSpriteTest, TextAndColourOfEachForm)
 {

@@ -2,6 +2,7 @@
 // and the close-all event heard while the popup lives and not after.
 #include "widgets/PopupFrame.h"
 
+#include "WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
@@ -32,20 +33,8 @@ public:
     int closes = 0;
 };
 
-class PopupFrameTest : public ::testing::Test {
+class PopupFrameTest : public fixture::WidgetSceneTest {
 protected:
-    void SetUp() override
-    {
-        director->reset();
-        director->setDesignResolutionSize(640, 1136);
-        scene = eng::Scene::create();
-        director->runWithScene(scene);
-    }
-    void TearDown() override
-    {
-        director->reset();
-        eng::AutoreleasePool::current().drain();
-    }
     TestPopup* open(const PopupFrame::Cover& cover, const std::string& file = "Images/no/such.png")
     {
         auto* popup = create_func<TestPopup>::create(cover, file);
@@ -53,9 +42,6 @@ protected:
         return popup;
     }
     void closeAll() { director->getEventDispatcher()->dispatchCustomEvent(events::kCloseAll); }
-
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(PopupFrameTest, AMissingPictureGivesAnEmptyWindowCentredAboveTheCover)
