@@ -3,6 +3,7 @@
 #include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LateFiles.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -66,7 +67,14 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
     if (!open_) return;
     freeMusic();
     musicStarted_ = false;
+    awaitedMusic_.reset();
     const std::string fullPath = resolve(path);
+    if (LateFiles::getInstance().isAwaited(fullPath)) {
+        awaitedMusic_ = AwaitedMusic{path, loop, false};
+        if (!arrivalListener_)
+            arrivalListener_ = LateFiles::getInstance().addArrivalListener([this] { startArrivedMusic(); });
+        return;
+    }
     music_ = mix->LoadMUS(fullPath.c_str());
     if (!music_) {
         logOnce(fullPath, "audio: cannot load music " + fullPath + ": " + SDL_GetError());
@@ -82,20 +90,31 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
     if (allPaused_) mix->PauseMusic();
 }
 
+void SdlAudioEngine::startArrivedMusic()
+{
+    if (!awaitedMusic_) return;
+    const AwaitedMusic music = *awaitedMusic_;
+    playBackgroundMusic(music.path, music.loop);
+    if (music.paused) pauseBackgroundMusic();
+}
+
 void SdlAudioEngine::stopBackgroundMusic()
 {
     if (!open_) return;
     freeMusic();
     musicStarted_ = false;
+    awaitedMusic_.reset();
 }
 
 void SdlAudioEngine::pauseBackgroundMusic()
 {
+    if (awaitedMusic_) awaitedMusic_->paused = true;
     if (open_ && musicStarted_) mix->PauseMusic();
 }
 
 void SdlAudioEngine::resumeBackgroundMusic()
 {
+    if (awaitedMusic_) awaitedMusic_->paused = false;
     if (open_ && musicStarted_ && !allPaused_) mix->ResumeMusic();
 }
 
@@ -215,6 +234,9 @@ void SdlAudioEngine::resumeAll()
 
 void SdlAudioEngine::end()
 {
+    if (arrivalListener_) LateFiles::getInstance().removeArrivalListener(arrivalListener_);
+    arrivalListener_ = 0;
+    awaitedMusic_.reset();
     if (!open_) return;
     mix->HaltChannel(-1);
     freeMusic();

@@ -1,10 +1,13 @@
 #pragma once
 // The SDL_mixer back end: music streamed on the mixer's music channel, effects
-// decoded once per file and mixed on as many channels as overlap.
+// decoded once per file and mixed on as many channels as overlap. Music whose file
+// is still on its way (LateFiles.h) starts when the file arrives, unless other
+// music was asked for meanwhile.
 
 #include "engine/audio/AudioEngine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,10 +51,20 @@ private:
     Mix_Chunk* chunkFor(const std::string& path);
     int playOnFreeChannel(Mix_Chunk* chunk, bool loop);
     void freeMusic();
+    void startArrivedMusic();
+
+    // The music asked for while its file was on its way.
+    struct AwaitedMusic {
+        std::string path;
+        bool loop = false;
+        bool paused = false;
+    };
 
     bool open_ = false;
     _Mix_Music* music_ = nullptr;
     bool musicStarted_ = false;
+    std::optional<AwaitedMusic> awaitedMusic_;
+    size_t arrivalListener_ = 0;
     bool musicPausedBeforeAll_ = false;
     bool allPaused_ = false;
     float musicVolume_ = 1.f;

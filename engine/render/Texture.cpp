@@ -70,6 +70,27 @@ Texture* Texture::createWithImage(Image image)
     return texture;
 }
 
+Texture* Texture::createAwaited(const std::string& fullPath, int width, int height)
+{
+    if (width <= 0 || height <= 0) return nullptr;
+    auto* texture = new Texture();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->path_ = fullPath;
+    texture->awaited_ = true;
+    texture->autorelease();
+    return texture;
+}
+
+void Texture::fileArrived()
+{
+    if (!awaited_) return;
+    awaited_ = false;
+    image_ = Image();
+    decoded_ = false;
+    ++version_;
+}
+
 Texture::~Texture()
 {
     if (upload_.owner) upload_.owner->forget(this);
@@ -83,6 +104,11 @@ const Image& Texture::getImage() const
 
 void Texture::decode() const
 {
+    decoded_ = true;
+    if (awaited_) {
+        image_ = Image(width_, height_);
+        return;
+    }
     std::optional<Image> image = loadImageFile(path_);
     if (image && image->width == width_ && image->height == height_) {
         image_ = std::move(*image);
@@ -90,12 +116,11 @@ void Texture::decode() const
         if (image) logOnce(path_ + "#size", "image: " + path_ + " changed its size since it was first read");
         image_ = Image(width_, height_);
     }
-    decoded_ = true;
 }
 
 void Texture::releasePixels() const
 {
-    if (ownsPixels_ || path_.empty() || !decoded_) return;
+    if (ownsPixels_ || awaited_ || path_.empty() || !decoded_) return;
     image_ = Image();
     decoded_ = false;
 }

@@ -25,6 +25,9 @@ public:
     static Texture* createWithFile(const std::string& fullPath);
     // Autoreleased; null for an empty image.
     static Texture* createWithImage(Image image);
+    // A picture whose file is still on its way (LateFiles.h), measured from the
+    // list: transparent until `fileArrived`. Autoreleased; null for an empty size.
+    static Texture* createAwaited(const std::string& fullPath, int width, int height);
 
     ~Texture() override;
 
@@ -39,6 +42,10 @@ public:
     // Lets the memory copy of a file's pixels go (textures made from pixels, or
     // changed since, keep theirs: there is nothing to decode them from).
     void releasePixels() const;
+    // The file is in now: the next upload decodes it (and shows the real picture).
+    void fileArrived();
+    // Made before its file was in, which has not arrived since.
+    [[nodiscard]] bool isAwaited() const { return awaited_; }
     // Where the texture came from ("" when made from pixels).
     [[nodiscard]] const std::string& getPath() const { return path_; }
 
@@ -60,6 +67,7 @@ private:
     std::string path_;
     // The pixels exist only in memory (made from pixels, or changed since).
     bool ownsPixels_ = false;
+    bool awaited_ = false;
     uint64_t version_ = 1;
     mutable TextureUpload upload_;
 };

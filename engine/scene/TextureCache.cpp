@@ -1,6 +1,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/LateFiles.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -17,11 +18,28 @@ Texture* TextureCache::addImage(const std::string& filename)
 {
     const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
-    Texture* texture = Texture::createWithFile(path);
+    Texture* texture = nullptr;
+    if (const auto size = LateFiles::getInstance().awaitedPictureSize(path)) {
+        texture = Texture::createAwaited(path, size->first, size->second);
+        listenForArrivals();
+    } else {
+        texture = Texture::createWithFile(path);
+    }
     if (!texture) return nullptr;
     texture->retain();
     textures_.emplace(path, texture);
     return texture;
+}
+
+void TextureCache::listenForArrivals()
+{
+    if (listening_) return;
+    listening_ = true;
+    // The cache lives as long as the program, so it never stops listening.
+    LateFiles::getInstance().addArrivalListener([this] {
+        for (auto& [path, texture] : textures_)
+            texture->fileArrived();
+    });
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& filename) const

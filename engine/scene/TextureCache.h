@@ -14,7 +14,9 @@ public:
     static TextureCache& getInstance();
 
     // The texture of `filename` (resolved against the resource root), loading it on
-    // first use; null when the file cannot be read. Borrowed from the cache.
+    // first use; null when the file cannot be read. Borrowed from the cache. A
+    // picture still on its way (LateFiles.h) gives a transparent texture of its size,
+    // which shows the picture once the file is in.
     Texture* addImage(const std::string& filename);
     [[nodiscard]] Texture* getTextureForKey(const std::string& filename) const;
 
@@ -38,7 +40,9 @@ public:
 private:
     TextureCache() = default;
     ~TextureCache();
+    void listenForArrivals();
     std::unordered_map<std::string, Texture*> textures_;
+    bool listening_ = false;
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LateFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SceneDump.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/web/FrameTimes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlRasterizer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextInput.h"
@@ -34,6 +36,16 @@ namespace {
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 constexpr const char* SAVE_DIRECTORY = "/save";
 constexpr const char* RESOURCE_DIRECTORY = "/resources/";
+// What the page fetches after the first frame (scripts/build-web writes the list).
+constexpr const char* LATE_FILES_LIST = "/resources/late-files.txt";
+
+// Whether the frame shows a picture whose file is still on its way.
+bool drawsAwaitedPicture(const DrawList& list)
+{
+    return std::any_of(list.steps().begin(), list.steps().end(), [](const DrawStep& step) {
+        return step.kind == DrawStep::Kind::Quads && step.texture && step.texture->isAwaited();
+    });
+}
 
 // The page's inner size in CSS pixels.
 Size pageSize()
@@ -158,6 +170,27 @@ private:
         SDL_RenderPresent(renderer_);
         const double finished = emscripten_get_now();
         frameTimes_.add(finished - started, gameDone - started);
+        tellPageAboutFiles();
+    }
+
+    // The page fetches the rest of the files once the first frame is out, and says
+    // it is still loading while a frame shows a picture that has not arrived.
+    void tellPageAboutFiles()
+    {
+        if (!framed_) {
+            framed_ = true;
+            EM_ASM({
+                if (Module.peaceFirstFrame) Module.peaceFirstFrame();
+            });
+        }
+        const bool awaiting = LateFiles::getInstance().anyAwaited() && drawsAwaitedPicture(drawList_);
+        if (awaiting == showsAwaiting_) return;
+        showsAwaiting_ = awaiting;
+        EM_ASM(
+            {
+                if (Module.peaceAwaiting) Module.peaceAwaiting($0 != 0);
+            },
+            awaiting);
     }
 
     // The back key's exit flow ends the game: a page cannot close itself, so the
@@ -218,6 +251,8 @@ private:
     Uint64 last_ = 0;
     bool launched_ = false;
     bool inBackground_ = false;
+    bool framed_ = false;
+    bool showsAwaiting_ = false;
 };
 
 // The one loop of the page, for the page's callbacks and the exported functions.
@@ -257,6 +292,8 @@ int WebHost::run()
 {
     FileUtils::getInstance().setResourceRoot(RESOURCE_DIRECTORY);
     FileUtils::getInstance().setWritablePath(SAVE_DIRECTORY);
+    if (FileUtils::getInstance().isFileExist(LATE_FILES_LIST))
+        LateFiles::getInstance().expect(LATE_FILES_LIST, RESOURCE_DIRECTORY);
     browser_storage::open(SAVE_DIRECTORY);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -324,5 +361,9 @@ EMSCRIPTEN_KEEPALIVE void peace_frame_times_reset()
 {
     if (eng::platform::theLoop) eng::platform::theLoop->frameTimes().reset();
 }
+
+// The page put the second package's files in place: pictures drawn transparent so
+// far show, and music that waited starts.
+EMSCRIPTEN_KEEPALIVE void peace_late_files_arrived() { eng::LateFiles::getInstance().arrived(); }
 
 } // extern "C"
