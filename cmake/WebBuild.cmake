@@ -28,8 +28,10 @@ target_include_directories(peace_sdl SYSTEM INTERFACE ${PEACE_WEB_PREFIX}/includ
 add_compile_options(-fexceptions -Wno-overloaded-virtual)
 add_link_options(-fexceptions)
 
-# The page: DIR/peace.html with peace.js, peace.wasm and peace.data (the resources,
-# preloaded into /resources before the game starts).
+# The page: DIR/peace.html with peace.js, peace.wasm and peace.data (the first
+# download's resources, preloaded into /resources before the game starts). The
+# second package (scripts/build-web makes it with emscripten's file packager) is put
+# into the same file system later, through the functions exported for it.
 function(peace_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${CMAKE_SOURCE_DIR}/host/web/shell.html)
@@ -40,7 +42,8 @@ function(peace_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=134217728
     -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+    -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main
     -sMIN_WEBGL_VERSION=1
     # What SDL's audio calls from its own script (emscripten adds them only for its SDL port).

@@ -1,7 +1,15 @@
 #!/usr/bin/python3
 """The game's resources as the browser page ships them, from the native build's.
 
-Everything is copied as it is, except two things that make most of the download:
+The page has two packages: OUT, its first download (what the first minutes of play
+need, named by the FIRST list's patterns, and every file that is no picture or
+music), and LATE, fetched after the first frame. OUT/late-files.txt names LATE's
+files with the pictures' sizes ("PATH WIDTH HEIGHT", 0 0 for music), so the game
+lays a picture out before it arrives.
+
+Everything is copied as it is, except three things that make most of the download:
+- the pictures are recompressed losslessly (Debian's optipng: the same pixels in
+  about two thirds of the bytes);
 - the font keeps only the characters the game can show: every character of the data
   tables, the settings and the game's own source texts, plus ASCII, kana and the
   usual Japanese punctuation (Debian's fonttools);
@@ -11,20 +19,29 @@ Everything is copied as it is, except two things that make most of the download:
 A file is made again only when what it is made from is newer.
 
     pack_resources.py --resources NATIVE/resources --sound-work NATIVE/resources-build/sound
-                      --source ROOT --out OUT
+                      --source ROOT --first FIRST_LIST --out OUT --late-out LATE
 """
 
 import argparse
+import fnmatch
 import os
 import shutil
+import struct
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from fontTools import subset
 
 FONT = Path("fonts/FGRetroGothic.ttf")
 MUSIC = Path("Sounds/bgm")
+LATE_LIST = "late-files.txt"
+# What the second package may hold; anything else is always in the first download.
+LATE_KINDS = {".png", ".mp3"}
+# Lossless: optipng only tries other filters and zlib settings (and a smaller colour
+# type where the pixels allow it); -o2 gets nearly all of -o7's gain in seconds.
+PNG_OPTIONS = ["-quiet", "-o2", "-strip", "all"]
 # Mono at a variable bitrate around 60 kbit/s: the tracks are mixed for a phone's
 # single speaker anyway, and the loops stay clean on a laptop's at about 55 % of the
 # stereo encoding's size (9.1 → 5.2 MB for the 19 tracks).
@@ -41,15 +58,63 @@ def is_newer(source: Path, target: Path) -> bool:
     return not target.exists() or source.stat().st_mtime > target.stat().st_mtime
 
 
-def copy_tree(resources: Path, out: Path, skipped: set) -> None:
+def read_patterns(path: Path) -> list:
+    lines = path.read_text(encoding="utf-8").splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.lstrip().startswith("#")]
+
+
+def is_first(relative: Path, patterns: list) -> bool:
+    if relative.suffix not in LATE_KINDS:
+        return True
+    return any(fnmatch.fnmatchcase(relative.as_posix(), pattern) for pattern in patterns)
+
+
+def package_of(relative: Path, patterns: list, out: Path, late_out: Path) -> Path:
+    return out if is_first(relative, patterns) else late_out
+
+
+def optimise_png(source: Path, target: Path) -> None:
+    partial = target.with_name(target.name + ".part")
+    shutil.copy2(source, partial)
+    subprocess.run(["optipng", *PNG_OPTIONS, str(partial)], check=True)
+    partial.replace(target)
+    shutil.copystat(source, target)
+
+
+def copy_tree(resources: Path, place, skipped: set, pictures_again: bool) -> None:
+    """Copies every file to the package `place(relative)` names, the pictures optimised."""
+    pictures = []
     for source in resources.rglob("*"):
         relative = source.relative_to(resources)
         if source.is_dir() or relative in skipped:
             continue
-        target = out / relative
-        if is_newer(source, target):
-            target.parent.mkdir(parents=True, exist_ok=True)
+        target = place(relative) / relative
+        if not is_newer(source, target) and not (pictures_again and source.suffix == ".png"):
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if source.suffix == ".png":
+            pictures.append((source, target))
+        else:
             shutil.copy2(source, target)
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        for done in [pool.submit(optimise_png, source, target) for source, target in pictures]:
+            done.result()
+
+
+def png_size(path: Path) -> tuple:
+    with path.open("rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        raise ValueError(f"{path} is no PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def write_late_list(late_out: Path, out: Path) -> None:
+    lines = []
+    for path in sorted(p for p in late_out.rglob("*") if p.is_file()):
+        width, height = png_size(path) if path.suffix == ".png" else (0, 0)
+        lines.append(f"{path.relative_to(late_out).as_posix()} {width} {height}\n")
+    (out / LATE_LIST).write_text("".join(lines), encoding="utf-8")
 
 
 def game_characters(resources: Path, source_root: Path) -> str:
@@ -81,14 +146,15 @@ def subset_font(source: Path, target: Path, characters: str) -> None:
     subset.save_font(font, str(target), options)
 
 
-def encode_music(resources: Path, sound_work: Path, out: Path) -> None:
-    (out / MUSIC).mkdir(parents=True, exist_ok=True)
+def encode_music(resources: Path, sound_work: Path, out: Path, place) -> None:
     # Other encoder options make every track again.
     stamp = out.parent / (out.name + ".music-options")
     options = " ".join(MUSIC_LAME_OPTIONS)
     again = not stamp.exists() or stamp.read_text(encoding="utf-8") != options
     for mp3 in sorted((resources / MUSIC).glob("*.mp3")):
-        target = out / MUSIC / mp3.name
+        relative = mp3.relative_to(resources)
+        target = place(relative) / relative
+        target.parent.mkdir(parents=True, exist_ok=True)
         wave = sound_work / "bgm" / (mp3.stem + ".wav") if sound_work else None
         if wave and wave.exists():
             source, inputs = wave, [str(wave)]
@@ -100,10 +166,13 @@ def encode_music(resources: Path, sound_work: Path, out: Path) -> None:
     stamp.write_text(options, encoding="utf-8")
 
 
-def remove_stale(resources: Path, out: Path) -> None:
-    """Files that the native build no longer has leave the page too."""
+def remove_stale(resources: Path, out: Path, place, kept=()) -> None:
+    """Files that the native build no longer has, or that moved to the other package, leave."""
     for target in out.rglob("*"):
-        if target.is_file() and not (resources / target.relative_to(out)).exists():
+        if not target.is_file():
+            continue
+        relative = target.relative_to(out)
+        if relative.as_posix() not in kept and (not (resources / relative).exists() or place(relative) != out):
             target.unlink()
 
 
@@ -112,15 +181,29 @@ def main() -> int:
     parser.add_argument("--resources", type=Path, required=True)
     parser.add_argument("--sound-work", type=Path)
     parser.add_argument("--source", type=Path, required=True)
+    parser.add_argument("--first", type=Path, required=True, help="patterns of the first download's pictures and music")
     parser.add_argument("--out", type=Path, required=True)
+    parser.add_argument("--late-out", type=Path, required=True)
     args = parser.parse_args()
     if not (args.resources / FONT).exists():
         print(f"pack_resources: no game font in {args.resources}", file=sys.stderr)
         return 1
     args.out.mkdir(parents=True, exist_ok=True)
+    args.late_out.mkdir(parents=True, exist_ok=True)
+    patterns = read_patterns(args.first)
+
+    def place(relative: Path) -> Path:
+        return package_of(relative, patterns, args.out, args.late_out)
+
     music = {p.relative_to(args.resources) for p in (args.resources / MUSIC).glob("*.mp3")}
-    copy_tree(args.resources, args.out, music | {FONT})
-    remove_stale(args.resources, args.out)
+    remove_stale(args.resources, args.out, place, kept={LATE_LIST})
+    remove_stale(args.resources, args.late_out, place)
+    # Other optimiser options make every picture again.
+    stamp = args.out.parent / (args.out.name + ".png-options")
+    options = " ".join(PNG_OPTIONS)
+    again = not stamp.exists() or stamp.read_text(encoding="utf-8") != options
+    copy_tree(args.resources, place, music | {FONT}, again)
+    stamp.write_text(options, encoding="utf-8")
 
     characters = game_characters(args.resources, args.source)
     # Beside the output, not in it: the page does not ship it.
@@ -129,7 +212,8 @@ def main() -> int:
     if not unchanged or is_newer(args.resources / FONT, args.out / FONT):
         subset_font(args.resources / FONT, args.out / FONT, characters)
         stamp.write_text(characters, encoding="utf-8")
-    encode_music(args.resources, args.sound_work, args.out)
+    encode_music(args.resources, args.sound_work, args.out, place)
+    write_late_list(args.late_out, args.out)
     return 0
 
 

@@ -4,10 +4,11 @@
 Serves the build folder on 127.0.0.1 with Python's http.server, drives Debian's
 chromium through chromium-driver and Debian's Selenium (python3-selenium), and
 reads the game through the page's own `peace_dump` (the headless driver's dump).
-Besides the play it checks what makes the page one people keep: the loading bar
-moves, the manifest and the service worker are there, persistent storage was asked
-for, the sound stops while the page is hidden and after 終了, and with the server
-stopped a second visit still loads from the cache.
+Besides the play it checks what makes the page one people keep: the game starts
+before its second package arrives (the server holds it back until the splash is up),
+the loading bar moves, the manifest and the service worker are there, persistent
+storage was asked for, the sound stops while the page is hidden and after 終了, and
+with the server stopped a second visit still loads both packages from the cache.
 
     play_in_chromium.py BUILD_WEB_DIR
 """
@@ -40,10 +41,13 @@ TALK_WINDOW = (320, 339)
 OPENING_SEEN = "FAS4665P_0"
 BIRTHDAY = "IAPOWI01"
 FRAME_SECONDS = 10
-# What the first visit downloads, compressed: the target, and the most this build may
-# reach before the test fails (it stood at 16.5 MB with the music in mono).
-DOWNLOAD_TARGET_MB = 8
-DOWNLOAD_LIMIT_MB = 18
+# What the first visit downloads before the game's first frame, compressed: the test
+# fails above it. The second package comes after the first frame.
+FIRST_DOWNLOAD_LIMIT_MB = 8
+FIRST_DOWNLOAD = ["peace.html", "peace.js", "peace.wasm", "peace.data", "peace.webmanifest", "sw.js",
+                  "icons/peace_32.png"]
+SECOND_DOWNLOAD = ["peace-late.js", "peace-late.data"]
+LATE_PACKAGE = "/peace-late.data"
 # What the quit question's 終了 and the exit advertisement's close are named.
 QUIT_BUTTON = "quit_question_quit"
 EXIT_AD_CLOSE = "house_ad_close"
@@ -54,8 +58,18 @@ class Failure(Exception):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the build; the second package waits while `late_held` is set, as on a
+    slow line, so the test sees the game start without it."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".data": "application/octet-stream", ".js": "text/javascript"}
+    late_released = threading.Event()
+    late_asked = threading.Event()
+
+    def do_GET(self):
+        if self.path.split("?")[0] == LATE_PACKAGE:
+            QuietHandler.late_asked.set()
+            QuietHandler.late_released.wait(120)
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -261,13 +275,31 @@ def measure_frames(page: Page) -> dict:
     return json.loads(page.browser.execute_script("return Module.ccall('peace_frame_times', 'string', [], []);"))
 
 
-def download_size(folder: Path):
+def download_size(folder: Path, names):
+    """Megabytes of `names` as they are, and compressed (gzip -6, as a server sends them)."""
     raw = packed = 0
-    for name in ["peace.html", "peace.js", "peace.wasm", "peace.data"]:
+    for name in names:
         data = (folder / name).read_bytes()
         raw += len(data)
         packed += len(gzip.compress(data, compresslevel=6))
     return raw / 1e6, packed / 1e6
+
+
+def late_state(page: Page) -> dict:
+    return page.browser.execute_script("return window.peacePage.late;")
+
+
+def check_game_starts_before_the_second_package(page: Page):
+    """The splash is up while the second package is held back; let go, it arrives and
+    the game is told."""
+    if not QuietHandler.late_asked.wait(30):
+        raise Failure("the page did not ask for the second package after its first frame")
+    if late_state(page)["arrived"]:
+        raise Failure("the second package arrived while the server held it back")
+    page.shot("splash-before-second-package.png")
+    QuietHandler.late_released.set()
+    page.wait_for("the second package", lambda: late_state(page)["arrived"], 60)
+    print("test-web: the splash came before the second package, which arrived after it")
 
 
 def run(folder: Path) -> int:
@@ -284,6 +316,7 @@ def run(folder: Path) -> int:
             page = Page(browser, shots)
             browser.get(url)
             page.wait_for_scene("TopScene", 60)
+            check_game_starts_before_the_second_package(page)
             time.sleep(1.5)
             page.shot("splash.png")
             check_loading_and_install(page)
@@ -332,22 +365,28 @@ def run(folder: Path) -> int:
             served = False
             browser.get(url)
             page.wait_for_scene("TopScene", 60)
+            page.wait_for("the second package from the cache", lambda: late_state(page)["arrived"], 30)
             page.shot("offline.png")
-            print("test-web: with the server stopped the page loaded from its cache and the game started")
+            print("test-web: with the server stopped the page loaded both packages from its cache and the game "
+                  "started")
         finally:
             browser.quit()
             if served:
                 server.shutdown()
-    raw, packed = download_size(folder)
+    raw, packed = download_size(folder, FIRST_DOWNLOAD)
+    late_raw, late_packed = download_size(folder, SECOND_DOWNLOAD)
     print(f"bench: web_frame_main_screen {frames['frame_median_ms']:.3f} ms (target <= 16.7)")
     print(f"  (over {FRAME_SECONDS} s: {frames['frames']} frames, mean {frames['frame_mean_ms']:.3f} ms, "
           f"95th percentile {frames['frame_p95_ms']:.3f} ms; the game's update and scene walk alone "
           f"{frames['game_median_ms']:.3f} ms, 95th percentile {frames['game_p95_ms']:.3f} ms)")
-    print(f"bench: web_download_size {packed:.1f} MB (target <= {DOWNLOAD_TARGET_MB})")
-    print(f"  ({raw:.1f} MB before compression; the first visit downloads everything: the page, its script, "
-          f"the wasm and the data, gzip -6; this test fails above {DOWNLOAD_LIMIT_MB} MB)")
-    if packed > DOWNLOAD_LIMIT_MB:
-        raise Failure(f"the page's download is {packed:.1f} MB, more than {DOWNLOAD_LIMIT_MB} MB")
+    print(f"bench: web_download_size {packed:.1f} MB (target <= {FIRST_DOWNLOAD_LIMIT_MB})")
+    print(f"  (the first download, before the first frame: {raw:.1f} MB before compression, gzip -6: "
+          f"{', '.join(FIRST_DOWNLOAD)})")
+    print(f"bench: web_download_size_total {packed + late_packed:.1f} MB")
+    print(f"  (with the second package, fetched after the first frame: {late_packed:.1f} MB compressed, "
+          f"{late_raw:.1f} MB before)")
+    if packed > FIRST_DOWNLOAD_LIMIT_MB:
+        raise Failure(f"the first download is {packed:.1f} MB, more than {FIRST_DOWNLOAD_LIMIT_MB} MB")
     print("test-web: passed")
     return 0
 

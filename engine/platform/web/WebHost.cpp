@@ -39,6 +39,11 @@ constexpr const char* RESOURCE_DIRECTORY = "/resources/";
 // What the page fetches after the first frame (scripts/build-web writes the list).
 constexpr const char* LATE_FILES_LIST = "/resources/late-files.txt";
 
+// The page shows that it is still loading, or stops showing it.
+EM_JS(void, tellPageAwaiting, (int awaiting), {
+    if (Module.peaceAwaiting) Module.peaceAwaiting(awaiting != 0);
+});
+
 // Whether the frame shows a picture whose file is still on its way.
 bool drawsAwaitedPicture(const DrawList& list)
 {
@@ -186,11 +191,7 @@ private:
         const bool awaiting = LateFiles::getInstance().anyAwaited() && drawsAwaitedPicture(drawList_);
         if (awaiting == showsAwaiting_) return;
         showsAwaiting_ = awaiting;
-        EM_ASM(
-            {
-                if (Module.peaceAwaiting) Module.peaceAwaiting($0 != 0);
-            },
-            awaiting);
+        tellPageAwaiting(awaiting ? 1 : 0);
     }
 
     // The back key's exit flow ends the game: a page cannot close itself, so the
