@@ -5,7 +5,10 @@
 // Escape is the back key; the page being hidden or shown again is the background
 // and foreground hooks, so time away is credited when the tab comes back. Saves
 // live in the browser's storage (BrowserStorage.h), web addresses open in a new
-// tab, and sound starts with the first tap (the page's script resumes it).
+// tab, and sound starts with the first tap (the page's script resumes it). After
+// the first frame the page fetches the second package of files (LateFiles.h) and
+// says when they are in; while a frame shows a picture still on its way, the page
+// dims the game behind a loading notice.
 
 #include "engine/platform/RunOptions.h"
 
