@@ -5,6 +5,7 @@
 #include "engine/base/Retained.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "state/GameManager.h"
 #include "state/Inventory.h"
 #include "state/Progress.h"
@@ -30,6 +31,9 @@ constexpr const char* kItemGiftKey = "S6Q896QP";
 constexpr int kRareTutorialFlag = 9;
 constexpr int kTutorialRare = 1;
 constexpr int kLastStageArea = 12;
+// Where a gift's number starts in the talk window, from its right and bottom edges.
+constexpr float kGiftRight = 90.f;
+constexpr float kGiftBottom = 44.f;
 
 // The whole target as a number; nothing for anything else.
 std::optional<long long> wholeNumber(const std::string& text)
@@ -58,10 +62,14 @@ void EventActionLayer::grantPeace()
         inventory().onEventItem(key);
         progress().addPeaceTotal(static_cast<double>(amount));
     }
-    const eng::Size v = eng::Director::getInstance()->getVisibleSize();
-    if (getParent())
-        if (NumberSprite* number = NumberSprite::create({v.width / 2.f + 200.f, v.height - 380.f}, amount, 0))
-            getParent()->addChild(number);
+    // The gift rises in the window's lower right corner, beside the short last line
+    // of the page that gives it: the window covers no control, so neither does the
+    // number, whatever menu or popup is open beneath.
+    if (eng::Sprite* window = getTalk() ? getTalk()->getWindow() : nullptr) {
+        const eng::Size size = window->getContentSize();
+        if (NumberSprite* number = NumberSprite::create({size.width - kGiftRight, kGiftBottom}, amount, 0))
+            window->addChild(number);
+    }
     endActionRemove();
 }
 

@@ -124,12 +124,9 @@ void EventActionLayer::tapFinger()
 
 void EventActionLayer::fingerLevelFive()
 {
-    const eng::Size v = screen::visibleSize();
     finger_ = addPicture(kTapFrames[0]);
-    finger_->setPosition(v.width / 2.f - 34.f, v.height / 2.f - 176.f);
-    finger_->setScaleX(1.f);
-    finger_->setScaleY(-1.f);
-    finger_->setName(fingerName(-1.f));
+    // Down onto the level-up button, wherever its popup stands.
+    setFingerPosition(finger_, "レベルアップボタン");
     finger_->runAction(flipBook(kTapFrames, 0.5f, 0));
     finger_->runAction(fadeIn());
     listen(levelUpListener_, events::kTutorialLevelFiveDone, &EventActionLayer::onLevelFiveDone);

@@ -8,6 +8,7 @@
 #include "state/Progress.h"
 #include "story/EventActionLayer.h"
 #include "widgets/GameEvents.h"
+#include "widgets/TalkBand.h"
 
 #include <algorithm>
 #include <array>
@@ -21,10 +22,16 @@ struct ActionTarget {
     float xOfWidth, x;  // finger x = xOfWidth × W + x
     float yOfHeight, y; // finger y = yOfHeight × H + y
     float scaleX, scaleY;
+    // The height of the centred popup window the control stands in (0: none), whose
+    // place the finger follows when a talk's band moves it (widgets/TalkBand.h).
+    float popupHeight = 0.f;
 };
 
 using R = Progress;
 constexpr int kItem1 = 12;
+constexpr float kPopupWidth = 600.f;
+constexpr float kLevelUpPopup = 760.f;
+constexpr float kItemPopup = 400.f;
 constexpr int kItem3 = 14;
 // While the game is in review the status menu leaves out the posting row and
 // shortens the bonus row, so the item entries sit this much higher on the screen.
@@ -49,12 +56,13 @@ constexpr std::array<ActionTarget, 20> kTargets{{
     // Items 2 and 3 sit one and two rows (114 points) below item 1 in the status menu.
     {"アイテム2", R::eMaskItem2, events::kKeyTutorialItem2, 0.5f, -32.f, 1.f, -944.f, 1.f, 1.f},
     {"アイテム3", R::eMaskItem3, events::kKeyTutorialItem3, 0.5f, -32.f, 1.f, -1058.f, 1.f, 1.f},
-    {"アイテム使用", R::eMaskItemUse, events::kKeyTutorialItemUse, 0.5f, 130.f, 0.5f, -200.f, 1.f, 1.f},
+    {"アイテム使用", R::eMaskItemUse, events::kKeyTutorialItemUse, 0.5f, 130.f, 0.5f, -200.f, 1.f, 1.f, kItemPopup},
     {"レベルアップボタン", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -34.f, 0.5f, -176.f, 1.f,
-     -1.f},
+     -1.f, kLevelUpPopup},
     {"増幅率", R::eMaskGauges, "", 0.5f, 150.f, 1.f, -300.f, -1.f, -1.f},
     // Down onto the close button at the top right of the item's result popup.
-    {"アイテム閉じる", R::eMaskItemClose, events::kKeyTutorialItemClose, 1.f, -56.f, 0.5f, 253.f, -1.f, -1.f},
+    {"アイテム閉じる", R::eMaskItemClose, events::kKeyTutorialItemClose, 1.f, -56.f, 0.5f, 253.f, -1.f, -1.f,
+     kItemPopup},
     {"レベルアップボタン5", R::eMaskLevelUpButton, events::kKeyTutorialLevelUpButton, 0.5f, -150.f, 1.f, -480.f, 1.f,
      1.f},
 }};
@@ -91,7 +99,11 @@ void EventActionLayer::setFingerPosition(eng::Sprite* finger, const std::string&
     float y = target.yOfHeight * visible.height + target.y;
     if (index >= kItem1 && index <= kItem3 && progress().isReview()) y += kReviewRowOffset;
     y += static_cast<float>(itemRowLift(name));
-    finger->setPosition(target.xOfWidth * visible.width + target.x, y);
+    eng::Vec2 place(target.xOfWidth * visible.width + target.x, y);
+    if (target.popupHeight > 0.f)
+        place = talk_band::pointOnPlacedPopup(place, {visible.width / 2.f, visible.height / 2.f},
+                                              {kPopupWidth, target.popupHeight});
+    finger->setPosition(place);
     finger->setScaleX(target.scaleX);
     finger->setScaleY(target.scaleY);
     finger->setName(fingerName(target.scaleY));

@@ -23,6 +23,7 @@
 #include "widgets/GameEvents.h"
 #include "widgets/Listen.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/TalkBand.h"
 #include "widgets/TextureManager.h"
 #include "widgets/VisibleScreen.h"
 
@@ -67,6 +68,18 @@ TalkLayer::~TalkLayer()
     for (const std::string& sheet : loadedSheets_)
         TextureManager::getInstance()->removeTexture(sheet);
     StorageManager::getInstance()->save();
+}
+
+void TalkLayer::onEnter()
+{
+    eng::Layer::onEnter();
+    talk_band::keep(this, [this] { return keptBand(); });
+}
+
+void TalkLayer::onExit()
+{
+    talk_band::release(this);
+    eng::Layer::onExit();
 }
 
 void TalkLayer::buildScene()

@@ -16,8 +16,10 @@
 // scene and calls startEvent. Tutorial actions reach it through the message
 // label's parents (label → window → talk layer).
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,10 @@ public:
     bool init(const std::string& script, int frame) { return init(script, frame, 0); }
     bool init(const std::string& script, int frame, int firstRow);
     ~TalkLayer() override;
+    // While it runs, a window that a step moved to an edge keeps its band of the
+    // screen for itself (widgets/TalkBand.h).
+    void onEnter() override;
+    void onExit() override;
 
     // Shows the scene (fading the whole layer in, or only the window and faces)
     // and starts the first page.
@@ -81,7 +87,7 @@ public:
     void framePosition(int where, float seconds);
     // Accepts taps or not; the next button follows.
     void setTouchEnable(bool enable);
-    // Hides the background and the area photo (the window and the faces stay), so the
+    // Hides the background, the area photo and the faces (the window stays), so the
     // screen beneath shows the control a step points at; false brings back what was
     // hidden.
     void setSceneryAside(bool aside);
@@ -115,6 +121,9 @@ private:
     void placeWindow();
     // The window's height on the screen, its scale included.
     [[nodiscard]] float windowHeight() const;
+    // Where the window that a step moved to an edge stands, or ends its move; nothing
+    // at its own place, in the centre or while hidden.
+    [[nodiscard]] std::optional<eng::Rect> keptBand() const;
     void placeWindowTexts();
     // The name plate shows `name`; its picture is only drawn while it holds one.
     void showSpeaker(const std::string& name);
@@ -141,6 +150,8 @@ private:
     // Set once the end has begun, so the script is announced only once.
     bool ending_ = false;
     int pendingFrame_ = -1;
+    // Where framePosition last sent the window, while it stands at an edge.
+    std::optional<eng::Vec2> edgePlace_;
     std::vector<std::string> loadedSheets_;
     // What setSceneryAside hid; children of this layer.
     std::vector<eng::Node*> sceneryAside_;

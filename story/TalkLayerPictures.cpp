@@ -14,6 +14,7 @@
 #include "story/TalkLayer.h"
 #include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/TalkBand.h"
 #include "widgets/TextureManager.h"
 #include "widgets/VisibleScreen.h"
 
@@ -36,6 +37,7 @@ bool isBlack(const eng::Color3B& color) { return color == eng::Color3B::BLACK; }
 void TalkLayer::placeWindow()
 {
     const eng::Size visible = screen::visibleSize();
+    edgePlace_.reset();
     if (frame_ == kStoryFrame) {
         window_->setTexture("Images/story/story_window.png");
         window_->setPosition(visible.width / 2.f, visible.height - 642.f);
@@ -98,7 +100,17 @@ void TalkLayer::framePosition(int where, float seconds)
     default: return;
     }
     setFacesAside(where == 1);
-    window_->runAction(eng::MoveTo::create(seconds, eng::Vec2(visible.width / 2.f, y)));
+    const eng::Vec2 place(visible.width / 2.f, y);
+    edgePlace_ = where != 0 ? std::optional(place) : std::nullopt;
+    window_->runAction(eng::MoveTo::create(seconds, place));
+}
+
+std::optional<eng::Rect> TalkLayer::keptBand() const
+{
+    if (!edgePlace_ || !isVisible() || !window_->isVisible()) return std::nullopt;
+    const eng::Size size = window_->getContentSize();
+    const float width = size.width * window_->getScaleX();
+    return eng::Rect(edgePlace_->x - width / 2.f, edgePlace_->y - windowHeight(), width, windowHeight());
 }
 
 void TalkLayer::onBackground(eng::EventCustom* event)
@@ -157,6 +169,11 @@ void TalkLayer::showFace(const EventFace& face)
 
 void TalkLayer::setSceneryAside(bool aside)
 {
+    // The portraits too: above a window at the bottom they would stand over the
+    // field the step points into.
+    // A window at the top keeps them aside (framePosition).
+    const bool atTop = edgePlace_ && edgePlace_->y > screen::visibleSize().height / 2.f;
+    setFacesAside(aside || atTop);
     if (!aside) {
         for (eng::Node* node : sceneryAside_)
             node->setVisible(true);

@@ -68,8 +68,9 @@ eng::ui::Button* addCloseButton(eng::Node& window)
 
 void growIn(eng::Node& window)
 {
-    window.setScale(0.1f);
-    window.runAction(eng::ScaleTo::create(kGrowInSeconds, 1.f));
+    const float placed = window.getScale();
+    window.setScale(0.1f * placed);
+    window.runAction(eng::ScaleTo::create(kGrowInSeconds, placed));
 }
 
 void setButtonActive(eng::ui::Button& button, bool active)

@@ -48,7 +48,8 @@ void setButtonTitle(eng::ui::Button& button, const std::string& title, float siz
 // The "popup_close.png" button at the top right corner of a popup window.
 eng::ui::Button* addCloseButton(eng::Node& window);
 
-// A popup window's entrance: from a tenth of its size to full size in 0.1 s.
+// A popup window's entrance: from a tenth of its size to the size it was given
+// (full size, or smaller where a talk's band leaves less room) in 0.1 s.
 inline constexpr float kGrowInSeconds = 0.1f;
 void growIn(eng::Node& window);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "widgets/GameEvents.h"
 #include "widgets/ModalLayer.h"
+#include "widgets/TalkBand.h"
 #include "widgets/VisibleScreen.h"
 
 #include <utility>
@@ -22,7 +23,13 @@ bool PopupFrame::initFrame(const Cover& cover)
 eng::Sprite* PopupFrame::addWindow(const std::string& file, int tag, eng::Node* parent)
 {
     const eng::Size visible = screen::visibleSize();
-    return addWindow(file, tag, parent, {visible.width / 2.f, visible.height / 2.f});
+    eng::Sprite* window = addWindow(file, tag, parent, {visible.width / 2.f, visible.height / 2.f});
+    // A talk window that a step moved to an edge keeps its band: the popup it
+    // explains stands in the rest of the screen.
+    const talk_band::Placement placed = talk_band::placeClear(window->getPosition(), window->getContentSize());
+    window->setPosition(placed.centre);
+    window->setScale(placed.scale);
+    return window;
 }
 
 eng::Sprite* PopupFrame::addWindow(const std::string& file, int tag, eng::Node* parent, eng::Vec2 position)

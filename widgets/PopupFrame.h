@@ -41,7 +41,8 @@ protected:
     bool initFrame(const Cover& cover);
     bool initFrame() { return initFrame(Cover{}); }
     // The window picture `file` in `parent` (this popup when null) at `position`
-    // (the visible screen's centre when absent), passing its opacity on.
+    // (the visible screen's centre when absent, or where a talk's band leaves room:
+    // TalkBand.h), passing its opacity on.
     eng::Sprite* addWindow(const std::string& file, int tag, eng::Node* parent = nullptr);
     eng::Sprite* addWindow(const std::string& file, int tag, eng::Node* parent, eng::Vec2 position);
     // Runs `close` when everything open is to close (events::kCloseAll).

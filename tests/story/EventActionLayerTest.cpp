@@ -5,6 +5,7 @@
 
 #include "StoryFixture.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "state/AdCounters.h"
@@ -337,10 +338,18 @@ TEST_F(EventActionLayerTest, GiftsAreGrantedOncePerScriptAlsoAfterARestart)
     play("おくりもの[ACT=PEACE,1000]", "txt_gift");
     frames(2);
     EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 1010);
+    // The amount rises in the talk's window, which covers no control of what is
+    // open beneath it.
     auto numbers = [this] {
         int count = 0;
-        for (eng::Node* child : scene->getChildren())
-            count += dynamic_cast<NumberSprite*>(child) != nullptr;
+        eng::Sprite* window = talk_->getWindow();
+        for (eng::Node* child : window->getChildren()) {
+            auto* number = dynamic_cast<NumberSprite*>(child);
+            if (!number) continue;
+            ++count;
+            const eng::Rect inside(eng::Vec2::ZERO, window->getContentSize());
+            EXPECT_TRUE(inside.containsPoint(number->getLabel()->getPosition())) << "the number stands in the window";
+        }
         return count;
     };
     EXPECT_EQ(numbers(), 1);

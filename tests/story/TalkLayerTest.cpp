@@ -10,6 +10,7 @@
 #include "state/Progress.h"
 #include "widgets/EventLabel.h"
 #include "widgets/StoryEvents.h"
+#include "widgets/TalkBand.h"
 
 namespace {
 
@@ -235,8 +236,21 @@ TEST_F(TalkLayerTest, AWindowAtTheTopLeavesTheScreenBeneathToTheEye)
             EXPECT_GE(box.getMinY(), 0.f) << frame << " at " << where;
             EXPECT_LE(box.getMaxY(), 960.f) << frame << " at " << where;
             EXPECT_LE(box.size.height, 300.f) << frame << " at " << where;
+            // It keeps that band of the screen: a popup opened now stands clear of it.
+            const auto band = talk_band::current();
+            ASSERT_TRUE(band) << frame << " at " << where;
+            EXPECT_NEAR(band->getMinY(), box.getMinY(), 0.5f);
+            EXPECT_NEAR(band->getMaxY(), box.getMaxY(), 0.5f);
         }
     }
+    talk->getWindow()->setVisible(false);
+    EXPECT_FALSE(talk_band::current()) << "a hidden window keeps no band";
+    talk->getWindow()->setVisible(true);
+    talk->framePosition(0, 0.f);
+    EXPECT_FALSE(talk_band::current()) << "nor one in the centre";
+    talk->framePosition(1, 0.f);
+    talk->removeFromParent();
+    EXPECT_FALSE(talk_band::current()) << "nor one that has gone";
 }
 
 TEST_F(TalkLayerTest, ABackgroundComesBackWithAFadeAfterOff)

@@ -1,5 +1,6 @@
 // The popup frame: its cover under the window, a window even without its picture,
-// and the close-all event heard while the popup lives and not after.
+// a window that stands clear of a talk's band, and the close-all event heard while
+// the popup lives and not after.
 #include "widgets/PopupFrame.h"
 
 #include "WidgetScene.h"
@@ -11,7 +12,9 @@
 #include "engine/scene/Sprite.h"
 #include "support/FrameSteps.h"
 #include "widgets/GameEvents.h"
+#include "widgets/MenuParts.h"
 #include "widgets/ModalLayer.h"
+#include "widgets/TalkBand.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,45 @@ TEST_F(PopupFrameTest, CloseAllIsHeardUntilIgnoredOrThePopupIsGone)
     eng::AutoreleasePool::current().drain();
     closeAll(); // must not reach the removed popup
     EXPECT_EQ(popup->closes, 1);
+}
+
+TEST_F(PopupFrameTest, APopupStandsClearOfTheBandATalkWindowKeeps)
+{
+    const int owner = 0;
+    struct Case {
+        float height;  // of the screen
+        eng::Rect band; // the talk window's
+        bool moves;
+    };
+    // The story window at the top of each screen (full size on the tall one, 0.8 on
+    // the short one), at the bottom of the short one, and a band the popup is clear of.
+    const Case cases[] = {{1136.f, {10.f, 810.f, 620.f, 310.f}, true},
+                          {960.f, {72.f, 708.f, 496.f, 248.f}, true},
+                          {960.f, {72.f, 4.f, 496.f, 248.f}, true},
+                          {1136.f, {10.f, 1100.f, 620.f, 30.f}, false}};
+    for (const Case& c : cases) {
+        director->setDesignResolutionSize(640, c.height);
+        talk_band::keep(&owner, [band = c.band] { return band; });
+        TestPopup* popup = open({}, "Images/other/popup_m.png");
+        menu::growIn(*popup->window);
+        fixture::runSeconds(0.2);
+        const eng::Rect box = popup->window->getBoundingBox();
+        EXPECT_FALSE(box.intersectsRect(c.band)) << c.height << " " << c.band.getMinY();
+        EXPECT_GE(box.getMinY(), 0.f);
+        EXPECT_LE(box.getMaxY(), c.height);
+        EXPECT_EQ(popup->window->getScale() < 1.f || box.getMidY() != c.height / 2.f, c.moves);
+        EXPECT_GT(popup->window->getScale(), 0.85f) << "shrunk only as far as it must";
+        // A finger aimed at a spot of the centred popup finds it on the placed one.
+        const eng::Vec2 centre(320.f, c.height / 2.f);
+        const eng::Vec2 spot = talk_band::pointOnPlacedPopup(centre + eng::Vec2(-34.f, -260.f), centre, {600.f, 760.f});
+        const eng::Vec2 onWindow = popup->window->convertToWorldSpace({300.f - 34.f, 380.f - 260.f});
+        EXPECT_NEAR(spot.x, onWindow.x, 0.5f);
+        EXPECT_NEAR(spot.y, onWindow.y, 0.5f);
+        popup->removeFromParent();
+    }
+    talk_band::release(&owner);
+    EXPECT_FALSE(talk_band::current()) << "the band goes with its keeper";
+    EXPECT_EQ(open({})->window->getPosition(), eng::Vec2(320.f, 568.f));
 }
 
 } // namespace
