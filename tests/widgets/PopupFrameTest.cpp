@@ -89,7 +89,7 @@ TEST_F(PopupFrameTest, APopupStandsClearOfTheBandATalkWindowKeeps)
 {
     const int owner = 0;
     struct Case {
-        float height;  // of the screen
+        float height;   // of the screen
         eng::Rect band; // the talk window's
         bool moves;
     };
