@@ -44,8 +44,19 @@ private:
     {
         if (end_ - at_ >= 3 && std::memcmp(at_, "\xEF\xBB\xBF", 3) == 0) at_ += 3;
     }
+    // Indentation is a line end and a few tabs: eight letters are looked at at once.
     void skipSpace()
     {
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; end_ - at_ >= 8; at_ += 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, at_, sizeof word);
+                if (const uint64_t found = nonSpaceBytesIn(word)) {
+                    at_ += std::countr_zero(found) / 8;
+                    return;
+                }
+            }
+        }
         while (at_ < end_ && isSpace(*at_))
             ++at_;
     }
@@ -186,6 +197,18 @@ private:
                zeroBytes(word);
     }
 
+    // The high bit of each byte that is neither a space, a tab nor a line end. Exact in
+    // every byte (no borrows between bytes), as the first non-space must be found.
+    static uint64_t nonSpaceBytesIn(uint64_t word)
+    {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+        const auto zeroBytes = [](uint64_t x) { return ~(((x & kLowBits) + kLowBits) | x) & kHighBits; };
+        return ~(zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t')) | zeroBytes(word ^ (kOnes * '\n'))) &
+               kHighBits;
+    }
+
     // The element's text up to its closing marker, entities decoded. The text is seen
     // in place when it has no entity, else in the reader's scratch text, which the
     // next call reuses.
@@ -274,6 +297,20 @@ private:
         return true;
     }
 
+    // Reals are most of a table's values: a plain `<real>` element is matched whole,
+    // with no tag reading in between. Anything else is left where it was.
+    bool readPlainRealElement(double& number)
+    {
+        if (!startsWith("<real>")) return false;
+        const char* digitsEnd = readRealPrefix(at_ + 6, end_, number);
+        constexpr std::string_view closing = "</real>";
+        if (!digitsEnd || static_cast<size_t>(end_ - digitsEnd) < closing.size() ||
+            std::memcmp(digitsEnd, closing.data(), closing.size()) != 0)
+            return false;
+        at_ = digitsEnd + closing.size();
+        return true;
+    }
+
     // One value whose opening tag has been read.
     bool readValue(Tag tag, bool empty, Value& out, int depth)
     {
@@ -306,24 +343,41 @@ private:
     {
         for (;;) {
             skipSpace();
-            bool empty = false;
-            const Tag tag = readTag(empty);
-            if (tag == Tag::CloseDict) return true;
-            // Anything but a key/value pair (a stray value, a key without value) is
-            // left to the full parser's rules.
-            if (tag != Tag::Key) return false;
+            if (!startsWith("<key")) return atDictEnd();
             std::string_view key;
-            if (!empty && !readText("</key>", key)) return false;
+            if (!readKey(key)) return false;
             // A repeated key keeps its last value, as the tree reader does.
             auto [slot, inserted] = map.try_emplace(std::string(key));
             if (!inserted) slot->second = Value();
             skipSpace();
+            double number = 0;
+            if (readPlainRealElement(number)) {
+                slot->second = Value(number);
+                continue;
+            }
+            bool empty = false;
             const Tag valueTag = readTag(empty);
             if (valueTag == Tag::Key || valueTag == Tag::CloseDict || valueTag == Tag::CloseArray ||
                 valueTag == Tag::Unknown)
                 return false;
             if (!readValue(valueTag, empty, slot->second, depth + 1)) return false;
         }
+    }
+
+    // A key element's text, from its opening tag on.
+    bool readKey(std::string_view& key)
+    {
+        if (expect("<key>")) return readText("</key>", key);
+        bool empty = false;
+        return readTag(empty) == Tag::Key && (empty || readText("</key>", key));
+    }
+
+    // The dict's closing tag; anything else in place of a key (a stray value, a key
+    // without value) is left to the full parser's rules.
+    bool atDictEnd()
+    {
+        bool empty = false;
+        return readTag(empty) == Tag::CloseDict;
     }
 
     // The array is reserved at the length of the last array read at its nesting
@@ -346,6 +400,11 @@ private:
     {
         for (;;) {
             skipSpace();
+            double number = 0;
+            if (readPlainRealElement(number)) {
+                items.emplace_back(number);
+                continue;
+            }
             bool empty = false;
             const Tag tag = readTag(empty);
             if (tag == Tag::CloseArray) return true;

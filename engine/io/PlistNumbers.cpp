@@ -1,7 +1,9 @@
 #include "engine/io/PlistNumbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fast_float/fast_float.h>
 #include <limits>
 #include <string>
@@ -10,6 +12,83 @@ namespace eng::plist::detail {
 
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+using DoubleFormat = fast_float::binary_format<double>;
+constexpr uint64_t kZeroLetters = 0x3030303030303030ULL;
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// How many of the eight letters in `chunk` (the first in its lowest byte) are digits
+// before the first that is not. Carries and borrows only run upwards, so the bytes
+// below the first non-digit are tested exactly.
+[[gnu::always_inline]] inline int leadingDigitCount(uint64_t chunk)
+{
+    const uint64_t notDigit = ((chunk + 0x4646464646464646ULL) | (chunk - kZeroLetters)) & 0x8080808080808080ULL;
+    return notDigit ? std::countr_zero(notDigit) / 8 : 8;
+}
+
+// The first `count` (1 to 8) digits of `chunk` as a number: the digits are moved to
+// the top of the word and '0's fill in below them, which read as leading zeros.
+[[gnu::always_inline]] inline uint64_t leadingDigitsValue(uint64_t chunk, int count)
+{
+    const int shift = 8 * (8 - count);
+    const uint64_t padded = shift == 0 ? chunk : (chunk << shift) | (kZeroLetters >> (64 - shift));
+    return fast_float::parse_eight_digits_unrolled(padded);
+}
+
+// The run of digits that starts at `at`, read eight letters at a time, added to
+// `mantissa`; the end of the run, or null when the digits come to more than 19 in all
+// (`count` holds those before) or the text ends within eight letters. The library
+// then reads the number itself.
+[[gnu::always_inline]] inline const char* addDigits(const char* at, const char* end, uint64_t& mantissa, int& count)
+{
+    for (;;) {
+        if (end - at < 8) return nullptr;
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, at, sizeof chunk);
+        const int digits = leadingDigitCount(chunk);
+        if (digits == 0) return at;
+        count += digits;
+        if (count > 19) return nullptr;
+        mantissa = mantissa * kPowersOfTen[digits] + leadingDigitsValue(chunk, digits);
+        at += digits;
+        if (digits < 8) return at;
+    }
+}
+
+// A real written as every writer writes it, "-?digits.digits" with at most 19 digits
+// and no exponent, read with the very steps fast_float takes for it (Clinger's exact
+// division, else Eisel and Lemire's product, in the default rounding to nearest) but
+// with its digits taken eight at a time. Null for anything else.
+const char* readPlainReal(const char* begin, const char* end, double& value)
+{
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    const char* at = begin;
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    uint64_t mantissa = 0;
+    int count = 0;
+    at = addDigits(at, end, mantissa, count);
+    if (!at) return nullptr;
+    int64_t exponent = 0;
+    if (at < end && *at == '.') {
+        const char* fraction = at + 1;
+        at = addDigits(fraction, end, mantissa, count);
+        if (!at) return nullptr;
+        exponent = fraction - at;
+    }
+    if (count == 0 || at == end || *at == 'e' || *at == 'E') return nullptr;
+    if (exponent >= DoubleFormat::min_exponent_fast_path() && mantissa <= DoubleFormat::max_mantissa_fast_path()) {
+        value = static_cast<double>(mantissa);
+        if (exponent < 0) value = value / DoubleFormat::exact_power_of_ten(-exponent);
+        if (negative) value = -value;
+        return at;
+    }
+    const fast_float::adjusted_mantissa rounded = fast_float::compute_float<DoubleFormat>(exponent, mantissa);
+    // Too close to call from 64 bits of the digits: the library compares them all.
+    if (rounded.power2 < 0) return nullptr;
+    fast_float::to_float(negative, rounded, value);
+    return at;
+}
 } // namespace
 
 std::string_view numberText(std::string_view text)
@@ -34,6 +113,7 @@ double readReal(std::string_view digits)
 
 const char* readRealPrefix(const char* begin, const char* end, double& value)
 {
+    if (const char* plainEnd = readPlainReal(begin, end, value)) return plainEnd;
     const auto result = fast_float::from_chars(begin, end, value);
     return result.ec == std::errc() && result.ptr != begin ? result.ptr : nullptr;
 }
