@@ -205,7 +205,8 @@ private:
         constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
         constexpr uint64_t kHighBits = 0x8080808080808080ULL;
         const auto zeroBytes = [](uint64_t x) { return ~(((x & kLowBits) + kLowBits) | x) & kHighBits; };
-        return ~(zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t')) | zeroBytes(word ^ (kOnes * '\n'))) &
+        return ~(zeroBytes(word ^ (kOnes * ' ')) | zeroBytes(word ^ (kOnes * '\t')) |
+                 zeroBytes(word ^ (kOnes * '\n'))) &
                kHighBits;
     }
 

@@ -3,6 +3,9 @@
 #include "engine/io/Plist.h"
 #include "engine/io/PlistNumbers.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -205,5 +208,43 @@ TEST(PlistNumbers, RealsReadToTheLibrarysDouble)
             text += static_cast<char>('0' + random() % 10);
         }
         ASSERT_EQ(detail::readReal(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
+}
+
+// Reals read where they stand (digits taken eight at a time, then the library's
+// rounding) give the C library's double to the bit and end at their closing tag: as
+// our writer writes them (17 digits), and digit runs of every length around the
+// 19-digit and eight-letter limits.
+TEST(PlistNumbers, RealsReadInPlaceToTheLibrarysDouble)
+{
+    const auto expectInPlace = [](const std::string& digits) {
+        const std::string text = digits + "</real>";
+        double value = -1.0;
+        const char* end = detail::readRealPrefix(text.data(), text.data() + text.size(), value);
+        ASSERT_EQ(end, text.data() + digits.size()) << digits;
+        ASSERT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(std::strtod(digits.c_str(), nullptr)))
+            << digits;
+    };
+    for (const char* digits : {"0", "-0.0", "5.", ".5", "-.25", "0.10000000000000001", "120.09999999999999",
+                               "9007199254740993", "9007199254740992.5", "1234567890123456789", "12345678901234567890",
+                               "0.000000000000000000012345", "1e3", "2.5E-2", "-7e+300"})
+        expectInPlace(digits);
+
+    std::mt19937_64 random(5);
+    char written[32];
+    for (int round = 0; round < 20000; ++round) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 40) - 20.0);
+        const double number = (static_cast<double>(random() % 1000000007) / 1000000007.0) * magnitude;
+        std::snprintf(written, sizeof written, "%.17g", round % 2 == 0 ? number : -number);
+        expectInPlace(written);
+
+        std::string digits = random() % 4 == 0 ? "-" : "";
+        const int length = static_cast<int>(random() % 24) + 1;
+        const int point = static_cast<int>(random() % static_cast<uint64_t>(length + 1));
+        for (int i = 0; i < length; ++i) {
+            if (i == point) digits += '.';
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        expectInPlace(digits);
     }
 }
