@@ -8,6 +8,10 @@
 #include <iterator>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::plist::detail {
 
 namespace {
@@ -174,6 +178,18 @@ private:
     const char* plainRunEnd() const
     {
         const char* at = at_;
+#if defined(__SSE2__)
+        // Sixteen letters at a time where the processor has the instructions: most
+        // keys and short texts end within the first look.
+        for (; end_ - at >= 16; at += 16) {
+            const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i stops = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(letters, _mm_set1_epi8('<')), _mm_cmpeq_epi8(letters, _mm_set1_epi8('&'))),
+                _mm_or_si128(_mm_cmpeq_epi8(letters, _mm_set1_epi8('\r')),
+                             _mm_cmpeq_epi8(letters, _mm_setzero_si128())));
+            if (const int found = _mm_movemask_epi8(stops)) return at + std::countr_zero(static_cast<unsigned>(found));
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             for (; end_ - at >= 8; at += 8) {
                 uint64_t word = 0;

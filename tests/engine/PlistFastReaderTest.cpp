@@ -72,13 +72,14 @@ TEST(PlistFastReader, ReadsPlainListsLikeTheFullParser)
     EXPECT_EQ(*detail::readPlainForm(plist::serialize(sample())), sample());
 }
 
-// Texts are searched for markup several letters at a time: an entity or a carriage
-// return is found at every place in a text, next to multi-byte letters too.
+// Texts are searched for markup several letters at a time (sixteen, then eight, then
+// one): an entity or a carriage return is found at every place in a text, next to
+// multi-byte letters too.
 TEST(PlistFastReader, FindsEntitiesAndLineEndsAtEveryOffset)
 {
-    for (size_t offset = 0; offset <= 20; ++offset) {
+    for (size_t offset = 0; offset <= 40; ++offset) {
         const std::string before(offset, 'x');
-        const std::string after = "ひめ" + std::string(20 - offset, 'y');
+        const std::string after = "ひめ" + std::string(40 - offset, 'y');
         const std::string withEntity =
             document("<dict><key>k</key><string>" + before + "&amp;" + after + "</string></dict>");
         const auto quick = detail::readPlainForm(withEntity);
