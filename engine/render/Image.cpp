@@ -70,27 +70,39 @@ void Image::blit(const Image& block, int x, int y)
     }
 }
 
-std::optional<Image> loadImageFile(const std::string& path)
+bool readImageFile(const std::string& path, const std::function<void(const PixelView&)>& use)
 {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         logOnce(path, "image: cannot read " + path + ": " + IMG_GetError());
-        return std::nullopt;
+        return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        logOnce(path, "image: cannot convert " + path + ": " + SDL_GetError());
-        return std::nullopt;
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            logOnce(path, "image: cannot convert " + path + ": " + SDL_GetError());
+            return false;
+        }
     }
-    Image image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.pixel(0, row), static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
+    use({static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch});
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::optional<Image> loadImageFile(const std::string& path)
+{
+    std::optional<Image> image;
+    readImageFile(path, [&image](const PixelView& pixels) {
+        image.emplace(pixels.width, pixels.height);
+        for (int row = 0; row < pixels.height; ++row) {
+            std::memcpy(image->pixel(0, row), pixels.rgba + static_cast<ptrdiff_t>(row) * pixels.pitch,
+                        static_cast<size_t>(pixels.width) * 4);
+        }
+    });
     return image;
 }
 

@@ -4,6 +4,7 @@
 // screenshots come back as one.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,21 @@ struct Image {
     void blit(const Image& block, int x, int y);
 };
 
+// Straight-alpha RGBA rows borrowed from whoever decoded them, `pitch` bytes apart.
+struct PixelView {
+    const uint8_t* rgba = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
 // PNG (or any format SDL2_image reads) from a full path; nothing when unreadable
 // (the path is logged once).
 std::optional<Image> loadImageFile(const std::string& path);
+// The same pixels lent to `use` for the length of the call, with no copy of them
+// kept beside the decoder's (a PNG already in RGBA is not even converted). False,
+// and `use` not called, when the file is unreadable (logged once).
+bool readImageFile(const std::string& path, const std::function<void(const PixelView&)>& use);
 // True when the whole PNG was written.
 bool saveImagePng(const Image& image, const std::string& path);
 

@@ -72,11 +72,10 @@ SDL_Texture* SdlRasterizer::textureFor(const Texture* texture)
         uploaded_.insert(texture);
     }
     if (slot.version != texture->getVersion()) {
-        const Image& image = texture->getImage();
-        SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
+        // Straight from the decoder into the upload; the renderer holds the only copy after.
+        texture->withPixels(
+            [handle](const PixelView& pixels) { SDL_UpdateTexture(handle, nullptr, pixels.rgba, pixels.pitch); });
         slot.version = texture->getVersion();
-        // The renderer holds the pixels now; a file's are decoded again if ever needed.
-        texture->releasePixels();
     }
     return handle;
 }

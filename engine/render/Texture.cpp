@@ -113,9 +113,34 @@ void Texture::decode() const
     if (image && image->width == width_ && image->height == height_) {
         image_ = std::move(*image);
     } else {
-        if (image) logOnce(path_ + "#size", "image: " + path_ + " changed its size since it was first read");
+        if (image) logSizeChanged();
         image_ = Image(width_, height_);
     }
+}
+
+void Texture::withPixels(const std::function<void(const PixelView&)>& use) const
+{
+    if (!decoded_) {
+        bool used = false;
+        readImageFile(path_, [&](const PixelView& pixels) {
+            if (pixels.width != width_ || pixels.height != height_) {
+                logSizeChanged();
+                return;
+            }
+            use(pixels);
+            used = true;
+        });
+        if (used) return;
+        image_ = Image(width_, height_); // transparent, let go again below
+        decoded_ = true;
+    }
+    use({image_.rgba.data(), image_.width, image_.height, image_.width * 4});
+    releasePixels();
+}
+
+void Texture::logSizeChanged() const
+{
+    logOnce(path_ + "#size", "image: " + path_ + " changed its size since it was first read");
 }
 
 void Texture::releasePixels() const

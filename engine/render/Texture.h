@@ -5,16 +5,18 @@
 //
 // A PNG file is only measured when the texture is made (its header holds the
 // size); its pixels are decoded the first time something asks for them, which is
-// when a renderer uploads it. Once uploaded, the renderer may let the memory copy
-// go (`releasePixels`): the file is decoded again if pixels are asked for later.
-// So a headless run that never takes a picture decodes nothing, and a window keeps
-// one copy of each sheet (the renderer's) instead of two.
+// when a renderer uploads it. A renderer reads them through `withPixels`, which
+// decodes a file for the length of the upload only and lets go of any memory copy
+// of a file's pixels afterwards. So a headless run that never takes a picture
+// decodes nothing, and a window keeps one copy of each sheet (the renderer's)
+// instead of two, with no third one while it uploads.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureUpload.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -37,6 +39,11 @@ public:
     // The pixels, decoded from the file first if need be. A file that no longer
     // decodes to its measured size gives transparent pixels (and is logged once).
     [[nodiscard]] const Image& getImage() const;
+    // Lends the pixels to `use` for the length of the call: the memory copy when
+    // there is one, else the file decoded for this call alone (transparent pixels
+    // when it no longer decodes to its size). Nothing stays decoded afterwards
+    // but the pixels that exist only in memory.
+    void withPixels(const std::function<void(const PixelView&)>& use) const;
     // Whether the pixels are in memory now.
     [[nodiscard]] bool hasPixels() const { return decoded_; }
     // Lets the memory copy of a file's pixels go (textures made from pixels, or
@@ -59,6 +66,7 @@ public:
 private:
     Texture() = default;
     void decode() const;
+    void logSizeChanged() const;
 
     mutable Image image_;
     mutable bool decoded_ = false;

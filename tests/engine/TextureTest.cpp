@@ -53,6 +53,32 @@ TEST_F(FileTexture, IsMeasuredAtOnceAndDecodedWhenItsPixelsAreWanted)
     EXPECT_TRUE(made->hasPixels());
 }
 
+// What an upload sees: the pixels, with none left decoded beside the renderer's.
+TEST_F(FileTexture, LendsAFilesPixelsForOneCallAndKeepsOnlyThoseMadeInMemory)
+{
+    Texture* texture = Texture::createWithFile(dir + "p.png");
+    ASSERT_NE(texture, nullptr);
+    const auto redAt21 = [](const PixelView& pixels) { return pixels.rgba[pixels.pitch + 2 * 4]; };
+    int lent = 0;
+    texture->withPixels([&](const PixelView& pixels) {
+        EXPECT_EQ(pixels.width, 3);
+        EXPECT_EQ(pixels.height, 2);
+        EXPECT_EQ(redAt21(pixels), 200);
+        ++lent;
+    });
+    EXPECT_EQ(lent, 1);
+    EXPECT_FALSE(texture->hasPixels());
+    (void)texture->getImage();
+    texture->withPixels([&](const PixelView& pixels) { EXPECT_EQ(redAt21(pixels), 200); });
+    EXPECT_FALSE(texture->hasPixels()) << "a copy decoded meanwhile goes after the upload";
+
+    Image block(1, 1);
+    block.pixel(0, 0)[0] = 9;
+    texture->updatePixels(block, 2, 1);
+    texture->withPixels([&](const PixelView& pixels) { EXPECT_EQ(redAt21(pixels), 9); });
+    EXPECT_TRUE(texture->hasPixels()) << "changed pixels have no file to come back from";
+}
+
 TEST_F(FileTexture, AFileThatStopsDecodingGivesTransparentPixelsOfItsSize)
 {
     EXPECT_EQ(Texture::createWithFile(dir + "missing.png"), nullptr);
@@ -63,6 +89,19 @@ TEST_F(FileTexture, AFileThatStopsDecodingGivesTransparentPixelsOfItsSize)
     EXPECT_EQ(image.width, 3);
     EXPECT_EQ(image.height, 2);
     EXPECT_EQ(image.pixel(2, 1)[3], 0);
+
+    Texture* lent = Texture::createWithFile(dir + "p.png");
+    ASSERT_NE(lent, nullptr);
+    std::filesystem::remove(dir + "p.png");
+    int calls = 0;
+    lent->withPixels([&](const PixelView& pixels) {
+        EXPECT_EQ(pixels.width, 3);
+        EXPECT_EQ(pixels.height, 2);
+        EXPECT_EQ(pixels.rgba[pixels.pitch + 2 * 4 + 3], 0);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(lent->hasPixels());
 }
 
 } // namespace
