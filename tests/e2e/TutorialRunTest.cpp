@@ -274,6 +274,41 @@ protected:
         }
     }
 
+    // While the finger drums on the attack button, the talk window covers neither that
+    // button nor the fort's gauge the step speaks of.
+    static void expectTheAttackInView(const Json& dump)
+    {
+        const Json& root = dump["scene"];
+        const Json* talk = first(root, "TalkLayer");
+        const Json* finger = fingerIn(root);
+        if (!talk || !(*talk)["shown"].boolean || !finger) return;
+        std::vector<const Json*> found;
+        collect(
+            root, [](const Json& n) { return n["name"].text == "attack" && n["shown"].boolean; }, found);
+        if (found.empty()) return;
+        const Rect attack = rectOf(*found.front());
+        const Rect tip = rectOf(*finger);
+        if (std::abs(tip.midX() - attack.midX()) > 120 || attack.midY() - tip.midY() < 0 ||
+            attack.midY() - tip.midY() > 160)
+            return;
+        const Json* status = first(root, "StatusLayer");
+        std::vector<const Json*> gauges;
+        if (status)
+            collect(
+                *status, [](const Json& n) { return n["class"].text == "ProgressTimer"; }, gauges);
+        const auto overlaps = [](const Rect& a, const Rect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        for (const Json& child : (*talk)["children"].items) {
+            if (child["tag"].number != 1003 || !child["shown"].boolean) continue;
+            EXPECT_FALSE(overlaps(rectOf(child), attack)) << "the talk window over the attack button";
+            for (const Json* gauge : gauges) {
+                if (rectOf(*gauge).y < attack.y) continue; // the princess's, below
+                EXPECT_FALSE(overlaps(rectOf(child), rectOf(*gauge))) << "the talk window over the fort gauge";
+            }
+        }
+    }
+
     // Plays until `done` holds for a dump; false when it never did.
     bool playUntil(InteractiveRun& game, const std::function<bool(const Json&)>& done, int steps,
                    const std::function<bool(const Json&)>& stopEarly = {})
@@ -286,6 +321,7 @@ protected:
             if (done(*dump)) return true;
             if (stopEarly && stopEarly(*dump)) return false;
             expectTalkAsideDuringBattles(*dump);
+            expectTheAttackInView(*dump);
             last = playOneStep(game, *dump);
             lastScreen = screenOf(*dump);
         }

@@ -58,6 +58,50 @@ def talk_over_a_battle(screen):
     return None
 
 
+POPUPS = ("MenuPopupLvUpLayer", "MenuPopupItemLayer", "MenuPopupItemUseLayer")
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a.rect
+    bx, by, bw, bh = b.rect
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def talk_covers(screen):
+    """What the talk window covers that the step speaks of: a popup it explains (its
+    title or a control), or, while the finger drums on the attack button, that button
+    or the fort's gauge; and a rising number over a control of an open menu."""
+    faults = []
+    talk = screen.find(cls="TalkLayer")
+    window = talk.child(tag=1003) if talk else None
+    if window is not None and window.visible:
+        for cls in POPUPS:
+            popup = screen.find(cls=cls)
+            frame = popup and next((c for c in popup.children if c.cls == "Sprite" and c.visible), None)
+            if frame is not None and overlap(window, frame):
+                faults.append(f"the talk window over the {cls}")
+        attack = screen.find(cls="Button", name="attack")
+        actions = screen.find(cls="EventActionLayer")
+        fingers = actions.find_all(cls="Sprite") if actions else []
+        near = attack and any(abs(f.center[0] - attack.center[0]) < 120 and 0 < attack.center[1] - f.center[1] < 160
+                              for f in fingers)
+        if near:
+            hud = screen.find(cls="StatusLayer")
+            gauges = hud.find_all(cls="ProgressTimer", visible=False) if hud else []
+            fort = max(gauges, key=lambda g: g.rect[1], default=None)
+            if overlap(window, attack):
+                faults.append("the talk window over the attack button")
+            if fort is not None and overlap(window, fort):
+                faults.append("the talk window over the fort gauge: " + screen.talk_text()[:24])
+    controls = [b for cls in POPUPS + ("MenuStatusLayer",) for layer in screen.find_all(cls=cls)
+                for b in layer.find_all(cls="Button") if b.enabled]
+    for number in screen.find_all(cls="NumberSprite"):
+        for label in number.find_all(cls="Label"):
+            if any(overlap(label, control) for control in controls):
+                faults.append(f"a rising {label.text} over a control of a menu")
+    return faults
+
+
 class TutorialRun(PlayerTest):
     def test_the_opening_leads_to_the_first_tutorial(self):
         session = self.new_session()
@@ -75,21 +119,27 @@ class TutorialRun(PlayerTest):
         self.assertEqual(saves.mode, 6, "the first tutorial runs")
         self.assertEqual(saves.area, 0, "in the tutorial's home area")
 
-    def test_a_fresh_save_plays_through_the_tutorials_into_free_play(self):
-        session = self.new_session()
+    def play_through_the_tutorials_seeing_what_each_step_explains(self, size=None):
+        session = self.new_session(size=size)
         player = session.start()
-        covered = []
+        covered, hidden = [], set()
 
         def in_free_play_seeing_battles_whole(screen):
             battle = talk_over_a_battle(screen)
             if battle:
                 covered.append(battle)
+            hidden.update(talk_covers(screen))
             return in_free_play(screen)
 
         player.play_until(in_free_play_seeing_battles_whole, 1800)
         self.assertEqual(session.quit(), 0)
         self.assertEqual(covered, [], "the talk steps aside while a battle is up")
+        self.assertEqual(sorted(hidden), [], "the talk covers what its step explains")
         assert_tutorials_done(self, Saves(self.save_dir))
+        return session
+
+    def test_a_fresh_save_plays_through_the_tutorials_into_free_play(self):
+        session = self.play_through_the_tutorials_seeing_what_each_step_explains()
 
         # A restart lands in free play.
         player = session.start(later_s=60)
@@ -97,6 +147,9 @@ class TutorialRun(PlayerTest):
         screen = player.game.dump()
         self.assertEqual(screen.find(cls="TalkLayer"), None, "no tutorial starts again")
         session.quit()
+
+    def test_on_the_short_screen_the_tutorials_cover_nothing_they_explain(self):
+        self.play_through_the_tutorials_seeing_what_each_step_explains(size="640x960")
 
     def test_killed_during_the_tutorials_it_resumes_and_gives_no_gift_twice(self):
         rng = random.Random(19)
