@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -364,7 +365,9 @@ private:
             std::string_view key;
             if (!readKey(key)) return false;
             // A repeated key keeps its last value, as the tree reader does.
-            auto [slot, inserted] = map.try_emplace(std::string(key));
+            // The entry's key is built from the letters in place, with no copy between.
+            auto [slot, inserted] =
+                map.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
             if (!inserted) slot->second = Value();
             skipSpace();
             double number = 0;

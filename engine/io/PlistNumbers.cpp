@@ -37,12 +37,11 @@ constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1
 
 // The run of digits that starts at `at`, read eight letters at a time, added to
 // `mantissa`; the end of the run, or null when the digits come to more than 19 in all
-// (`count` holds those before) or the text ends within eight letters. The library
-// then reads the number itself.
-[[gnu::always_inline]] inline const char* addDigits(const char* at, const char* end, uint64_t& mantissa, int& count)
+// (`count` holds those before). The library then reads the number itself. The caller
+// sees to it that the text goes on far enough for every look.
+[[gnu::always_inline]] inline const char* addDigits(const char* at, uint64_t& mantissa, int& count)
 {
     for (;;) {
-        if (end - at < 8) return nullptr;
         uint64_t chunk = 0;
         std::memcpy(&chunk, at, sizeof chunk);
         const int digits = leadingDigitCount(chunk);
@@ -62,21 +61,24 @@ constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1
 const char* readPlainReal(const char* begin, const char* end, double& value)
 {
     if constexpr (std::endian::native != std::endian::little) return nullptr;
+    // A sign, 19 digits and a point, and the eight letters of the last look.
+    constexpr ptrdiff_t kLongestLook = 1 + 19 + 1 + 8;
+    if (end - begin < kLongestLook) return nullptr;
     const char* at = begin;
     const bool negative = at < end && *at == '-';
     if (negative) ++at;
     uint64_t mantissa = 0;
     int count = 0;
-    at = addDigits(at, end, mantissa, count);
+    at = addDigits(at, mantissa, count);
     if (!at) return nullptr;
     int64_t exponent = 0;
     if (at < end && *at == '.') {
         const char* fraction = at + 1;
-        at = addDigits(fraction, end, mantissa, count);
+        at = addDigits(fraction, mantissa, count);
         if (!at) return nullptr;
         exponent = fraction - at;
     }
-    if (count == 0 || at == end || *at == 'e' || *at == 'E') return nullptr;
+    if (count == 0 || *at == 'e' || *at == 'E') return nullptr;
     if (exponent >= DoubleFormat::min_exponent_fast_path() && mantissa <= DoubleFormat::max_mantissa_fast_path()) {
         value = static_cast<double>(mantissa);
         if (exponent < 0) value = value / DoubleFormat::exact_power_of_ten(-exponent);

@@ -218,13 +218,16 @@ TEST(PlistNumbers, RealsReadToTheLibrarysDouble)
 // 19-digit and eight-letter limits.
 TEST(PlistNumbers, RealsReadInPlaceToTheLibrarysDouble)
 {
+    // Within a document and at its very end, where the quick way has no room to look.
     const auto expectInPlace = [](const std::string& digits) {
-        const std::string text = digits + "</real>";
-        double value = -1.0;
-        const char* end = detail::readRealPrefix(text.data(), text.data() + text.size(), value);
-        ASSERT_EQ(end, text.data() + digits.size()) << digits;
-        ASSERT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(std::strtod(digits.c_str(), nullptr)))
-            << digits;
+        for (const char* after : {"</real>\n\t\t</array>\n\t</dict>\n</plist>\n", "</real>"}) {
+            const std::string text = digits + after;
+            double value = -1.0;
+            const char* end = detail::readRealPrefix(text.data(), text.data() + text.size(), value);
+            ASSERT_EQ(end, text.data() + digits.size()) << digits;
+            ASSERT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(std::strtod(digits.c_str(), nullptr)))
+                << digits;
+        }
     };
     for (const char* digits : {"0", "-0.0", "5.", ".5", "-.25", "0.10000000000000001", "120.09999999999999",
                                "9007199254740993", "9007199254740992.5", "1234567890123456789", "12345678901234567890",
