@@ -24,8 +24,10 @@ constexpr float kPictureWidth = 600.f;
 constexpr float kPictureHeight = 315.f;
 // The character stands in the left part of each picture.
 const eng::Rect kCharacterCrop(50.f, 30.f, 230.f, 230.f);
-// The half of each picture the character stands in.
-const eng::Rect kCharacterSide(0.f, 0.f, kPictureWidth / 2, kPictureHeight);
+// The character with its sky, inside the picture's frame and left of the words
+// (the longest name starts 275 points in): a card shows no part of the catch's frame
+// or of what it says.
+const eng::Rect kCharacterSide(20.f, 20.f, 248.f, 275.f);
 
 const eng::Color4B kCream(255, 248, 230, 255);
 const eng::Color4B kFrame(240, 150, 80, 255);
