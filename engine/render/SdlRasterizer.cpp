@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StencilBlending.h"
 #include "engine/render/StencilCompose.h"
 #include "engine/render/Texture.h"
 
@@ -18,7 +19,7 @@ static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed t
 struct SdlRasterizer::StencilLayer {
     SDL_Texture* mask = nullptr;
     SDL_Texture* content = nullptr;
-    SDL_Texture* composed = nullptr;
+    SDL_Texture* composed = nullptr; // the read-back path's upload of the composed pixels
     int width = 0, height = 0;
     float threshold = 0.f;
     bool inverted = false;
@@ -39,6 +40,18 @@ SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer) : renderer_(renderer)
 {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+        canBlendStencils_ = rendererBlendsStencils(renderer_, probe);
+        SDL_DestroyTexture(probe);
+    }
+    stencilPath_ = canBlendStencils_ ? StencilPath::Blending : StencilPath::ReadBack;
+}
+
+bool SdlRasterizer::setStencilPath(StencilPath path)
+{
+    if (path == StencilPath::Blending && !canBlendStencils_) return false;
+    stencilPath_ = path;
+    return true;
 }
 
 SdlRasterizer::~SdlRasterizer()
@@ -195,9 +208,6 @@ void SdlRasterizer::beginMask(const DrawList& list, const DrawStep& step, size_t
         layer.height = height;
         layer.mask = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         layer.content = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-        layer.composed =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (layer.composed) SDL_SetTextureBlendMode(layer.composed, SDL_BLENDMODE_BLEND);
     }
     layer.threshold = step.alphaThreshold;
     layer.inverted = step.inverted;
@@ -225,42 +235,62 @@ void SdlRasterizer::endStencil(const DrawList& list)
     stencils_.pop_back();
     if (SDL_GetRenderTarget(renderer_) == layer.mask) beginContent(); // no content marker: nothing to show
 
-    SDL_Rect region{0, 0, layer.width, layer.height};
-    if (!layer.inverted) {
-        const auto& vertices = list.vertices();
-        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-        for (size_t v = size_t{layer.maskFirstQuad} * 4; v < size_t{layer.maskEndQuad} * 4; ++v) {
-            minX = std::min(minX, vertices[v].x);
-            maxX = std::max(maxX, vertices[v].x);
-            minY = std::min(minY, vertices[v].y);
-            maxY = std::max(maxY, vertices[v].y);
+    const SDL_Rect region = stencilRegion(list, layer);
+    if (region.w > 0 && region.h > 0 && layer.mask && layer.content) {
+        if (stencilPath_ == StencilPath::Blending) {
+            hardenStencilMask(renderer_, layer.mask, region, layer.threshold);
+            drawThroughStencilMask(renderer_, layer.mask, layer.content, layer.previousTarget, region, layer.inverted);
+            ++drawCalls_;
+        } else {
+            composeByReadBack(layer, region);
         }
-        const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-        const int x1 = std::min(layer.width, static_cast<int>(std::ceil(maxX)));
-        const int y1 = std::min(layer.height, static_cast<int>(std::ceil(maxY)));
-        region = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
+    SDL_SetRenderTarget(renderer_, layer.previousTarget);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = -2; // the next step sets its own clip again
+    spareLayers_.push_back(layer);
+}
 
-    if (region.w > 0 && region.h > 0 && layer.composed) {
-        Image mask(region.w, region.h);
-        Image content(region.w, region.h);
-        SDL_SetRenderTarget(renderer_, layer.mask);
-        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), region.w * 4);
-        SDL_SetRenderTarget(renderer_, layer.content);
-        SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, content.rgba.data(), region.w * 4);
-        composeThroughStencil(content, mask, layer.threshold, layer.inverted);
-        SDL_UpdateTexture(layer.composed, &region, content.rgba.data(), region.w * 4);
+SDL_Rect SdlRasterizer::stencilRegion(const DrawList& list, const StencilLayer& layer)
+{
+    // Inverted, the content shows everywhere the mask is not: the whole output.
+    if (layer.inverted) return {0, 0, layer.width, layer.height};
+    const auto& vertices = list.vertices();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (size_t v = size_t{layer.maskFirstQuad} * 4; v < size_t{layer.maskEndQuad} * 4; ++v) {
+        minX = std::min(minX, vertices[v].x);
+        maxX = std::max(maxX, vertices[v].x);
+        minY = std::min(minY, vertices[v].y);
+        maxY = std::max(maxY, vertices[v].y);
     }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(layer.width, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(layer.height, static_cast<int>(std::ceil(maxY)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRasterizer::composeByReadBack(StencilLayer& layer, const SDL_Rect& region)
+{
+    if (!layer.composed) {
+        layer.composed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, layer.width,
+                                           layer.height);
+        if (!layer.composed) return;
+        SDL_SetTextureBlendMode(layer.composed, SDL_BLENDMODE_BLEND);
+    }
+    Image mask(region.w, region.h);
+    Image content(region.w, region.h);
+    SDL_SetRenderTarget(renderer_, layer.mask);
+    SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, mask.rgba.data(), region.w * 4);
+    SDL_SetRenderTarget(renderer_, layer.content);
+    SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_RGBA32, content.rgba.data(), region.w * 4);
+    composeThroughStencil(content, mask, layer.threshold, layer.inverted);
+    SDL_UpdateTexture(layer.composed, &region, content.rgba.data(), region.w * 4);
     SDL_SetRenderTarget(renderer_, layer.previousTarget);
     // The content was cut by its own clips already; the copy goes through unclipped.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = -2; // the next step sets its own clip again
-    if (region.w > 0 && region.h > 0 && layer.composed) {
-        SDL_RenderCopy(renderer_, layer.composed, &region, &region);
-        ++drawCalls_;
-    }
-    spareLayers_.push_back(layer);
+    SDL_RenderCopy(renderer_, layer.composed, &region, &region);
+    ++drawCalls_;
 }
 
 std::optional<Image> SdlRasterizer::readPixels() const

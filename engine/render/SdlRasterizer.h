@@ -3,6 +3,11 @@
 // (again when their pixels changed), submits each step as one SDL_RenderGeometry
 // call under its clip rectangle, and composes stencil groups through offscreen
 // targets. The renderer is borrowed and must outlive the rasteriser.
+//
+// Stencil groups are blended on the renderer where it takes the custom blend modes
+// that needs (asked at start; SDL's OpenGL and OpenGL ES 2 renderers do, so the
+// desktop window and the browser's WebGL blend). SDL's software renderer has none:
+// there the mask and content, in memory anyway, are read back and composed on the CPU.
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
@@ -14,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -45,6 +51,12 @@ public:
 
     [[nodiscard]] SDL_Renderer* getRenderer() const { return renderer_; }
 
+    enum class StencilPath : uint8_t { Blending, ReadBack };
+    [[nodiscard]] StencilPath getStencilPath() const { return stencilPath_; }
+    // Chooses the way (to compare or measure them); false, and nothing changed, when
+    // the renderer cannot blend stencils.
+    bool setStencilPath(StencilPath path);
+
 private:
     struct StencilLayer;
     void drawQuads(const DrawList& list, const DrawStep& step);
@@ -54,10 +66,15 @@ private:
     void beginMask(const DrawList& list, const DrawStep& step, size_t stepIndex);
     void beginContent();
     void endStencil(const DrawList& list);
+    // The pixels a stencil group can change: the mask's bounds, or all when inverted.
+    static SDL_Rect stencilRegion(const DrawList& list, const StencilLayer& layer);
+    void composeByReadBack(StencilLayer& layer, const SDL_Rect& region);
     SDL_Texture* currentTarget() const;
 
     SDL_Renderer* renderer_;
     bool software_ = false;
+    bool canBlendStencils_ = false;
+    StencilPath stencilPath_ = StencilPath::ReadBack;
     std::unordered_set<const Texture*> uploaded_;
     std::vector<int> indices_;
     std::vector<StencilLayer> stencils_;

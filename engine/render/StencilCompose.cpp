@@ -8,8 +8,7 @@ namespace eng {
 void composeThroughStencil(Image& content, const Image& mask, float alphaThreshold, bool inverted)
 {
     assert(content.width == mask.width && content.height == mask.height && "stencil and content differ in size");
-    // Threshold 1 or more means "no alpha test": any covered pixel of the mask counts.
-    const int limit = alphaThreshold >= 1.f ? 0 : static_cast<int>(alphaThreshold * 255.f);
+    const int limit = stencilAlphaLimit(alphaThreshold);
     const size_t count = content.rgba.size() / 4;
     for (size_t i = 0; i < count; ++i) {
         uint8_t* pixel = content.rgba.data() + i * 4;

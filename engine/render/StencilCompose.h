@@ -8,6 +8,13 @@
 
 namespace eng {
 
+// The mask alpha (0..255) a pixel must exceed to count as inside. A threshold of 1
+// or more means "no alpha test": any covered pixel of the mask counts.
+[[nodiscard]] inline int stencilAlphaLimit(float alphaThreshold)
+{
+    return alphaThreshold >= 1.f ? 0 : static_cast<int>(alphaThreshold * 255.f);
+}
+
 // `content` and `mask` have the same size; `content` is changed in place.
 void composeThroughStencil(Image& content, const Image& mask, float alphaThreshold, bool inverted);
 
