@@ -114,6 +114,7 @@ void MenuShutterLayer::addTable()
 void MenuShutterLayer::addCloseArea()
 {
     closeArea_ = eng::Node::create();
+    closeArea_->setName("menu_close");
     closeArea_->setClosesOnBack(true);
     closeArea_->setContentSize(kCloseAreaSize);
     closeArea_->setAnchorPoint({1.f, 1.f});

@@ -95,6 +95,7 @@ def talk_covers(screen):
                 faults.append("the talk window over the fort gauge: " + screen.talk_text()[:24])
     controls = [b for cls in POPUPS + ("MenuStatusLayer",) for layer in screen.find_all(cls=cls)
                 for b in layer.find_all(cls="Button") if b.enabled]
+    controls += screen.find_all(name="menu_close")  # the menus' とじる tab
     for number in screen.find_all(cls="NumberSprite"):
         for label in number.find_all(cls="Label"):
             if any(overlap(label, control) for control in controls):
