@@ -17,6 +17,7 @@ import gzip
 import http.server
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -40,6 +41,17 @@ TALK_WINDOW = (320, 339)
 # Keys of the save: the opening seen (game flag 0), the save's birthday.
 OPENING_SEEN = "FAS4665P_0"
 BIRTHDAY = "IAPOWI01"
+# The game mode (1: free play, where the options and their import are open), and
+# what else a save past its tutorials holds: game flags 0 to 4 set, the button bar
+# unmasked, the player in the first area, every area at level 1, the first area's
+# story seen.
+GAME_MODE = "FSFSSFQP"
+FREE_PLAY = 1
+FREE_PLAY_SAVE = {
+    "dataint.db": {GAME_MODE: FREE_PLAY, "OQIK48S6": 0, "MASK665Q": 0, **{f"FAS4665P_{n}": 1 for n in range(5)},
+                   **{f"S6ASER6S_{area}": 1 for area in range(14)}},
+    "dataBool.db": {"FAS4665Q_0": True},
+}
 FRAME_SECONDS = 10
 # What the first visit downloads before the game's first frame, compressed: the test
 # fails above it. The second package comes after the first frame.
@@ -240,6 +252,112 @@ def check_quit_is_silent(page: Page):
     print("test-web: after 終了 the sound stopped and the page offers つづける")
 
 
+def find_shown(page: Page, name: str):
+    dump = page.dump() or {}
+    for root in ("notice", "overlay", "scene"):
+        found = find_named(dump.get(root), name)
+        if found:
+            return found
+    return None
+
+
+def tap_named(page: Page, name: str, seconds: float = 10):
+    try:
+        node = page.wait_for(f"the control {name}", lambda: find_shown(page, name), seconds)
+    except Failure:
+        page.shot(f"no-{name}.png")
+        raise
+    time.sleep(0.6)  # windows grow to their size
+    x, y, w, h = find_shown(page, name)["rect"]
+    page.tap((x + w / 2, y + h / 2))
+    return node
+
+
+def put_into_free_play(page: Page, url: str):
+    """Turns the browser's save into one in free play (the opening's save with the
+    tutorials and the first area's story marked over), written while no game runs,
+    as the options need."""
+    page.browser.get(url.rsplit("/", 1)[0] + "/peace.webmanifest")  # the same origin, no game
+    time.sleep(1)  # whatever the closed game still wrote is in
+    written = page.browser.execute_async_script(r"""
+        const done = arguments[arguments.length - 1];
+        const changes = arguments[0];
+        // A value as the save's property list writes it.
+        const element = (value) => (typeof value === 'boolean' ? `<${value}/>` : `<integer>${value}</integer>`);
+        const open = indexedDB.open('/save');
+        open.onerror = () => done(false);
+        open.onsuccess = () => {
+          const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+          let left = Object.keys(changes).length;
+          for (const [file, values] of Object.entries(changes)) {
+            const get = store.get('/save/' + file);
+            get.onerror = () => done(false);
+            get.onsuccess = () => {
+              const entry = get.result;
+              if (!entry) { done(false); return; }
+              let text = new TextDecoder().decode(entry.contents);
+              for (const [key, value] of Object.entries(values)) {
+                const stored = new RegExp('<key>' + key + '</key>\\s*(<integer>-?\\d+</integer>|<true ?/>|<false ?/>)');
+                const written = `<key>${key}</key>${element(value)}`;
+                text = stored.test(text) ? text.replace(stored, written) : text.replace('<dict>', '<dict>' + written);
+              }
+              entry.contents = new TextEncoder().encode(text);
+              entry.timestamp = new Date();
+              store.put(entry, '/save/' + file).onsuccess = () => { if (--left === 0) done(true); };
+            };
+          }
+        };""", FREE_PLAY_SAVE)
+    if not written:
+        raise Failure("the save in the browser's storage could not be changed")
+
+
+def check_save_download_and_import(page: Page, url: str, downloads: Path):
+    """The options' 書き出す downloads the save; 読みこむ opens the browser's file
+    chooser, and the chosen file (the download with another birthday) replaces the game."""
+    put_into_free_play(page, url)
+    page.browser.get(url)
+    page.wait_for_scene("TopScene", 60)
+    born = page.dump()["store"]["int"][BIRTHDAY]
+    if page.dump()["store"]["int"].get(GAME_MODE) != FREE_PLAY:
+        raise Failure("the save put into the browser's storage is not in free play")
+    page.tap(SPLASH)
+    page.wait_for_scene("MainGameScene", 15)
+    tap_named(page, "options_button", 15)
+    tap_named(page, "options_export")
+    exported = page.wait_for("the save's download", lambda: sorted(downloads.glob("peace-save-*.plist")), 15)[-1]
+    time.sleep(0.5)  # written whole
+    text = exported.read_text(encoding="utf-8")
+    if f"<key>{BIRTHDAY}</key>" not in text or "peace-save" not in text:
+        raise Failure(f"the download {exported.name} is no save of this game:\n{text[:300]}")
+    page.shot("options-exported.png")
+
+    # The chooser is the browser's own window, which a headless browser never shows:
+    # the page's script gets its file as a player's choice would give it.
+    page.browser.execute_script("""
+        window.peaceChooser = null;
+        const click = HTMLInputElement.prototype.click;
+        HTMLInputElement.prototype.click = function () {
+          if (this.type === 'file') window.peaceChooser = this; else click.call(this);
+        };""")
+    carried = born - 86400
+    chosen = re.sub(rf"(<key>{BIRTHDAY}</key>\s*<integer>)\d+", rf"\g<1>{carried}", text)
+    tap_named(page, "options_import")
+    page.wait_for("the file chooser", lambda: page.browser.execute_script("return !!window.peaceChooser;"), 10)
+    page.browser.execute_script("""
+        const files = new DataTransfer();
+        files.items.add(new File([arguments[0]], 'peace-save-carried.plist', {type: 'application/xml'}));
+        window.peaceChooser.files = files.files;
+        window.peaceChooser.onchange();""", chosen)
+    tap_named(page, "confirm_yes")
+    page.wait_for("the carried game", lambda: (page.dump() or {}).get("store", {}).get("int", {}).get(BIRTHDAY)
+                  == carried, 15)
+    page.wait_for_scene("MainGameScene", 15)
+    time.sleep(1)
+    page.shot("options-imported.png")
+    print(f"test-web: the options' 書き出す downloaded {exported.name}, and 読みこむ took a chosen file "
+          "through the browser's chooser")
+
+
 def find_named(node, name):
     if not node:
         return None
@@ -312,6 +430,9 @@ def run(folder: Path) -> int:
     served = True
     with tempfile.TemporaryDirectory(prefix="peace-chromium-") as profile:
         browser = open_browser(profile)
+        downloads = Path(profile) / "downloads"
+        downloads.mkdir()
+        browser.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
         try:
             page = Page(browser, shots)
             browser.get(url)
@@ -352,6 +473,8 @@ def run(folder: Path) -> int:
             page.wait_for_scene("MainGameScene", 15)
             time.sleep(1)
             page.shot("main-640x960.png")
+
+            check_save_download_and_import(page, url, downloads)
 
             browser.get(url)
             page.wait_for_scene("TopScene", 60)
