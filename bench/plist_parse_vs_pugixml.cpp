@@ -1,5 +1,6 @@
 // Reading a property list of about 200 KB into a ValueMap, against pugixml parsing
-// the same bytes into its own tree: the map building should add at most half again.
+// the same bytes into its own tree (its default options, from a copy of the bytes as
+// load_buffer makes it): the map building should add at most a fifth again.
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
