@@ -14,8 +14,11 @@ WRAP_UP_S = 300.0
 
 
 def calm(screen):
-    """Nothing open on the main screen: a moment a player can put the game away."""
-    return screen_kinds(screen) == ["MainGameScene"]
+    """Nothing open on the main screen: a moment a player can put the game away. A
+    talk that has faded out is still under way until it leaves the stage (its story
+    counts as seen only then), so the moments of its fade are not calm."""
+    fading_talk = any(talk.shown for talk in screen.layer.find_all(cls="TalkLayer", visible=False))
+    return screen_kinds(screen) == ["MainGameScene"] and not fading_talk
 
 
 def cleared_areas(screen):
