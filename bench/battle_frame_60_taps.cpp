@@ -1,6 +1,7 @@
-// The busiest battle there can be, in the real main screen: twelve full fields, a
-// tap battle with a tap every frame (60 a second) and every effect alive (flashes,
-// smoke, thrown people, damage numbers), and the enemy throwing a bomb a second.
+// The busiest battle there can be, in the real main screen: twelve full fields (the
+// one in view awake, the others resting out of view), a tap battle with a tap every
+// frame (60 a second) and every effect alive (flashes, smoke, thrown people, damage
+// numbers), and the enemy throwing a bomb a second.
 // Figures:
 //   battle_frame_60_taps      one frame of update + draw-list build (median over the
 //                             tapping windows of several battles, once the effects

@@ -53,6 +53,8 @@ bool PeoplePageLayer::init(int area)
     // the turn reported as if scrolled there; areas without a page keep the first.
     pageView_->changeToPage(area - 1);
     listenForSwipes();
+    restFieldsOutOfView();
+    scheduleUpdate();
     addCustomListener(kGoHomeEvent, [this](eng::EventCustom* event) {
         const std::ptrdiff_t page = progress().getNowAreaNumber() - 1;
         if (event->getPayload().getBool()) {
@@ -181,6 +183,20 @@ void PeoplePageLayer::onPageTurned()
     showArrow(rightArrow_, page == kPageCount - 1);
     const bool onCurrentArea = shownAreaIsAhead(page, progress().getNowAreaNumber()) && !endingSeen();
     GameBroadcasts::updateAttackButton(GameManager::isUserEvent() || onCurrentArea);
+}
+
+void PeoplePageLayer::update(float /*dt*/) { restFieldsOutOfView(); }
+
+void PeoplePageLayer::restFieldsOutOfView()
+{
+    const float width = pageView_->getContentSize().width;
+    for (int area = 1; area <= kPageCount; ++area) {
+        const eng::Node* page = pageView_->getPage(area - 1);
+        PeoplesLayer* field = getField(area);
+        if (!page || !field) continue;
+        const float x = page->getPositionX();
+        field->setResting(x <= -width || x >= width);
+    }
 }
 
 void PeoplePageLayer::showArrow(eng::ui::Button* arrow, bool atEnd)

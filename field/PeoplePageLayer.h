@@ -5,6 +5,9 @@
 // in free play, the tutorial's "WSFSS516AA" otherwise). Story scenes may lay an
 // extra field of an event area over the pages.
 //
+// Only the fields of the pages in view move: the others rest (PeoplesLayer::setResting)
+// until a drag or a slide brings them into view.
+//
 // Tags: page, clipping node and field of area n are 1000 + n; the event field 2000.
 
 #include "engine/base/Geometry.h"
@@ -48,6 +51,8 @@ public:
     // to the first page happens while the pages are built, before those listen.
     void reportPageTurn() { onPageTurned(); }
 
+    void update(float dt) override;
+
     [[nodiscard]] CustomPageView* getPageView() const { return pageView_; }
     // The field of area 1..12 on its page, or null.
     [[nodiscard]] PeoplesLayer* getField(int area) const;
@@ -62,6 +67,8 @@ private:
     void turnPage(int step);
     void listenForSwipes();
     void onPageTurned();
+    // Wakes the fields whose page shows any part of itself and rests the others.
+    void restFieldsOutOfView();
     void onSwipeEnded(eng::Touch* touch);
     void showArrow(eng::ui::Button* arrow, bool atEnd);
 

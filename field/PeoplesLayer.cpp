@@ -196,12 +196,64 @@ void PeoplesLayer::decPeopleCount() { peopleCount_ = std::max(peopleCount_ - 1, 
 
 void PeoplesLayer::checkPeople(float /*dt*/)
 {
-    if (active_ && peopleCount_ < productionRules().getAreaActivePeaceMax(area_)) entryRequest_ = true;
+    if (!active_) return;
+    const int most = productionRules().getAreaActivePeaceMax(area_);
+    if (resting_) {
+        settleOutOfView(most);
+    } else if (peopleCount_ < most) {
+        entryRequest_ = true;
+    }
+}
+
+void PeoplesLayer::settleOutOfView(int most)
+{
+    if (peopleCount_ == most) return;
+    PeopleSprite* leaver = nullptr;
+    for (eng::Node* child : container_->getChildren()) {
+        if (child->getName() != PeopleSprite::kName) continue;
+        auto* person = static_cast<PeopleSprite*>(child);
+        if (peopleCount_ < most && person->getStatus() == PeopleSprite::eHidden) {
+            person->frameIn(false);
+            incPeopleCount();
+            return;
+        }
+        if (person->getStatus() == PeopleSprite::eStand &&
+            (!leaver || person->getStandingFrames() > leaver->getStandingFrames()))
+            leaver = person;
+    }
+    if (leaver && peopleCount_ > most) {
+        leaver->leaveAtOnce();
+        decPeopleCount();
+    }
 }
 
 void PeoplesLayer::update(float /*dt*/)
 {
-    if (active_) walkPeople();
+    if (active_ && !resting_) walkPeople();
+}
+
+void PeoplesLayer::setResting(bool resting)
+{
+    if (resting == resting_) return;
+    resting_ = resting;
+    holdPeople(resting);
+}
+
+void PeoplesLayer::onEnter()
+{
+    Layer::onEnter();
+    if (resting_) holdPeople(true);
+}
+
+void PeoplesLayer::holdPeople(bool hold)
+{
+    for (eng::Node* child : container_->getChildren()) {
+        if (hold) {
+            child->pause();
+        } else {
+            child->resume();
+        }
+    }
 }
 
 void PeoplesLayer::walkPeople()

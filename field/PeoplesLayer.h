@@ -6,6 +6,12 @@
 // stood longest walks out, one per frame. A closed area shows a notice instead and
 // runs no field logic until it opens.
 //
+// Out of view a field rests (`setResting`): its people hold where they are, in the
+// middle of a step or a hop, until it shows again. People still come and go at the
+// same pace, only unseen: a newcomer appears standing at its spot, a leaver is gone
+// at once. Its timers and listeners keep running, so bombs and rare characters go
+// on as before.
+//
 // The layer owns a fixed pool of people made once; it listens to the area's bomb
 // impacts and rare summons ("WSMO58ER7K", "KEYUSER31", "KEYUSER32" with the area
 // suffix) and removes those listeners when it goes.
@@ -46,11 +52,19 @@ public:
 
     // Opens the field once its area is current or cleared; it never closes again.
     void updateArea();
-    // Every 0.5 s: asks for one more person while there are fewer than the maximum.
+    // Every 0.5 s: asks for one more person while there are fewer than the maximum
+    // (out of view: lets one in, or one out while there are too many).
     void checkPeople(float dt);
     void update(float dt) override;
     void incPeopleCount() { ++peopleCount_; }
     void decPeopleCount();
+
+    // Holds (true) or resumes the people's updates, walks and animations; children
+    // added while resting run as usual.
+    void setResting(bool resting);
+    [[nodiscard]] bool isResting() const { return resting_; }
+    // Entering the stage resumes every node: a resting field holds its people again.
+    void onEnter() override;
 
     // Every 60 s: perhaps one of the area's rare characters comes by itself.
     void checkRarePeople(float dt);
@@ -91,10 +105,14 @@ private:
     void showDamage(double damage);
     // Draw order by depth; lets one person in and one out. Returns nothing.
     void walkPeople();
+    void holdPeople(bool hold);
+    // The comings and goings of a resting field: one in or one out, unseen.
+    void settleOutOfView(int most);
 
     eng::Node* container_ = nullptr;
     int area_ = 0;
     bool active_ = false;
+    bool resting_ = false;
     int peopleCount_ = 0;
     std::array<int, 2> rareSlots_{};
     std::array<bool, 2> rareShown_{};

@@ -36,6 +36,8 @@ public:
     void stop();
     // Thrown through the air with a spin, fades and returns to the pool.
     void blowupAction();
+    // Back to the pool at once, unseen (a field out of view lets its leavers go so).
+    void leaveAtOnce() { backToPool(); }
 
     void update(float dt) override;
 

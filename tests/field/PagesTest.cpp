@@ -5,11 +5,14 @@
 #include "field/PeoplePageLayer.h"
 #include "state/AdCounters.h"
 #include "state/Progress.h"
+#include "state/RaidState.h"
 #include "support/Touches.h"
+#include "widgets/AreaEventName.h"
 #include "widgets/CustomPageView.h"
 #include "widgets/GameEvents.h"
 #include "widgets/MainCharaSprite.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +82,72 @@ TEST_F(PagesTest, DragsTurnThePageFrom100PointsAndTheEndsSnapBackAtOnce)
     }
     view->changeToPage(12); // no such page
     EXPECT_EQ(view->getCurrentPageIndex(), 11);
+}
+
+// Fields out of view hold their people where they are, mid-walk, while newcomers
+// appear unseen at their spots; the game behind them (bombs, the peace they cost)
+// goes on.
+TEST_F(PagesTest, OnlyTheFieldsInViewMoveAndAFieldBroughtBackResumesWhereItStood)
+{
+    for (int area = 4; area <= 6; ++area)
+        progress().setAreaClearFlag(area, area != 5);
+    PeoplePageLayer* pages = addPages(5);
+    CustomPageView* view = pages->getPageView();
+    PeoplesLayer* sixth = pages->getField(6);
+    EXPECT_FALSE(pages->getField(5)->isResting());
+    EXPECT_TRUE(pages->getField(4)->isResting());
+    EXPECT_TRUE(sixth->isResting());
+
+    view->changeToPage(5);
+    seconds(3.f); // people come in on the sixth field and are still walking
+    ASSERT_FALSE(sixth->isResting());
+    EXPECT_TRUE(pages->getField(5)->isResting());
+    view->changeToPage(4);
+    frames(1);
+    ASSERT_TRUE(sixth->isResting());
+    const int count = sixth->getPeopleCount();
+    std::vector<std::pair<PeopleSprite*, eng::Vec2>> there;
+    for (PeopleSprite* person : people(sixth))
+        if (person->getStatus() != PeopleSprite::eHidden) there.emplace_back(person, person->getPosition());
+    ASSERT_EQ(static_cast<int>(there.size()), count);
+    const auto stillWhereTheyWere = [&there] {
+        return std::all_of(there.begin(), there.end(),
+                           [](const auto& p) { return p.first->getPosition() == p.second; });
+    };
+
+    seconds(2.f);
+    EXPECT_TRUE(stillWhereTheyWere());
+    EXPECT_EQ(sixth->getPeopleCount(), count + 4) << "one comes in every half second, unseen";
+    EXPECT_EQ(countStatus(sixth, PeopleSprite::eStand),
+              count + 4 - countStatus(sixth, PeopleSprite::eWalkIn) - countStatus(sixth, PeopleSprite::eWander));
+
+    // Taken off the stage and back (a scene laid over and removed), it still rests.
+    pages->retain();
+    pages->removeFromParentAndCleanup(false);
+    scene->addChild(pages);
+    pages->release();
+    seconds(1.f);
+    EXPECT_TRUE(stillWhereTheyWere());
+
+    // Half dragged towards it, the field shows and moves again.
+    for (const float x : {400.f, 370.f, 340.f}) {
+        fixture::touch(x == 400.f ? eng::TouchPhase::Began : eng::TouchPhase::Moved, {x, 450});
+        frames(1);
+    }
+    EXPECT_FALSE(sixth->isResting());
+    seconds(1.f);
+    EXPECT_FALSE(stillWhereTheyWere()) << "its people walk on";
+    fixture::touch(eng::TouchPhase::Ended, {340, 450});
+
+    view->changeToPage(4);
+    frames(1);
+    ASSERT_TRUE(sixth->isResting());
+    progress().setPeaceCount(1000);
+    raidState().setEnemyAttackCount(100);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        events::areaEventName(PeoplesLayer::kBombEvent, 6),
+        eng::ValueMap{{"POSX", eng::Value(0)}, {"POSY", eng::Value(0)}, {"POSZ", eng::Value(0)}});
+    EXPECT_DOUBLE_EQ(progress().getPeaceCount(), 900.0) << "a bomb on a resting field still costs peace";
 }
 
 TEST_F(PagesTest, ArrowsWorkOnlyWhileShownAndInFreePlay)

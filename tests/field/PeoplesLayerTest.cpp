@@ -94,6 +94,24 @@ TEST_F(FieldTest, TooManyPeopleLeaveOneAFrameLongestStandingFirstAndWalkersNever
     EXPECT_FALSE(inField[3]->isVisible());
 }
 
+// Out of view nobody is seen to walk off: one of those standing goes each half second.
+TEST_F(FieldTest, ARestingFieldWithTooManyPeopleLetsThemGoUnseenOneEachCheck)
+{
+    progress().setNowAreaNumber(1);
+    progress().setAreaLevel(0, 1);
+    PeoplesLayer* field = addField(0);
+    seconds(12.f);
+    frames(200);
+    ASSERT_EQ(field->getPeopleCount(), 20);
+    field->setResting(true);
+    const int hidden = countStatus(field, PeopleSprite::eHidden);
+    progress().setNowAreaNumber(0); // the maximum drops to 10
+    seconds(1.f);
+    EXPECT_EQ(field->getPeopleCount(), 18);
+    EXPECT_EQ(countStatus(field, PeopleSprite::eHidden), hidden + 2);
+    EXPECT_EQ(countStatus(field, PeopleSprite::eWalkOut), 0);
+}
+
 TEST_F(FieldTest, PeopleDrawInDepthOrderAndWanderOnlyInsideTheWalkingArea)
 {
     progress().setNowAreaNumber(1);
