@@ -1,45 +1,16 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureSize.h"
 
-#include <algorithm>
-#include <array>
-#include <fstream>
 #include <optional>
 #include <utility>
 
 namespace eng {
 
-namespace {
-
-// Pictures larger than this a side are not ours (the packer's sheets stop at 4096).
-constexpr uint32_t LARGEST_SIDE = 16384;
-
-uint32_t bigEndian(const unsigned char* bytes)
-{
-    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
-}
-
-// The width and height in a PNG file's header, when it is a PNG.
-std::optional<std::pair<int, int>> pngSize(const std::string& path)
-{
-    static constexpr std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    if (!std::equal(signature.begin(), signature.end(), header.begin())) return std::nullopt;
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return std::nullopt;
-    const uint32_t width = bigEndian(&header[16]);
-    const uint32_t height = bigEndian(&header[20]);
-    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) return std::nullopt;
-    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
-}
-
-} // namespace
-
 Texture* Texture::createWithFile(const std::string& fullPath)
 {
-    if (const auto size = pngSize(fullPath)) {
+    if (const auto size = pictureFileSize(fullPath)) {
         auto* texture = new Texture();
         texture->width_ = size->first;
         texture->height_ = size->second;

@@ -3,8 +3,8 @@
 // needed. Textures are reference counted; TextureCache keeps one reference to each
 // file it loaded, sprites retain the texture they show.
 //
-// A PNG file is only measured when the texture is made (its header holds the
-// size); its pixels are decoded the first time something asks for them, which is
+// A PNG or WebP file is only measured when the texture is made (its header holds
+// the size); its pixels are decoded the first time something asks for them, which is
 // when a renderer uploads it. A renderer reads them through `withPixels`, which
 // decodes a file for the length of the upload only and lets go of any memory copy
 // of a file's pixels afterwards. So a headless run that never takes a picture

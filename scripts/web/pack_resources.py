@@ -8,8 +8,9 @@ files with the pictures' sizes ("PATH WIDTH HEIGHT", 0 0 for music), so the game
 lays a picture out before it arrives.
 
 Everything is copied as it is, except three things that make most of the download:
-- the pictures are recompressed losslessly (Debian's optipng: the same pixels in
-  about two thirds of the bytes);
+- the pictures are recompressed losslessly, as PNG (Debian's optipng) or WebP
+  (Debian's cwebp), whichever is smaller, under their own names: the same pixels in
+  under half the bytes;
 - the font keeps only the characters the game can show: every character of the data
   tables, the settings and the game's own source texts, plus ASCII, kana and the
   usual Japanese punctuation (Debian's fonttools);
@@ -39,9 +40,15 @@ MUSIC = Path("Sounds/bgm")
 LATE_LIST = "late-files.txt"
 # What the second package may hold; anything else is always in the first download.
 LATE_KINDS = {".png", ".mp3"}
-# Lossless: optipng only tries other filters and zlib settings (and a smaller colour
-# type where the pixels allow it); -o2 gets nearly all of -o7's gain in seconds.
+# Both lossless, and the smaller of the two is shipped under the picture's own name
+# (the data and the sheets name the files; the game reads either by its contents):
+# optipng only tries other filters and zlib settings (and a smaller colour type where
+# the pixels allow it), -o2 getting nearly all of -o7's gain in seconds; cwebp's
+# lossless mode keeps every pixel, even the colour under a transparent one (-exact),
+# and takes about 60 % of optipng's bytes on the game's flat-coloured art.
 PNG_OPTIONS = ["-quiet", "-o2", "-strip", "all"]
+WEBP_OPTIONS = ["-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none"]
+PICTURE_OPTIONS = " ".join(["optipng", *PNG_OPTIONS, "cwebp", *WEBP_OPTIONS])
 # Mono at a variable bitrate around 60 kbit/s: the tracks are mixed for a phone's
 # single speaker anyway, and the loops stay clean on a laptop's at about 55 % of the
 # stereo encoding's size (9.1 → 5.2 MB for the 19 tracks).
@@ -73,11 +80,15 @@ def package_of(relative: Path, patterns: list, out: Path, late_out: Path) -> Pat
     return out if is_first(relative, patterns) else late_out
 
 
-def optimise_png(source: Path, target: Path) -> None:
-    partial = target.with_name(target.name + ".part")
-    shutil.copy2(source, partial)
-    subprocess.run(["optipng", *PNG_OPTIONS, str(partial)], check=True)
-    partial.replace(target)
+def optimise_picture(source: Path, target: Path) -> None:
+    png = target.with_name(target.name + ".part.png")
+    webp = target.with_name(target.name + ".part.webp")
+    shutil.copy2(source, png)
+    subprocess.run(["optipng", *PNG_OPTIONS, str(png)], check=True)
+    subprocess.run(["cwebp", *WEBP_OPTIONS, str(source), "-o", str(webp)], check=True)
+    smaller, other = (webp, png) if webp.stat().st_size < png.stat().st_size else (png, webp)
+    other.unlink()
+    smaller.replace(target)
     shutil.copystat(source, target)
 
 
@@ -97,11 +108,12 @@ def copy_tree(resources: Path, place, skipped: set, pictures_again: bool) -> Non
         else:
             shutil.copy2(source, target)
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for done in [pool.submit(optimise_png, source, target) for source, target in pictures]:
+        for done in [pool.submit(optimise_picture, source, target) for source, target in pictures]:
             done.result()
 
 
 def png_size(path: Path) -> tuple:
+    """The size in a PNG's header (the native build's pictures are all PNG)."""
     with path.open("rb") as png:
         header = png.read(24)
     if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
@@ -109,11 +121,12 @@ def png_size(path: Path) -> tuple:
     return struct.unpack(">II", header[16:24])
 
 
-def write_late_list(late_out: Path, out: Path) -> None:
+def write_late_list(resources: Path, late_out: Path, out: Path) -> None:
     lines = []
     for path in sorted(p for p in late_out.rglob("*") if p.is_file()):
-        width, height = png_size(path) if path.suffix == ".png" else (0, 0)
-        lines.append(f"{path.relative_to(late_out).as_posix()} {width} {height}\n")
+        relative = path.relative_to(late_out)
+        width, height = png_size(resources / relative) if path.suffix == ".png" else (0, 0)
+        lines.append(f"{relative.as_posix()} {width} {height}\n")
     (out / LATE_LIST).write_text("".join(lines), encoding="utf-8")
 
 
@@ -199,8 +212,8 @@ def main() -> int:
     remove_stale(args.resources, args.out, place, kept={LATE_LIST})
     remove_stale(args.resources, args.late_out, place)
     # Other optimiser options make every picture again.
-    stamp = args.out.parent / (args.out.name + ".png-options")
-    options = " ".join(PNG_OPTIONS)
+    stamp = args.out.parent / (args.out.name + ".picture-options")
+    options = PICTURE_OPTIONS
     again = not stamp.exists() or stamp.read_text(encoding="utf-8") != options
     copy_tree(args.resources, place, music | {FONT}, again)
     stamp.write_text(options, encoding="utf-8")
@@ -213,7 +226,7 @@ def main() -> int:
         subset_font(args.resources / FONT, args.out / FONT, characters)
         stamp.write_text(characters, encoding="utf-8")
     encode_music(args.resources, args.sound_work, args.out, place)
-    write_late_list(args.late_out, args.out)
+    write_late_list(args.resources, args.late_out, args.out)
     return 0
 
 
