@@ -135,6 +135,8 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
     const auto cached = chunks_.find(path);
     if (cached != chunks_.end()) return cached->second;
     const std::string fullPath = resolve(path);
+    // An effect still on its way is skipped, and read once it is in.
+    if (LateFiles::getInstance().isAwaited(fullPath)) return nullptr;
     Mix_Chunk* chunk = mix->LoadWAV(fullPath.c_str());
     if (!chunk) logOnce(fullPath, "audio: cannot load effect " + fullPath + ": " + SDL_GetError());
     // A file that failed stays remembered as missing, so it is not read again.

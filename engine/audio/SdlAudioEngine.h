@@ -2,7 +2,7 @@
 // The SDL_mixer back end: music streamed on the mixer's music channel, effects
 // decoded once per file and mixed on as many channels as overlap. Music whose file
 // is still on its way (LateFiles.h) starts when the file arrives, unless other
-// music was asked for meanwhile.
+// music was asked for meanwhile; an effect on its way is skipped until it is in.
 
 #include "engine/audio/AudioEngine.h"
 

@@ -70,15 +70,21 @@ class Failure(Exception):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves the build; the second package waits while `late_held` is set, as on a
-    slow line, so the test sees the game start without it."""
+    """Serves the build. The first request for the second package fails, as on a
+    broken line, and the next one waits until `late_released` is set, as on a slow
+    one, so the test sees the game start without it and the page try again."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".data": "application/octet-stream", ".js": "text/javascript"}
+    late_failures_left = 1
     late_released = threading.Event()
     late_asked = threading.Event()
 
     def do_GET(self):
         if self.path.split("?")[0] == LATE_PACKAGE:
+            if QuietHandler.late_failures_left > 0:
+                QuietHandler.late_failures_left -= 1
+                self.send_error(503, "busy")
+                return
             QuietHandler.late_asked.set()
             QuietHandler.late_released.wait(120)
         super().do_GET()
@@ -408,16 +414,17 @@ def late_state(page: Page) -> dict:
 
 
 def check_game_starts_before_the_second_package(page: Page):
-    """The splash is up while the second package is held back; let go, it arrives and
-    the game is told."""
+    """The splash is up while the second package is held back (after a first try
+    that failed); let go, it arrives and the game is told."""
     if not QuietHandler.late_asked.wait(30):
-        raise Failure("the page did not ask for the second package after its first frame")
+        raise Failure("the page did not ask for the second package again after its first try failed")
     if late_state(page)["arrived"]:
         raise Failure("the second package arrived while the server held it back")
     page.shot("splash-before-second-package.png")
     QuietHandler.late_released.set()
     page.wait_for("the second package", lambda: late_state(page)["arrived"], 60)
-    print("test-web: the splash came before the second package, which arrived after it")
+    print("test-web: the splash came before the second package, which arrived after it "
+          f"(at the page's try {late_state(page)['attempts']})")
 
 
 def run(folder: Path) -> int:
