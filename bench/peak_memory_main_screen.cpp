@@ -1,8 +1,9 @@
 // The most memory the game takes on the main screen as a player reaches it at its
 // busiest: a save past the tutorials with all twelve areas open, the game program
-// started on it headless with a fixed seed, a minute of play (people come in, raids and timers run),
-// a swipe back through the twelve fields and a picture of the frame (a `shot`), so the
-// sheets resident are the ones the screens drew. Figure:
+// started on it headless with a fixed seed, a picture of the title (a `shot`, so its
+// pictures are uploaded as a window's would be), a minute of play (people come in,
+// raids and timers run), a swipe back through the twelve fields and a picture of the
+// frame, so the sheets resident are the ones the screens drew. Figure:
 //   peak_memory_main_screen   the program's peak resident size (VmHWM)
 // with the resident size after each step printed beside it.
 
@@ -52,7 +53,8 @@ int main()
     {
         bench::PipedGame program({"--save-dir", game.saveDir, "--resources", PEACE_BENCH_RESOURCES, "--seed", "7"});
         const std::string shot = bench::scratchDirectory("memory-shot") + "main.png";
-        if (!program.send("frames 1\n", "ok frames 1\n")) return 1;
+        // The title as a window shows it: its pictures are uploaded, as they would be.
+        if (!program.send("frames 1\nshot " + shot + "\n", "ok shot " + shot + "\n")) return 1;
         step(program.pid(), "title screen");
         // はじめる on the title screen, a minute of play, the welcome back's OK.
         if (!program.send("wait 2\ntap 320 366\nwait 60\ntap 320 298\nwait 1\n", "ok wait 1\n")) return 1;

@@ -91,7 +91,7 @@ void Texture::decode() const
 
 void Texture::withPixels(const std::function<void(const PixelView&)>& use) const
 {
-    if (!decoded_) {
+    if (!decoded_ && !awaited_) {
         bool used = false;
         readImageFile(path_, [&](const PixelView& pixels) {
             if (pixels.width != width_ || pixels.height != height_) {
@@ -105,6 +105,7 @@ void Texture::withPixels(const std::function<void(const PixelView&)>& use) const
         image_ = Image(width_, height_); // transparent, let go again below
         decoded_ = true;
     }
+    if (!decoded_) decode(); // a picture still on its way: transparent until it comes
     use({image_.rgba.data(), image_.width, image_.height, image_.width * 4});
     releasePixels();
 }

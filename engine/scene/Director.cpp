@@ -7,6 +7,7 @@
 #include "engine/scene/DrawingOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cassert>
@@ -48,6 +49,7 @@ void Director::takeDown(Scene* scene)
     scene->cleanup();
     // Released with the frame: the caller may be one of the scene's own callbacks.
     scene->autorelease();
+    TextureCache::getInstance().noteReleased(); // its pictures go at the next frame
 }
 
 void Director::setNotificationNode(Node* node)
@@ -173,6 +175,8 @@ Vec2 Director::convertToDesign(Vec2 windowPixel) const
 void Director::drawScene(float dt)
 {
     deltaTime_ = dt;
+    // The last frame's draw list has been shown: pictures let go since can go now.
+    TextureCache::getInstance().dropUnusedIfReleased();
     if (!paused_) {
         scheduler_->update(dt);
         stepTransition(dt);

@@ -170,6 +170,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
         if (found != frames_.end() && found->second == frame) removeSpriteFrameByName(name);
     }
     framesOfFile_.erase(file);
+    TextureCache::getInstance().noteReleased(); // the sheet's picture may have no user left
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)

@@ -76,6 +76,13 @@ void TextureCache::removeUnusedTextures()
     });
 }
 
+void TextureCache::dropUnusedIfReleased()
+{
+    if (!released_) return;
+    released_ = false;
+    removeUnusedTextures();
+}
+
 void TextureCache::removeAllTextures()
 {
     for (auto& [path, texture] : textures_)

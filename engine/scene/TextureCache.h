@@ -24,6 +24,12 @@ public:
     void removeTextureForKey(const std::string& filename);
     // Drops the textures nobody else holds.
     void removeUnusedTextures();
+    // Something let go of textures (a scene went down, a sheet lost its last user):
+    // the next `dropUnusedIfReleased` drops the ones nobody holds any more, and with
+    // them their uploaded copies. The director calls it before it walks a frame, when
+    // no draw list of an earlier frame is read any more.
+    void noteReleased() { released_ = true; }
+    void dropUnusedIfReleased();
     void removeAllTextures();
 
     [[nodiscard]] size_t size() const { return textures_.size(); }
@@ -43,6 +49,7 @@ private:
     void listenForArrivals();
     std::unordered_map<std::string, Texture*> textures_;
     bool listening_ = false;
+    bool released_ = false;
 };
 
 } // namespace eng

@@ -3,7 +3,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Retained.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
 
@@ -105,6 +107,25 @@ TEST_F(SpriteFrameCacheTest, RemovesTheFramesOfOneFile)
     EXPECT_EQ(cache.getSpriteFrameByName("walk_01.png"), nullptr);
     EXPECT_EQ(cache.getSpriteFrameByName("mine.png"), own);
     EXPECT_EQ(cache.getSpriteFrameByName("walk_02.png"), replacement);
+}
+
+// A sheet nobody uses any more takes its picture (and the renderer's copy) with it
+// at the next frame, unless something still shows it.
+TEST_F(SpriteFrameCacheTest, ASheetsPictureGoesWithItsFramesOnceNothingShowsIt)
+{
+    auto& cache = SpriteFrameCache::getInstance();
+    auto& textures = TextureCache::getInstance();
+    const std::string sheet = (dir / "people.plist").string();
+    const std::string picture = (dir / "people.png").string();
+    for (const bool stillShown : {true, false}) {
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(sheet));
+        const Retained<Sprite> sprite(
+            stillShown ? Sprite::createWithSpriteFrame(cache.getSpriteFrameByName("walk_01.png")) : nullptr);
+        cache.removeSpriteFramesFromFile(sheet);
+        AutoreleasePool::current().drain();
+        textures.dropUnusedIfReleased();
+        EXPECT_EQ(textures.getTextureForKey(picture) != nullptr, stillShown) << "shown: " << stillShown;
+    }
 }
 
 TEST_F(SpriteFrameCacheTest, UnreadableSheetsLoadNothing)
