@@ -60,6 +60,9 @@ FIRST_DOWNLOAD = ["peace.html", "peace.js", "peace.wasm", "peace.data", "peace.w
                   "icons/peace_32.png"]
 SECOND_DOWNLOAD = ["peace-late.js", "peace-late.data"]
 LATE_PACKAGE = "/peace-late.data"
+# The first visit's line, shared by everything the server sends then: 20 Mbit/s
+# (the splash's time is measured on it).
+SLOW_LINE_BYTES_PER_S = 20e6 / 8
 # What the quit question's 終了 and the exit advertisement's close are named.
 QUIT_BUTTON = "quit_question_quit"
 EXIT_AD_CLOSE = "house_ad_close"
@@ -78,6 +81,23 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     late_failures_left = 1
     late_released = threading.Event()
     late_asked = threading.Event()
+    # Bytes a second of the one line all answers share, while set (None: as fast as it goes).
+    line_rate = None
+    line_lock = threading.Lock()
+    line_free_at = 0.0
+
+    def copyfile(self, source, destination):
+        while True:
+            chunk = source.read(64 * 1024)
+            if not chunk:
+                return
+            if QuietHandler.line_rate:
+                with QuietHandler.line_lock:
+                    start = max(time.monotonic(), QuietHandler.line_free_at)
+                    QuietHandler.line_free_at = start + len(chunk) / QuietHandler.line_rate
+                    done = QuietHandler.line_free_at
+                time.sleep(max(0.0, done - time.monotonic()))
+            destination.write(chunk)
 
     def do_GET(self):
         if self.path.split("?")[0] == LATE_PACKAGE:
@@ -442,8 +462,13 @@ def run(folder: Path) -> int:
         browser.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
         try:
             page = Page(browser, shots)
+            # The first visit on a line as the issue measured it.
+            QuietHandler.line_rate = SLOW_LINE_BYTES_PER_S
             browser.get(url)
             page.wait_for_scene("TopScene", 60)
+            first_frame_s = page.wait_for("the first frame", lambda: browser.execute_script(
+                "return window.peacePage.firstFrameMs;"), 10) / 1000
+            QuietHandler.line_rate = None
             check_game_starts_before_the_second_package(page)
             time.sleep(1.5)
             page.shot("splash.png")
@@ -509,6 +534,9 @@ def run(folder: Path) -> int:
     print(f"  (over {FRAME_SECONDS} s: {frames['frames']} frames, mean {frames['frame_mean_ms']:.3f} ms, "
           f"95th percentile {frames['frame_p95_ms']:.3f} ms; the game's update and scene walk alone "
           f"{frames['game_median_ms']:.3f} ms, 95th percentile {frames['game_p95_ms']:.3f} ms)")
+    print(f"bench: web_first_frame_20mbit {first_frame_s:.1f} s")
+    print("  (from the first visit's start to the splash's first frame, the server sending at 20 Mbit/s; "
+          "the files uncompressed)")
     print(f"bench: web_download_size {packed:.1f} MB (target <= {FIRST_DOWNLOAD_LIMIT_MB})")
     print(f"  (the first download, before the first frame: {raw:.1f} MB before compression, gzip -6: "
           f"{', '.join(FIRST_DOWNLOAD)})")
