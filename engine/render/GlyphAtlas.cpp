@@ -181,11 +181,9 @@ Texture* GlyphAtlas::allocate(int width, int height, int& x, int& y)
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + height + kPadding > pageSize_) {
-        // Transparent white, so filtering at the ink's edges does not pull in black.
-        Image blank(pageSize_, pageSize_);
-        for (size_t i = 0; i < blank.rgba.size(); i += 4)
-            blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 255;
-        Texture* page = Texture::createWithImage(std::move(blank));
+        // Transparent white, so filtering at the ink's edges does not pull in black;
+        // only the rows of glyphs placed so far take memory.
+        Texture* page = Texture::createFillingIn(pageSize_, pageSize_, Color4B(255, 255, 255, 0));
         page->retain();
         pages_.push_back(page);
         shelfX_ = shelfY_ = shelfHeight_ = 0;

@@ -86,8 +86,10 @@ SDL_Texture* SdlRasterizer::textureFor(const Texture* texture)
     }
     if (slot.version != texture->getVersion()) {
         // Straight from the decoder into the upload; the renderer holds the only copy after.
-        texture->withPixels(
-            [handle](const PixelView& pixels) { SDL_UpdateTexture(handle, nullptr, pixels.rgba, pixels.pitch); });
+        texture->withPixels([handle](const PixelView& pixels) {
+            const SDL_Rect rows{0, 0, pixels.width, pixels.height}; // a page filling in lends fewer
+            if (pixels.height > 0) SDL_UpdateTexture(handle, &rows, pixels.rgba, pixels.pitch);
+        });
         slot.version = texture->getVersion();
     }
     return handle;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PictureSize.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,15 +42,53 @@ Texture* Texture::createWithImage(Image image)
     return texture;
 }
 
-Texture* Texture::createAwaited(const std::string& fullPath, int width, int height)
+Texture* Texture::ofSize(int width, int height)
 {
     if (width <= 0 || height <= 0) return nullptr;
     auto* texture = new Texture();
     texture->width_ = width;
     texture->height_ = height;
+    texture->autorelease();
+    return texture;
+}
+
+Texture* Texture::createFillingIn(int width, int height, Color4B blank)
+{
+    Texture* texture = ofSize(width, height);
+    if (!texture) return nullptr;
+    texture->image_ = Image(width, 0);
+    texture->decoded_ = true;
+    texture->ownsPixels_ = true;
+    texture->fillingIn_ = true;
+    texture->blank_ = blank;
+    return texture;
+}
+
+void Texture::holdRows(int rows) const
+{
+    // Grown a band at a time, always a few rows past what was written, so what is
+    // sampled around the last row written is still the blank.
+    constexpr int kBand = 64;
+    constexpr int kMargin = 4;
+    const int held = std::min(height_, (rows + kMargin + kBand - 1) / kBand * kBand);
+    if (held <= image_.height) return;
+    const size_t before = image_.rgba.size();
+    image_.rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(held) * 4);
+    for (size_t i = before; i < image_.rgba.size(); i += 4) {
+        image_.rgba[i] = blank_.r;
+        image_.rgba[i + 1] = blank_.g;
+        image_.rgba[i + 2] = blank_.b;
+        image_.rgba[i + 3] = blank_.a;
+    }
+    image_.height = held;
+}
+
+Texture* Texture::createAwaited(const std::string& fullPath, int width, int height)
+{
+    Texture* texture = ofSize(width, height);
+    if (!texture) return nullptr;
     texture->path_ = fullPath;
     texture->awaited_ = true;
-    texture->autorelease();
     return texture;
 }
 
@@ -70,6 +109,7 @@ Texture::~Texture()
 const Image& Texture::getImage() const
 {
     if (!decoded_) decode();
+    if (fillingIn_) holdRows(height_); // asked for the whole picture
     return image_;
 }
 
@@ -125,6 +165,7 @@ void Texture::releasePixels() const
 void Texture::updatePixels(const Image& block, int x, int y)
 {
     if (!decoded_) decode();
+    if (fillingIn_) holdRows(y + block.height);
     image_.blit(block, x, y);
     ownsPixels_ = true;
     ++version_;

@@ -27,6 +27,10 @@ public:
     static Texture* createWithFile(const std::string& fullPath);
     // Autoreleased; null for an empty image.
     static Texture* createWithImage(Image image);
+    // A picture made in memory that fills in from the top (a glyph page): `width` x
+    // `height` of `blank`, of which only the rows written so far (and a few below)
+    // take memory. Autoreleased; null for an empty size.
+    static Texture* createFillingIn(int width, int height, Color4B blank);
     // A picture whose file is still on its way (LateFiles.h), measured from the
     // list: transparent until `fileArrived`. Autoreleased; null for an empty size.
     static Texture* createAwaited(const std::string& fullPath, int width, int height);
@@ -42,7 +46,8 @@ public:
     // Lends the pixels to `use` for the length of the call: the memory copy when
     // there is one, else the file decoded for this call alone (transparent pixels
     // when it no longer decodes to its size). Nothing stays decoded afterwards
-    // but the pixels that exist only in memory.
+    // but the pixels that exist only in memory. A picture filling in lends the rows
+    // it holds, which may be fewer than its height (the rest is still blank).
     void withPixels(const std::function<void(const PixelView&)>& use) const;
     // Whether the pixels are in memory now.
     [[nodiscard]] bool hasPixels() const { return decoded_; }
@@ -65,8 +70,12 @@ public:
 
 private:
     Texture() = default;
+    // A new texture of that size and nothing else (autoreleased); null for an empty size.
+    static Texture* ofSize(int width, int height);
     void decode() const;
     void logSizeChanged() const;
+    // A picture filling in: holds at least `rows` rows from now on.
+    void holdRows(int rows) const;
 
     mutable Image image_;
     mutable bool decoded_ = false;
@@ -78,6 +87,9 @@ private:
     bool awaited_ = false;
     uint64_t version_ = 1;
     mutable TextureUpload upload_;
+    // A picture filling in holds fewer rows than its height; the others are `blank_`.
+    bool fillingIn_ = false;
+    Color4B blank_;
 };
 
 } // namespace eng

@@ -105,3 +105,40 @@ TEST_F(FileTexture, AFileThatStopsDecodingGivesTransparentPixelsOfItsSize)
 }
 
 } // namespace
+
+namespace {
+
+// A glyph page takes memory only for the rows its glyphs reached, and reads as the
+// whole page, blank below, to anyone who asks for the picture.
+TEST(FillingInTexture, HoldsTheRowsWrittenAndReadsWholeWithTheBlankBelow)
+{
+    const Color4B white(255, 255, 255, 0);
+    Texture* page = Texture::createFillingIn(256, 1024, white);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getContentSize(), Size(256, 1024));
+    int lentRows = -1;
+    page->withPixels([&](const PixelView& pixels) { lentRows = pixels.height; });
+    EXPECT_EQ(lentRows, 0) << "nothing written, nothing held";
+
+    Image ink(3, 10);
+    ink.pixel(1, 9)[3] = 200;
+    page->updatePixels(ink, 5, 100);
+    page->withPixels([&](const PixelView& pixels) {
+        lentRows = pixels.height;
+        EXPECT_EQ(pixels.rgba[109 * pixels.pitch + 6 * 4 + 3], 200);
+        EXPECT_EQ(pixels.rgba[(pixels.height - 1) * pixels.pitch], 255) << "blank below the ink";
+    });
+    EXPECT_GE(lentRows, 110 + 2);
+    EXPECT_LT(lentRows, 1024);
+    EXPECT_TRUE(page->hasPixels());
+
+    const Image& whole = page->getImage();
+    EXPECT_EQ(whole.height, 1024);
+    EXPECT_EQ(whole.pixel(255, 1023)[0], 255);
+    EXPECT_EQ(whole.pixel(255, 1023)[3], 0);
+    EXPECT_EQ(whole.pixel(6, 109)[3], 200);
+    EXPECT_EQ(Texture::createFillingIn(0, 10, white), nullptr);
+    AutoreleasePool::current().drain();
+}
+
+} // namespace
