@@ -157,7 +157,7 @@ void Texture::logSizeChanged() const
 
 void Texture::releasePixels() const
 {
-    if (ownsPixels_ || awaited_ || path_.empty() || !decoded_) return;
+    if (ownsPixels_ || path_.empty() || !decoded_) return;
     image_ = Image();
     decoded_ = false;
 }
