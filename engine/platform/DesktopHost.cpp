@@ -10,6 +10,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SoftwareRasterThreads.h"
 #include "engine/platform/WindowMode.h"
 #include "engine/platform/WindowPlace.h"
 #include "engine/render/DrawList.h"
@@ -297,6 +298,19 @@ bool drawsInSoftware(const SDL_RendererInfo& info)
     return false;
 }
 
+// The largest of the screens, in pixels.
+Size largestScreen()
+{
+    Size largest;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        if (static_cast<float>(bounds.w) * bounds.h > largest.width * largest.height)
+            largest = {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+    }
+    return largest;
+}
+
 // The window and its renderer (accelerated if it can be, else in software).
 std::optional<WindowMapping> openWindow(const WindowPlace& place, const std::string& title, bool fullscreen)
 {
@@ -478,6 +492,7 @@ int DesktopHost::run()
     PlayerSettings::current() = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
     const bool fullscreen = options_.fullscreen || PlayerSettings::current().fullscreen;
     WindowPlace place = windowPlace(options_, PlayerSettings::current().window);
+    limitSoftwareRasterThreads(largestScreen(), {640.f, 1136.f});
     const std::optional<WindowMapping> mapping = openWindow(place, application_.windowTitle(), fullscreen);
     if (!mapping) {
         SDL_Quit();

@@ -16,13 +16,13 @@ int automaticFps(bool vsync, int displayHz, bool software)
 
 FramePacer::FramePacer(std::optional<int> requestedFps, bool vsync, int displayHz, bool software)
     : automaticFps_(automaticFps(vsync, displayHz, software)), focusedFps_(requestedFps.value_or(automaticFps_)),
-      vsync_(vsync)
+      unfocusedFps_(software ? UNFOCUSED_SOFTWARE_FPS : UNFOCUSED_FPS), vsync_(vsync)
 {
 }
 
 void FramePacer::request(std::optional<int> fps) { focusedFps_ = fps && *fps > 0 ? *fps : automaticFps_; }
 
-int FramePacer::framesPerSecond() const { return focused_ ? focusedFps_ : std::min(focusedFps_, UNFOCUSED_FPS); }
+int FramePacer::framesPerSecond() const { return focused_ ? focusedFps_ : std::min(focusedFps_, unfocusedFps_); }
 
 double FramePacer::sleepAfter(double spentSeconds) const
 {

@@ -3,7 +3,7 @@
 // where the renderer waits for it (vsync), else 60 frames a second, or what
 // `--fps` (or the player's setting) asks; where the processor draws instead of a
 // graphics card, 30 frames a second, which an idle game needs no more than; unfocused
-// it draws at most 10 frames a second. Only the drawing
+// it draws at most 10 frames a second, 5 where the processor draws. Only the drawing
 // slows: each frame still advances the game by the real time that passed.
 
 #include <optional>
@@ -15,6 +15,8 @@ public:
     static constexpr int DEFAULT_FPS = 60;
     static constexpr int SOFTWARE_FPS = 30;
     static constexpr int UNFOCUSED_FPS = 10;
+    // Unfocused where the processor draws: a frame there costs a tenth of a core.
+    static constexpr int UNFOCUSED_SOFTWARE_FPS = 5;
     // What a waiting present is left to do of a frame's time, so that a frame
     // paced by the display is never put to sleep past its vertical blank.
     static constexpr double VSYNC_SLACK_SECONDS = 0.002;
@@ -35,6 +37,7 @@ public:
 private:
     int automaticFps_;
     int focusedFps_;
+    int unfocusedFps_;
     bool vsync_;
     bool focused_ = true;
 };

@@ -6,7 +6,7 @@
 namespace eng::platform {
 namespace {
 
-TEST(FramePacer, FollowsTheDisplayOrTheFlagAndDrawsAtMostTenFramesUnfocused)
+TEST(FramePacer, FollowsTheDisplayOrTheFlagAndDrawsAtMostTenFramesUnfocusedOrFiveInSoftware)
 {
     struct Case {
         std::optional<int> requested;
@@ -21,9 +21,9 @@ TEST(FramePacer, FollowsTheDisplayOrTheFlagAndDrawsAtMostTenFramesUnfocused)
         {std::nullopt, true, 144, false, 144, 10},
         {std::nullopt, true, 0, false, 60, 10},
         {30, true, 144, false, 30, 10},
-        {5, false, 0, false, 5, 5},             // slower than the unfocused pace stays slower
-        {std::nullopt, true, 60, true, 30, 10}, // the processor draws: half the display's rate
-        {60, true, 60, true, 60, 10},           // unless the player asks for more
+        {5, false, 0, false, 5, 5},            // slower than the unfocused pace stays slower
+        {std::nullopt, true, 60, true, 30, 5}, // the processor draws: half the display's rate
+        {60, true, 60, true, 60, 5},           // unless the player asks for more
     };
     for (const Case& c : cases) {
         FramePacer pacer(c.requested, c.vsync, c.displayHz, c.software);
