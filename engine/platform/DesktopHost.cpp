@@ -492,8 +492,9 @@ int DesktopHost::run()
     PlayerSettings::current() = PlayerSettings::load(FileUtils::getInstance().getWritablePath());
     const bool fullscreen = options_.fullscreen || PlayerSettings::current().fullscreen;
     WindowPlace place = windowPlace(options_, PlayerSettings::current().window);
-    limitSoftwareRasterThreads(largestScreen(), {640.f, 1136.f});
+    const bool threadsLimited = limitSoftwareRasterThreads(largestScreen(), {640.f, 1136.f});
     const std::optional<WindowMapping> mapping = openWindow(place, application_.windowTitle(), fullscreen);
+    if (threadsLimited) withdrawSoftwareRasterThreads();
     if (!mapping) {
         SDL_Quit();
         return 1;

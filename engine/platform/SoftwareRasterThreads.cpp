@@ -6,6 +6,10 @@
 
 namespace eng::platform {
 
+namespace {
+constexpr const char* THREADS_VARIABLE = "LP_NUM_THREADS";
+} // namespace
+
 int softwareRasterThreads(Size screenPixels, Size design)
 {
     if (design.height <= 0.f || screenPixels.height <= 0.f) return 0;
@@ -14,10 +18,13 @@ int softwareRasterThreads(Size screenPixels, Size design)
     return static_cast<int>(std::floor(bandPixels / SOFTWARE_PIXELS_PER_THREAD));
 }
 
-void limitSoftwareRasterThreads(Size largestScreenPixels, Size design)
+bool limitSoftwareRasterThreads(Size largestScreenPixels, Size design)
 {
+    if (std::getenv(THREADS_VARIABLE) != nullptr) return false;
     const std::string threads = std::to_string(softwareRasterThreads(largestScreenPixels, design));
-    setenv("LP_NUM_THREADS", threads.c_str(), 0);
+    return setenv(THREADS_VARIABLE, threads.c_str(), 1) == 0;
 }
+
+void withdrawSoftwareRasterThreads() { unsetenv(THREADS_VARIABLE); }
 
 } // namespace eng::platform

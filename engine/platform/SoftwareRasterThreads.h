@@ -21,7 +21,10 @@ constexpr float SOFTWARE_PIXELS_PER_THREAD = 1.2e6f;
 [[nodiscard]] int softwareRasterThreads(Size screenPixels, Size design);
 
 // Sets LP_NUM_THREADS for the largest of the screens unless it is set already;
-// to be called before the first OpenGL context is made.
-void limitSoftwareRasterThreads(Size largestScreenPixels, Size design);
+// to be called before the first OpenGL context is made. True when it set it, to be
+// withdrawn (withdrawSoftwareRasterThreads) once the renderer has read it, so that
+// programs the game opens (the browser) choose for themselves.
+bool limitSoftwareRasterThreads(Size largestScreenPixels, Size design);
+void withdrawSoftwareRasterThreads();
 
 } // namespace eng::platform

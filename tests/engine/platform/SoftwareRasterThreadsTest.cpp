@@ -23,15 +23,16 @@ TEST(SoftwareRasterThreads, OneCoreDrawsTheBandOfCommonScreensAndLargeOnesGetHel
         EXPECT_EQ(softwareRasterThreads(c.screen, design), c.threads) << c.screen.width << " x " << c.screen.height;
 }
 
-TEST(SoftwareRasterThreads, APlayersOwnChoiceIsKept)
+TEST(SoftwareRasterThreads, APlayersOwnChoiceIsKeptAndOursIsWithdrawnAfterTheRendererReadIt)
 {
     setenv("LP_NUM_THREADS", "7", 1);
-    limitSoftwareRasterThreads({1280.f, 1024.f}, {640.f, 1136.f});
+    EXPECT_FALSE(limitSoftwareRasterThreads({1280.f, 1024.f}, {640.f, 1136.f}));
     EXPECT_STREQ(getenv("LP_NUM_THREADS"), "7");
     unsetenv("LP_NUM_THREADS");
-    limitSoftwareRasterThreads({1280.f, 1024.f}, {640.f, 1136.f});
+    EXPECT_TRUE(limitSoftwareRasterThreads({1280.f, 1024.f}, {640.f, 1136.f}));
     EXPECT_STREQ(getenv("LP_NUM_THREADS"), "0");
-    unsetenv("LP_NUM_THREADS");
+    withdrawSoftwareRasterThreads();
+    EXPECT_EQ(getenv("LP_NUM_THREADS"), nullptr) << "programs the game opens choose for themselves";
 }
 
 } // namespace
