@@ -35,8 +35,7 @@ int main()
     const eng::DrawList& list = field.list();
     const eng::Size size = field.size();
     const auto frame = [&] { field.frame(); };
-    for (int i = 0; i < 300; ++i)
-        frame(); // people start wandering, the scene's fade ends
+    field.settle();
     const double ms = bench::medianMs(frame, 1200, 60);
     bench::report("field_frame_12x300", ms, "ms", "<=", 0.30);
     std::printf("  (%d people on 12 fields; %zu quads in %zu batches a frame)\n", people, list.quadCount(),

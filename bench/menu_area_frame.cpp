@@ -2,12 +2,7 @@
 // full 300 people each behind the menu, the menu's table of twelve rows checking
 // every open area's price and level each frame. Figure:
 //   menu_area_frame   one frame of update + draw-list build (median)
-#include "engine/event/EventDispatcher.h"
-#include "engine/io/Clock.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "main/MainGameScene.h"
 #include "menus/MenuAreaLayer.h"
 #include "support/FullFieldScene.h"
 #include "support/FullFields.h"
@@ -23,21 +18,12 @@ int main()
     bench::loadFieldSheets();
     bench::openEveryArea();
 
-    auto* director = eng::Director::getInstance();
     const bench::FullFieldScene field(game);
-    MainGameScene* mainLayer = field.mainLayer();
     const int people = field.people();
     const eng::DrawList& list = field.list();
     const auto frame = [&] { field.frame(); };
-    for (int i = 0; i < 300; ++i)
-        frame(); // people start wandering, the scene's fade ends
-    director->getEventDispatcher()->dispatchCustomEvent(events::kOpenAreaMenu);
-    for (int i = 0; i < 60; ++i)
-        frame(); // the panel has slid up
-    eng::Node* container = mainLayer ? mainLayer->getChildByTag(MainGameScene::kMenuContainerTag) : nullptr;
-    const bool open = container && container->getChildrenCount() == 1 &&
-                      dynamic_cast<MenuAreaLayer*>(container->getChildren().front());
-    if (!open) {
+    field.settle();
+    if (!dynamic_cast<MenuAreaLayer*>(field.openMenu(events::kOpenAreaMenu))) {
         std::fprintf(stderr, "the area menu did not open\n");
         return 1;
     }

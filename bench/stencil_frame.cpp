@@ -13,11 +13,8 @@
 //   stencil_frame_software         the headless pictures' renderer (reads back)
 // The accelerated renderers run on whatever EGL offers; with no GPU that is Mesa's
 // software GL, whose drawing threads a read-back waits for as it would for a GPU.
-#include "engine/event/EventDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenCanvas.h"
-#include "engine/scene/Director.h"
-#include "main/MainGameScene.h"
 #include "menus/MenuPopupRareLayer.h"
 #include "menus/MenuStoryLayer.h"
 #include "support/FullFieldScene.h"
@@ -116,22 +113,16 @@ int main()
     bench::loadFieldSheets();
     bench::openEveryArea();
 
-    auto* director = eng::Director::getInstance();
     const bench::FullFieldScene field(game);
-    MainGameScene* mainLayer = field.mainLayer();
-    for (int i = 0; i < 300; ++i)
-        field.frame(); // people start wandering, the scene's fade ends
-    director->getEventDispatcher()->dispatchCustomEvent(events::kOpenStoryMenu);
-    eng::Node* menus = mainLayer ? mainLayer->getChildByTag(MainGameScene::kMenuContainerTag) : nullptr;
-    auto* story =
-        menus && !menus->getChildren().empty() ? dynamic_cast<MenuStoryLayer*>(menus->getChildren().front()) : nullptr;
+    field.settle();
+    auto* story = dynamic_cast<MenuStoryLayer*>(field.openMenu(events::kOpenStoryMenu));
     if (!story) {
         std::fprintf(stderr, "the story menu did not open\n");
         return 1;
     }
     story->addChild(MenuPopupRareLayer::create(kUncaughtRare)); // as its collection button does
     for (int i = 0; i < 60; ++i)
-        field.frame(); // the menu has slid up, the card is open
+        field.frame(); // the card is open
     if (stencilGroups(field.list()) == 0) {
         std::fprintf(stderr, "the card drew no silhouette\n");
         return 1;

@@ -1,5 +1,6 @@
 #include "support/FullFieldScene.h"
 
+#include "engine/event/EventDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,21 @@ void FullFieldScene::frame() const
 {
     game_.clock->advance(1.0 / 60.0);
     eng::Director::getInstance()->drawScene(1.f / 60.f);
+}
+
+void FullFieldScene::settle() const
+{
+    for (int i = 0; i < 300; ++i)
+        frame();
+}
+
+eng::Node* FullFieldScene::openMenu(const std::string& openEvent) const
+{
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(openEvent);
+    for (int i = 0; i < 60; ++i)
+        frame();
+    eng::Node* menus = mainLayer_ ? mainLayer_->getChildByTag(MainGameScene::kMenuContainerTag) : nullptr;
+    return menus && !menus->getChildren().empty() ? menus->getChildren().front() : nullptr;
 }
 
 void FullFieldScene::finish() const

@@ -6,7 +6,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
 
+#include <string>
+
 class MainGameScene;
+
+namespace eng {
+class Node;
+}
 
 namespace bench {
 
@@ -22,6 +28,11 @@ public:
 
     // One frame of 1/60 s: the clock moves on and the scene is updated and drawn.
     void frame() const;
+    // Five seconds of frames: the people start wandering and the scene's fade ends.
+    void settle() const;
+    // Opens a menu as its button does (`openEvent`) and gives it a second to slide
+    // up; returns the menu's layer, null when none opened.
+    [[nodiscard]] eng::Node* openMenu(const std::string& openEvent) const;
     // Stops drawing into the list and takes the scene down.
     void finish() const;
 
