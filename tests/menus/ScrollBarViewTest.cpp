@@ -1,11 +1,9 @@
 #include "menus/ScrollBarView.h"
 
-#include "engine/io/FileUtils.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "support/FrameSteps.h"
+#include "support/WidgetScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +13,14 @@ using eng::Size;
 using eng::Vec2;
 
 // A vertical list window of 500 points at (40, 100) in a panel, scrolled by hand.
-class ScrollBarViewTest : public ::testing::Test {
+class ScrollBarViewTest : public fixture::WidgetSceneTest {
 protected:
     void SetUp() override
     {
-        eng::FileUtils::getInstance().setResourceRoot(PEACE_TEST_RESOURCES);
-        director->reset();
-        director->setDesignResolutionSize(640, 1136);
-        scene = eng::Scene::create();
-        director->runWithScene(scene);
+        WidgetSceneTest::SetUp();
         panel = eng::Node::create();
         scene->addChild(panel);
     }
-    void TearDown() override { director->reset(); }
 
     ScrollBarView* listOf(float contentLength, ScrollBarView::BarType type = ScrollBarView::kVerticalInside)
     {
@@ -45,8 +38,6 @@ protected:
     float barY(ScrollBarView* bar) const { return bar->getBar()->getPositionY(); }
     float barHeight(ScrollBarView* bar) const { return bar->getBar()->getContentSize().height; }
 
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = nullptr;
     eng::Node* panel = nullptr;
     eng::ui::ScrollView* view = nullptr;
 };

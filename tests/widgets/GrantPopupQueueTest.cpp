@@ -1,6 +1,6 @@
 #include "widgets/GrantPopupQueue.h"
 
-#include "WidgetScene.h"
+#include "support/WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "widgets/ModalLayer.h"
 
-#include "WidgetScene.h"
+#include "support/WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"

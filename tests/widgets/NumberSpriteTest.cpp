@@ -1,6 +1,6 @@
 #include "widgets/NumberSprite.h"
 
-#include "WidgetScene.h"
+#include "support/WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"

@@ -3,7 +3,7 @@
 // the popup lives and not after.
 #include "widgets/PopupFrame.h"
 
-#include "WidgetScene.h"
+#include "support/WidgetScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/event/EventDispatcher.h"
