@@ -1,5 +1,6 @@
 #include "app/ConfirmLayer.h"
 
+#include "app/AnswerButtons.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/Label.h"
@@ -13,14 +14,12 @@
 namespace {
 
 constexpr int kWindowTag = 2000;
-constexpr float kAnswerOffsetX = 130.f;
-constexpr float kAnswerOffsetY = -110.f;
+constexpr float kAnswersDrop = -110.f;
+const eng::Vec2 kYesOffset{-answers::kHalfSpacing, kAnswersDrop};
+const eng::Vec2 kBackOffset{answers::kHalfSpacing, kAnswersDrop};
 constexpr float kQuestionOffsetY = 40.f;
 constexpr float kQuestionSize = 26.f;
 constexpr float kQuestionWidth = 500.f;
-constexpr float kAnswerSize = 30.f;
-
-eng::Vec2 windowMiddle(const eng::Size& visible) { return {visible.width / 2.f, visible.height / 2.f}; }
 
 } // namespace
 
@@ -41,17 +40,11 @@ bool ConfirmLayer::init(const std::string& question, const std::string& action, 
                            {size.width / 2.f, size.height / 2.f + kQuestionOffsetY}, menu::Align::CENTER)) {
         label->setMaxLineWidth(kQuestionWidth);
     }
-    const auto addAnswer = [&](const std::string& title, const char* name, float offsetX, bool yes) {
-        eng::ui::Button* button = menu::sheetButton("btn_s_on.png", "btn_s_off.png");
-        menu::setButtonTitle(*button, title, kAnswerSize);
-        button->setName(name);
-        button->setPosition(size.width / 2.f + offsetX, size.height / 2.f + kAnswerOffsetY);
-        button->addClickEventListener([this, yes](eng::Ref*) { answer(yes); });
-        window->addChild(button);
-        return button;
-    };
-    menu::makeQuiet(*addAnswer(action, kYesButtonName, -kAnswerOffsetX, true));
-    eng::ui::Button* back = addAnswer("もどる", kBackButtonName, kAnswerOffsetX, false);
+    eng::ui::Button* yes = answers::add(*window, action, kYesButtonName, kYesOffset);
+    yes->addClickEventListener([this](eng::Ref*) { answer(true); });
+    menu::makeQuiet(*yes);
+    eng::ui::Button* back = answers::add(*window, "もどる", kBackButtonName, kBackOffset);
+    back->addClickEventListener([this](eng::Ref*) { answer(false); });
     back->setClosesOnBack(true);
     back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
     closeOnCloseAll([this] { answer(false); });
@@ -77,12 +70,6 @@ void ConfirmLayer::answer(bool yes)
     if (onYes_) onYes_();
 }
 
-eng::Vec2 ConfirmLayer::yesButtonPosition(const eng::Size& visible)
-{
-    return windowMiddle(visible) + eng::Vec2(-kAnswerOffsetX, kAnswerOffsetY);
-}
+eng::Vec2 ConfirmLayer::yesButtonPosition(const eng::Size& visible) { return answers::onScreen(visible, kYesOffset); }
 
-eng::Vec2 ConfirmLayer::backButtonPosition(const eng::Size& visible)
-{
-    return windowMiddle(visible) + eng::Vec2(kAnswerOffsetX, kAnswerOffsetY);
-}
+eng::Vec2 ConfirmLayer::backButtonPosition(const eng::Size& visible) { return answers::onScreen(visible, kBackOffset); }

@@ -1,5 +1,6 @@
 #include "app/QuitQuestionLayer.h"
 
+#include "app/AnswerButtons.h"
 #include "engine/action/Actions.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/base/Retained.h"
@@ -16,13 +17,11 @@ namespace {
 constexpr int kWindowTag = 2000;
 constexpr int kCoverAlpha = 128;
 // The answers sit side by side in the lower half of the window, the question above.
-constexpr float kAnswerOffsetX = 130.f;
-constexpr float kAnswerOffsetY = -70.f;
+constexpr float kAnswersDrop = -70.f;
+const eng::Vec2 kQuitOffset{-answers::kHalfSpacing, kAnswersDrop};
+const eng::Vec2 kBackOffset{answers::kHalfSpacing, kAnswersDrop};
 constexpr float kQuestionOffsetY = 50.f;
 constexpr float kQuestionSize = 30.f;
-constexpr float kAnswerSize = 30.f;
-
-eng::Vec2 windowMiddle(const eng::Size& visible) { return {visible.width / 2.f, visible.height / 2.f}; }
 
 } // namespace
 
@@ -40,27 +39,16 @@ bool QuitQuestionLayer::init(std::function<void()> onQuit)
     const eng::Size size = window->getContentSize();
     menu::addLabel(*window, kQuestionText, kQuestionSize, menu::kBrown,
                    {size.width / 2.f, size.height / 2.f + kQuestionOffsetY}, menu::Align::CENTER);
-    eng::ui::Button* quit = addAnswer(*window, kQuitTitle, kQuitButtonName, -kAnswerOffsetX);
+    eng::ui::Button* quit = answers::add(*window, kQuitTitle, kQuitButtonName, kQuitOffset);
     quit->addClickEventListener([this](eng::Ref*) { answerQuit(); });
     menu::makeQuiet(*quit);
-    eng::ui::Button* back = addAnswer(*window, kBackTitle, kBackButtonName, kAnswerOffsetX);
+    eng::ui::Button* back = answers::add(*window, kBackTitle, kBackButtonName, kBackOffset);
     // Enter and Space go back to play: no key ends the game by mistake.
     back->setPressedByKeys({eng::KeyCode::KEY_ENTER, eng::KeyCode::KEY_SPACE});
     back->addClickEventListener([this](eng::Ref*) { answerBack(); });
     menu::growIn(*window);
     SoundManager::getInstance()->playOpen();
     return true;
-}
-
-eng::ui::Button* QuitQuestionLayer::addAnswer(eng::Node& window, const char* title, const char* name, float offsetX)
-{
-    const eng::Size size = window.getContentSize();
-    eng::ui::Button* button = menu::sheetButton("btn_s_on.png", "btn_s_off.png");
-    menu::setButtonTitle(*button, title, kAnswerSize);
-    button->setName(name);
-    button->setPosition(size.width / 2.f + offsetX, size.height / 2.f + kAnswerOffsetY);
-    window.addChild(button);
-    return button;
 }
 
 void QuitQuestionLayer::answerBack()
@@ -85,10 +73,10 @@ void QuitQuestionLayer::answerQuit()
 
 eng::Vec2 QuitQuestionLayer::quitButtonPosition(const eng::Size& visible)
 {
-    return windowMiddle(visible) + eng::Vec2(-kAnswerOffsetX, kAnswerOffsetY);
+    return answers::onScreen(visible, kQuitOffset);
 }
 
 eng::Vec2 QuitQuestionLayer::backButtonPosition(const eng::Size& visible)
 {
-    return windowMiddle(visible) + eng::Vec2(kAnswerOffsetX, kAnswerOffsetY);
+    return answers::onScreen(visible, kBackOffset);
 }

@@ -34,7 +34,6 @@ public:
     static eng::Vec2 backButtonPosition(const eng::Size& visible);
 
 private:
-    eng::ui::Button* addAnswer(eng::Node& window, const char* title, const char* name, float offsetX);
     void answerQuit();
 
     std::function<void()> onQuit_;
